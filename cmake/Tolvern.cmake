@@ -1,0 +1,74 @@
+# Build helpers shared by every folder of the suite.
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order,
+# after the ones named in FIRST.
+function(tolvern_add_subfolders)
+  cmake_parse_arguments(A "" "" "FIRST" ${ARGN})
+  foreach(d ${A_FIRST})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(d ${children})
+    if(NOT d IN_LIST A_FIRST AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${d}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
+
+# A protocol library: toolkit-free MODULE, no "lib" prefix, in dist/Program/Protocols.
+function(tolvern_protocol_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF
+    LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Protocols)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+endfunction()
+
+# A device library: Qt plug-in MODULE in dist/Program/Devices.
+function(tolvern_device_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Devices)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# A program of the suite, in dist/Program (the launcher goes to dist with DIST_ROOT).
+function(tolvern_program name)
+  cmake_parse_arguments(A "DIST_ROOT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  if(A_DIST_ROOT)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLVERN_DIST})
+  else()
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program)
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+endfunction()
+
+# A GoogleTest executable registered with CTest. GUI tests get a main that creates a
+# QApplication on the offscreen platform; DEPENDS names targets (libraries loaded by path)
+# that must be built first.
+function(tolvern_test name)
+  cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  if(A_GUI)
+    target_link_libraries(${name} PRIVATE tolvern_gui_test_main ${A_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main ${A_LIBS})
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gtest tolvern_test_support)
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVERN_DIST=${TOLVERN_DIST}"
+    TIMEOUT 300)
+endfunction()
