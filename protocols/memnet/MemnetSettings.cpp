@@ -27,8 +27,7 @@ constexpr std::array<const char*, 15> RESULT_TEXTS = {
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return {};
+    if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
@@ -38,11 +37,9 @@ uint16_t ReadPortDelay() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec)
-        return 0;
+    if (ec) return 0;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (strcasecmp(entry.path().filename().c_str(), "TOLVERN.INI") != 0)
-            continue;
+        if (strcasecmp(entry.path().filename().c_str(), "TOLVERN.INI") != 0) continue;
         std::ifstream in(entry.path());
         std::string line;
         bool inPort = false;

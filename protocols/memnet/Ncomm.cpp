@@ -54,7 +54,8 @@ bool ValidPort(int32_t port, bool zeroAllowed) {
 
 // Milliseconds left until `deadline`, for poll.
 int Remaining(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -62,24 +63,20 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     for (;;) {
         pollfd p{fd, events, 0};
         const int n = poll(&p, 1, Remaining(deadline));
-        if (n > 0)
-            return true;
-        if (n == 0 || errno != EINTR)
-            return false;
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
     }
 }
 
 } // namespace
 
 UniqueFd::~UniqueFd() {
-    if (m_fd >= 0)
-        close(m_fd);
+    if (m_fd >= 0) close(m_fd);
 }
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
     if (this != &other) {
-        if (m_fd >= 0)
-            close(m_fd);
+        if (m_fd >= 0) close(m_fd);
         m_fd = other.release();
     }
     return *this;
@@ -95,8 +92,7 @@ TCom::TCom(const TConnectionParams& params)
     : m_params(params),
       m_timeout((params.Timeout == 0 ? DEFAULT_TIMEOUT_S : params.Timeout) * SecondLength()),
       m_tcp((params.Flags & CONN_TCP) != 0) {
-    if (!ValidPort(params.RemotePort, false))
-        throw std::runtime_error("bad remote port");
+    if (!ValidPort(params.RemotePort, false)) throw std::runtime_error("bad remote port");
     m_remote = Resolve(GetShortString(params.Host), params.RemotePort);
     if (m_tcp)
         ConnectTcp();
@@ -116,11 +112,9 @@ TCom::~TCom() {
 
 void TCom::ConnectTcp() {
     m_socket = UniqueFd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (m_socket.get() < 0)
-        throw std::runtime_error("no socket");
+    if (m_socket.get() < 0) throw std::runtime_error("no socket");
     const auto deadline = Clock::now() + m_timeout;
-    if (connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&m_remote), sizeof m_remote) ==
-        0)
+    if (connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&m_remote), sizeof m_remote) == 0)
         return;
     if (errno != EINPROGRESS || !WaitFor(m_socket.get(), POLLOUT, deadline))
         throw std::runtime_error("connect failed");
@@ -131,11 +125,9 @@ void TCom::ConnectTcp() {
 }
 
 void TCom::StartUdp() {
-    if (!ValidPort(m_params.LocalPort, true))
-        throw std::runtime_error("bad local port");
+    if (!ValidPort(m_params.LocalPort, true)) throw std::runtime_error("bad local port");
     m_socket = UniqueFd(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (m_socket.get() < 0)
-        throw std::runtime_error("no socket");
+    if (m_socket.get() < 0) throw std::runtime_error("no socket");
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -143,8 +135,7 @@ void TCom::StartUdp() {
     if (bind(m_socket.get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
         throw std::runtime_error("bind failed");
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("no pipe");
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     m_wakeRead = UniqueFd(fds[0]);
     m_wakeWrite = UniqueFd(fds[1]);
     m_listener = std::thread([this] { UDPRead(); });
@@ -155,20 +146,16 @@ void TCom::UDPRead() {
     for (;;) {
         pollfd p[2] = {{m_socket.get(), POLLIN, 0}, {m_wakeRead.get(), POLLIN, 0}};
         if (poll(p, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return;
         }
-        if (p[1].revents != 0)
-            return;
-        if (p[0].revents == 0)
-            continue;
+        if (p[1].revents != 0) return;
+        if (p[0].revents == 0) continue;
         sockaddr_in from{};
         socklen_t fromLen = sizeof from;
         const ssize_t n = recvfrom(m_socket.get(), datagram.data(), datagram.size(), 0,
                                    reinterpret_cast<sockaddr*>(&from), &fromLen);
-        if (n < 0 || from.sin_family != AF_INET ||
-            from.sin_addr.s_addr != m_remote.sin_addr.s_addr)
+        if (n < 0 || from.sin_family != AF_INET || from.sin_addr.s_addr != m_remote.sin_addr.s_addr)
             continue;
         {
             std::lock_guard guard(m_lock);
@@ -181,8 +168,7 @@ void TCom::UDPRead() {
 
 bool TCom::Read(char* buf, size_t count) {
     const bool ok = m_tcp ? ReadTcp(buf, count) : ReadUdp(buf, count);
-    if (!ok)
-        TransportError = TRANSPORT_READ_FAILED;
+    if (!ok) TransportError = TRANSPORT_READ_FAILED;
     return ok;
 }
 
@@ -202,8 +188,7 @@ bool TCom::ReadUdp(char* buf, size_t count) {
             }
             return true;
         }
-        if (!m_dataCond.wait_until(guard, deadline, [this] { return m_dataEvent; }))
-            return false;
+        if (!m_dataCond.wait_until(guard, deadline, [this] { return m_dataEvent; })) return false;
         m_dataEvent = false;
     }
 }
@@ -217,10 +202,8 @@ bool TCom::ReadTcp(char* buf, size_t count) {
             got += static_cast<size_t>(n);
             continue;
         }
-        if (n == 0)
-            return false;
-        if (errno == EINTR)
-            continue;
+        if (n == 0) return false;
+        if (errno == EINTR) continue;
         if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(m_socket.get(), POLLIN, deadline))
             return false;
     }
@@ -233,8 +216,8 @@ bool TCom::Write(std::string_view text) {
         const auto deadline = Clock::now() + m_timeout;
         size_t sent = 0;
         while (ok && sent < text.size()) {
-            const ssize_t n = send(m_socket.get(), text.data() + sent, text.size() - sent,
-                                   MSG_NOSIGNAL);
+            const ssize_t n =
+                send(m_socket.get(), text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
             if (n >= 0)
                 sent += static_cast<size_t>(n);
             else if (errno != EINTR)
@@ -249,8 +232,7 @@ bool TCom::Write(std::string_view text) {
         } while (n < 0 && errno == EINTR);
         ok = n == static_cast<ssize_t>(text.size());
     }
-    if (!ok)
-        TransportError = TRANSPORT_WRITE_FAILED;
+    if (!ok) TransportError = TRANSPORT_WRITE_FAILED;
     return ok;
 }
 

@@ -60,15 +60,12 @@ TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::strin
         // Copies first: the caller may pass one object as an input and as the answer.
         const std::string cmd = Cmd, resp = Resp, data = Data;
         std::string code = Code;
-        if (!ValidArguments(cmd, resp, code))
-            return memnet::RC_PARAMS;
-        if (!g_connection)
-            return memnet::RC_WRITE;
+        if (!ValidArguments(cmd, resp, code)) return memnet::RC_PARAMS;
+        if (!g_connection) return memnet::RC_WRITE;
         std::string answer;
         g_connection->Transact(cmd, resp, code, AnsLen, data, Answer ? &answer : nullptr);
         memnet::Wipe(code);
-        if (g_connection->ResultCode == memnet::RC_OK && Answer)
-            *Answer = answer;
+        if (g_connection->ResultCode == memnet::RC_OK && Answer) *Answer = answer;
         return g_connection->ResultCode;
     } catch (...) {
         return memnet::RC_READ;
@@ -77,8 +74,7 @@ TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::strin
 
 TOLVERN_EXPORT void PL_GetResultDesc(std::string* Desc, int32_t Code) {
     try {
-        if (Desc)
-            *Desc = MemoryAccessResultText(Code);
+        if (Desc) *Desc = MemoryAccessResultText(Code);
     } catch (...) {
     }
 }
@@ -90,10 +86,8 @@ TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Versio
         if (rc == memnet::RC_OK) {
             unsigned type = 0;
             memnet::ParseHexField(answer.substr(0, 2), type);
-            if (DevType)
-                *DevType = static_cast<int32_t>(type);
-            if (Version)
-                *Version = answer.substr(2, 6);
+            if (DevType) *DevType = static_cast<int32_t>(type);
+            if (Version) *Version = answer.substr(2, 6);
         }
         return rc;
     } catch (...) {

@@ -23,8 +23,7 @@ bool FrameFits(size_t lineLen, bool ciphered) {
 
 } // namespace
 
-TpkCom3::TpkCom3(const TConnectionParams& params, uint16_t delay)
-    : TCom(params), m_delay(delay) {}
+TpkCom3::TpkCom3(const TConnectionParams& params, uint16_t delay) : TCom(params), m_delay(delay) {}
 
 bool TpkCom3::Transact(const std::string& Cmd, const std::string& Resp, const std::string& Code,
                        int32_t AnsLen, const std::string& Data, std::string* Answer) {
@@ -34,8 +33,7 @@ bool TpkCom3::Transact(const std::string& Cmd, const std::string& Resp, const st
         return false;
     }
     for (int attempt = 0; attempt < SESSION_ATTEMPTS; ++attempt)
-        if (DoSession(Cmd, Resp, Code, AnsLen, Data, Answer))
-            return true;
+        if (DoSession(Cmd, Resp, Code, AnsLen, Data, Answer)) return true;
     return false;
 }
 
@@ -53,8 +51,7 @@ bool TpkCom3::DoSession(const std::string& Cmd, const std::string& Resp, const s
 
     std::string line;
     ResultCode = ReadReply(line);
-    if (ResultCode != RC_OK)
-        return false;
+    if (ResultCode != RC_OK) return false;
 
     const auto L = static_cast<int64_t>(line.size());
     const auto respLen = static_cast<int64_t>(Resp.size());
@@ -74,8 +71,7 @@ bool TpkCom3::DoSession(const std::string& Cmd, const std::string& Resp, const s
             return false;
         }
     }
-    if (Answer)
-        *Answer = line.substr(Resp.size(), static_cast<size_t>(AnsLen));
+    if (Answer) *Answer = line.substr(Resp.size(), static_cast<size_t>(AnsLen));
     ResultCode = RC_OK;
     return true;
 }
@@ -102,10 +98,8 @@ bool TpkCom3::FindStart() {
     char previous = 0;
     char c;
     for (;;) {
-        if (!Read(&c, 1))
-            return false;
-        if (previous == FRAME_START[0] && c == FRAME_START[1])
-            return true;
+        if (!Read(&c, 1)) return false;
+        if (previous == FRAME_START[0] && c == FRAME_START[1]) return true;
         previous = c;
     }
 }
@@ -113,50 +107,41 @@ bool TpkCom3::FindStart() {
 // Reads frames until the reply to the current sequence number; skips the others.
 uint8_t TpkCom3::ReadReply(std::string& line) {
     for (;;) {
-        if (!FindStart())
-            return RC_READ;
+        if (!FindStart()) return RC_READ;
         char header[6];
-        if (!Read(header, sizeof header))
-            return RC_READ;
+        if (!Read(header, sizeof header)) return RC_READ;
         unsigned length = 0;
         // An unreadable or too short length says nothing of where the frame ends: look for
         // the next start.
         if (!ParseHexField(std::string_view(header, 4), length) || length < MARKER_PLAIN.size())
             continue;
         const size_t bodyLen = length - MARKER_PLAIN.size();
-        if (bodyLen > MAX_BODY)
-            return RC_TOO_LONG;
+        if (bodyLen > MAX_BODY) return RC_TOO_LONG;
         std::string body(bodyLen, '\0');
-        if (bodyLen > 0 && !Read(body.data(), bodyLen))
-            return RC_READ;
+        if (bodyLen > 0 && !Read(body.data(), bodyLen)) return RC_READ;
         std::string marker(header + 4, 2);
 
         if (Ciphered()) {
-            if (marker != MARKER_CIPHER)
-                continue;
+            if (marker != MARKER_CIPHER) continue;
             const uint8_t opened = OpenEnvelope(marker, body);
-            if (opened != RC_OK)
-                return opened;
+            if (opened != RC_OK) return opened;
         }
 
         const bool isReply = marker == MARKER_PLAIN && body.size() >= 6 &&
                              body.starts_with(m_sequence) &&
                              std::string_view(body).substr(2, 2) == BODY_TAG &&
                              body[4] == REPLY_SIGN && body.back() == BODY_END;
-        if (!isReply)
-            continue;
+        if (!isReply) continue;
         line = body.substr(5, body.size() - 6);
         Wipe(body);
-        if (!line.empty() && !IsUpperHex(line))
-            return RC_VALUE;
+        if (!line.empty() && !IsUpperHex(line)) return RC_VALUE;
         return RC_OK;
     }
 }
 
 // Deciphers an "01" body and puts the inner frame's marker and body in place of the outer.
 uint8_t TpkCom3::OpenEnvelope(std::string& marker, std::string& body) {
-    if (body.size() % CIPHER_BLOCK != 0)
-        return RC_STRUCTURE;
+    if (body.size() % CIPHER_BLOCK != 0) return RC_STRUCTURE;
     DecryptBlocks(reinterpret_cast<uint8_t*>(body.data()), body.size(), Params().Key);
     unsigned length = 0;
     const bool ok = body.size() >= HEADER_LEN && body.starts_with(FRAME_START) &&

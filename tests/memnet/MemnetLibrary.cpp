@@ -40,8 +40,7 @@ void MemnetLibrary::Load() {
 }
 
 void MemnetLibrary::Unload() {
-    if (m_handle)
-        dlclose(m_handle);
+    if (m_handle) dlclose(m_handle);
     m_handle = nullptr;
 }
 
@@ -76,10 +75,8 @@ void MemnetTest::SetUp() {
 
 sim::NetDeviceSim& MemnetTest::OpenDevice(sim::NetDeviceSim::Options options, uint8_t timeout) {
     uint8_t flags = 0;
-    if (options.transport == sim::NetDeviceSim::Transport::Tcp)
-        flags |= CONN_TCP;
-    if (options.key)
-        flags |= CONN_TWOFISH;
+    if (options.transport == sim::NetDeviceSim::Transport::Tcp) flags |= CONN_TCP;
+    if (options.key) flags |= CONN_TWOFISH;
     device = std::make_unique<sim::NetDeviceSim>(options);
     EXPECT_TRUE(lib.PL_OpenConnection1(DeviceParams(device->Port(), flags, timeout)));
     return *device;

@@ -99,8 +99,7 @@ TEST_P(MemnetCycleTest, AThousandConnectionsLeaveNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MemnetCycleTest,
-                         ::testing::Values(Transport::Udp, Transport::Tcp),
-                         [](const auto& info) {
+                         ::testing::Values(Transport::Udp, Transport::Tcp), [](const auto& info) {
                              return info.param == Transport::Udp ? "Udp" : "Tcp";
                          });
 

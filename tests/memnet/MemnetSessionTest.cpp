@@ -73,8 +73,11 @@ TEST_F(MemnetTest, BadArgumentsGive8AndSendNothing) {
     struct Case {
         std::string cmd, resp, code;
     };
-    const std::vector<Case> cases = {
-        {"7", "08", ""}, {"07", "8", ""}, {"007", "08", ""}, {"07", "08", "123"}, {"07", "08", "12345"}};
+    const std::vector<Case> cases = {{"7", "08", ""},
+                                     {"07", "8", ""},
+                                     {"007", "08", ""},
+                                     {"07", "08", "123"},
+                                     {"07", "08", "12345"}};
     for (const auto& c : cases)
         EXPECT_EQ(lib.PL_DoCommSession(c.cmd, c.resp, c.code, 8, 0, "", nullptr), 8)
             << c.cmd << "/" << c.resp << "/" << c.code;
@@ -245,26 +248,26 @@ TEST_P(MemnetFaultTest, VersionQueryUnderFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, MemnetFaultTest,
-    ::testing::Values(
-        FaultCase{"ForeignSender", Udp(), Fault::ForeignSender, 2},
-        FaultCase{"Silence", Udp(), Fault::Silence, 2},
-        FaultCase{"StaleSequence", Udp(), Fault::StaleSequence, 0},
-        FaultCase{"StaleSequenceTcp", Tcp(), Fault::StaleSequence, 0},
-        FaultCase{"StaleSequenceCiphered", Ciphered(), Fault::StaleSequence, 0},
-        FaultCase{"NoiseFirst", Udp(), Fault::NoiseFirst, 0},
-        FaultCase{"SplitReply", Udp(), Fault::SplitReply, 0},
-        FaultCase{"SplitReplyTcp", Tcp(), Fault::SplitReply, 0},
-        FaultCase{"BadLengthFirst", Udp(), Fault::BadLengthFirst, 0},
-        FaultCase{"OversizedBody", Udp(), Fault::OversizedBody, 11},
-        FaultCase{"OversizedBodyTcp", Tcp(), Fault::OversizedBody, 11},
-        FaultCase{"CipheredReplyWhenPlain", Udp(), Fault::WrongMarker, 2},
-        FaultCase{"PlainReplyWhenCiphered", Ciphered(), Fault::WrongMarker, 2},
-        FaultCase{"CipherNotBlocks", Ciphered(), Fault::CipherNotBlocks, 13},
-        FaultCase{"BadInnerLength", Ciphered(), Fault::BadInnerLength, 13},
-        FaultCase{"NonHex", Udp(), Fault::NonHex, 12},
-        FaultCase{"AccessDenied", Udp(), Fault::AccessDenied, 14},
-        FaultCase{"AccessDeniedNoAnswer", Udp(), Fault::AccessDenied, 3, false},
-        FaultCase{"AccessDeniedCipheredTcp", Ciphered(Transport::Tcp), Fault::AccessDenied, 14}),
+    ::testing::Values(FaultCase{"ForeignSender", Udp(), Fault::ForeignSender, 2},
+                      FaultCase{"Silence", Udp(), Fault::Silence, 2},
+                      FaultCase{"StaleSequence", Udp(), Fault::StaleSequence, 0},
+                      FaultCase{"StaleSequenceTcp", Tcp(), Fault::StaleSequence, 0},
+                      FaultCase{"StaleSequenceCiphered", Ciphered(), Fault::StaleSequence, 0},
+                      FaultCase{"NoiseFirst", Udp(), Fault::NoiseFirst, 0},
+                      FaultCase{"SplitReply", Udp(), Fault::SplitReply, 0},
+                      FaultCase{"SplitReplyTcp", Tcp(), Fault::SplitReply, 0},
+                      FaultCase{"BadLengthFirst", Udp(), Fault::BadLengthFirst, 0},
+                      FaultCase{"OversizedBody", Udp(), Fault::OversizedBody, 11},
+                      FaultCase{"OversizedBodyTcp", Tcp(), Fault::OversizedBody, 11},
+                      FaultCase{"CipheredReplyWhenPlain", Udp(), Fault::WrongMarker, 2},
+                      FaultCase{"PlainReplyWhenCiphered", Ciphered(), Fault::WrongMarker, 2},
+                      FaultCase{"CipherNotBlocks", Ciphered(), Fault::CipherNotBlocks, 13},
+                      FaultCase{"BadInnerLength", Ciphered(), Fault::BadInnerLength, 13},
+                      FaultCase{"NonHex", Udp(), Fault::NonHex, 12},
+                      FaultCase{"AccessDenied", Udp(), Fault::AccessDenied, 14},
+                      FaultCase{"AccessDeniedNoAnswer", Udp(), Fault::AccessDenied, 3, false},
+                      FaultCase{"AccessDeniedCipheredTcp", Ciphered(Transport::Tcp),
+                                Fault::AccessDenied, 14}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MemnetTest, EchoMustMatchTheData) {

@@ -33,8 +33,7 @@ sockaddr_in LoopbackAddress(const std::string& address) {
 
 int BoundSocket(int type, const std::string& address) {
     const int fd = socket(AF_INET, type | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        throw std::runtime_error("no socket");
+    if (fd < 0) throw std::runtime_error("no socket");
     const sockaddr_in a = LoopbackAddress(address);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
         close(fd);
@@ -45,14 +44,12 @@ int BoundSocket(int type, const std::string& address) {
 
 unsigned HexAt(const std::string& text, size_t pos, size_t digits) {
     unsigned v = 0;
-    if (pos + digits > text.size() || !memnet::ParseHexField(text.substr(pos, digits), v))
-        return 0;
+    if (pos + digits > text.size() || !memnet::ParseHexField(text.substr(pos, digits), v)) return 0;
     return v;
 }
 
 void CloseFd(int& fd) {
-    if (fd >= 0)
-        close(fd);
+    if (fd >= 0) close(fd);
     fd = -1;
 }
 
@@ -77,8 +74,7 @@ NetDeviceSim::NetDeviceSim(Options options)
         socklen_t len = sizeof a;
         getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &len);
         m_port = ntohs(a.sin_port);
-        if (pipe2(m_wake, O_CLOEXEC) != 0)
-            throw std::runtime_error("no pipe");
+        if (pipe2(m_wake, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         m_thread = std::thread([this] { Run(); });
     } catch (...) {
         CloseFd(m_socket);
@@ -138,19 +134,15 @@ void NetDeviceSim::ServeUdp() {
     std::string datagram(65536, '\0');
     for (;;) {
         pollfd p[2] = {{m_wake[0], POLLIN, 0}, {m_socket, POLLIN, 0}};
-        if (poll(p, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (p[0].revents != 0)
-            return;
-        if (p[1].revents == 0)
-            continue;
+        if (poll(p, 2, -1) < 0 && errno != EINTR) return;
+        if (p[0].revents != 0) return;
+        if (p[1].revents == 0) continue;
         Peer peer;
         peer.fd = m_socket;
         socklen_t len = sizeof peer.from;
         const ssize_t n = recvfrom(m_socket, datagram.data(), datagram.size(), 0,
                                    reinterpret_cast<sockaddr*>(&peer.from), &len);
-        if (n > 0)
-            HandleFrame(datagram.substr(0, static_cast<size_t>(n)), peer);
+        if (n > 0) HandleFrame(datagram.substr(0, static_cast<size_t>(n)), peer);
     }
 }
 
@@ -160,17 +152,14 @@ void NetDeviceSim::ServeTcp() {
     std::string stream;
     for (;;) {
         pollfd p[3] = {{m_wake[0], POLLIN, 0}, {m_socket, POLLIN, 0}, {peer.fd, POLLIN, 0}};
-        if (poll(p, peer.fd >= 0 ? 3 : 2, -1) < 0 && errno != EINTR)
-            break;
-        if (p[0].revents != 0)
-            break;
+        if (poll(p, peer.fd >= 0 ? 3 : 2, -1) < 0 && errno != EINTR) break;
+        if (p[0].revents != 0) break;
         if (p[1].revents != 0) {
             CloseFd(peer.fd);
             peer.fd = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
             stream.clear();
         }
-        if (peer.fd < 0 || p[2].revents == 0)
-            continue;
+        if (peer.fd < 0 || p[2].revents == 0) continue;
         char chunk[4096];
         const ssize_t n = recv(peer.fd, chunk, sizeof chunk, 0);
         if (n <= 0) {
@@ -181,12 +170,10 @@ void NetDeviceSim::ServeTcp() {
         // Whole frames off the front of the stream.
         for (;;) {
             const auto start = stream.find(memnet::FRAME_START);
-            if (start == std::string::npos || stream.size() - start < memnet::HEADER_LEN)
-                break;
+            if (start == std::string::npos || stream.size() - start < memnet::HEADER_LEN) break;
             stream.erase(0, start);
             const size_t total = memnet::HEADER_LEN - 2 + HexAt(stream, 2, 4);
-            if (stream.size() < total)
-                break;
+            if (stream.size() < total) break;
             HandleFrame(stream.substr(0, total), peer);
             stream.erase(0, total);
         }
@@ -201,13 +188,11 @@ void NetDeviceSim::HandleFrame(const std::string& frame, Peer& peer) {
         m_frames.push_back(frame);
         fault = m_fault;
     }
-    if (frame.size() < memnet::HEADER_LEN || !frame.starts_with(memnet::FRAME_START))
-        return;
+    if (frame.size() < memnet::HEADER_LEN || !frame.starts_with(memnet::FRAME_START)) return;
     const bool ciphered = frame.substr(6, 2) == memnet::MARKER_CIPHER;
     std::string plain = frame;
     if (ciphered) {
-        if (!m_options.key)
-            return;
+        if (!m_options.key) return;
         plain = frame.substr(memnet::HEADER_LEN);
         memnet::DecryptBlocks(reinterpret_cast<uint8_t*>(plain.data()), plain.size(),
                               m_options.key->data());
@@ -219,8 +204,7 @@ void NetDeviceSim::HandleFrame(const std::string& frame, Peer& peer) {
     }
     // Body: sequence, "07", "+", request line, "|".
     const std::string body = plain.substr(std::min(plain.size(), memnet::HEADER_LEN));
-    if (body.size() < 6 || body.substr(2, 3) != "07+" || body.back() != memnet::BODY_END)
-        return;
+    if (body.size() < 6 || body.substr(2, 3) != "07+" || body.back() != memnet::BODY_END) return;
     const std::string line = Respond(body.substr(5, body.size() - 6));
     for (const std::string& reply : BuildReplies(body.substr(0, 2), line, ciphered, fault)) {
         const size_t half = fault == Fault::SplitReply ? reply.size() / 2 : reply.size();
@@ -242,13 +226,11 @@ std::string NetDeviceSim::Respond(const std::string& line) {
     const std::string cmd = line.substr(0, 2);
     std::string rest = line.substr(std::min<size_t>(2, line.size()));
     if (!m_options.accessCode.empty()) {
-        if (!rest.starts_with(m_options.accessCode))
-            return ACCESS_DENIED;
+        if (!rest.starts_with(m_options.accessCode)) return ACCESS_DENIED;
         rest = rest.substr(m_options.accessCode.size());
     }
     std::lock_guard guard(m_lock);
-    if (cmd == "07")
-        return "08" + memnet::Hex(m_options.deviceType, 2) + m_options.version;
+    if (cmd == "07") return "08" + memnet::Hex(m_options.deviceType, 2) + m_options.version;
     const unsigned address = HexAt(rest, 0, 4);
     if (cmd == "01") {
         const unsigned count = HexAt(rest, 4, rest.size() - std::min<size_t>(4, rest.size()));
@@ -288,8 +270,7 @@ std::vector<std::string> NetDeviceSim::BuildReplies(const std::string& sequence,
         return {memnet::BuildFrame(memnet::MARKER_PLAIN,
                                    sequence + "07-" + std::string(OVERSIZED_BODY - 6, '0') + "|")};
     case Fault::CipherNotBlocks:
-        return {memnet::BuildFrame(memnet::MARKER_CIPHER,
-                                   std::string(UNALIGNED_CIPHER_BODY, 'A'))};
+        return {memnet::BuildFrame(memnet::MARKER_CIPHER, std::string(UNALIGNED_CIPHER_BODY, 'A'))};
     case Fault::NonHex: {
         std::string bad = line.empty() ? "x" : line;
         bad.back() = 'x';
@@ -299,8 +280,7 @@ std::vector<std::string> NetDeviceSim::BuildReplies(const std::string& sequence,
         return {reply(sequence, ACCESS_DENIED)};
     case Fault::WrongEcho: {
         std::string bad = line;
-        if (bad.size() > 2)
-            bad[2] = bad[2] == '0' ? '1' : '0';
+        if (bad.size() > 2) bad[2] = bad[2] == '0' ? '1' : '0';
         return {reply(sequence, bad)};
     }
     case Fault::NoiseFirst:
