@@ -1,6 +1,7 @@
 #include "PMAoNComm.h"
 
 #include "MemnetFrame.h"
+#include "protocols/common/LibTools.h"
 
 namespace memnet {
 
@@ -23,13 +24,15 @@ bool FrameFits(size_t lineLen, bool ciphered) {
 
 } // namespace
 
-TpkCom3::TpkCom3(const TConnectionParams& params, uint16_t delay) : TCom(params), m_delay(delay) {}
+TpkCom3::TpkCom3(const TConnectionParams& params)
+    : TCom(params),
+      m_delay(static_cast<uint16_t>(LibSettings().File.ReadInteger("Port", "Delay", 0))) {}
 
 bool TpkCom3::Transact(const std::string& Cmd, const std::string& Resp, const std::string& Code,
                        int32_t AnsLen, const std::string& Data, std::string* Answer) {
     if (Cmd.empty() || Resp.empty() || (!Code.empty() && Code.size() != 4) ||
         !FrameFits(Cmd.size() + Code.size() + Data.size(), Ciphered())) {
-        ResultCode = RC_PARAMS;
+        ResultCode = maBadArguments;
         return false;
     }
     for (int attempt = 0; attempt < SESSION_ATTEMPTS; ++attempt)
@@ -45,34 +48,34 @@ bool TpkCom3::DoSession(const std::string& Cmd, const std::string& Resp, const s
     const bool sent = SendRequest(request);
     Wipe(request);
     if (!sent) {
-        ResultCode = RC_WRITE;
+        ResultCode = maWriteError;
         return false;
     }
 
     std::string line;
     ResultCode = ReadReply(line);
-    if (ResultCode != RC_OK) return false;
+    if (ResultCode != maOK) return false;
 
     const auto L = static_cast<int64_t>(line.size());
     const auto respLen = static_cast<int64_t>(Resp.size());
     if (Answer ? L != respLen + AnsLen : L < respLen) {
-        ResultCode = line.starts_with("0C") ? RC_ACCESS_CODE : RC_LENGTH;
+        ResultCode = line.starts_with("0C") ? maWrongCode : maWrongLength;
         return false;
     }
     if (!line.starts_with(Resp)) {
-        ResultCode = RC_RESPONSE;
+        ResultCode = maWrongResponse;
         return false;
     }
     const auto echo = static_cast<int64_t>(Data.size()) - (Cmd == "01" ? 2 : 0);
     if (echo > 0) {
         const auto n = static_cast<size_t>(echo);
         if (line.compare(Resp.size(), n, Data, 0, n) != 0) {
-            ResultCode = RC_ECHO;
+            ResultCode = maEchoMismatch;
             return false;
         }
     }
     if (Answer) *Answer = line.substr(Resp.size(), static_cast<size_t>(AnsLen));
-    ResultCode = RC_OK;
+    ResultCode = maOK;
     return true;
 }
 
@@ -105,26 +108,26 @@ bool TpkCom3::FindStart() {
 }
 
 // Reads frames until the reply to the current sequence number; skips the others.
-uint8_t TpkCom3::ReadReply(std::string& line) {
+int32_t TpkCom3::ReadReply(std::string& line) {
     for (;;) {
-        if (!FindStart()) return RC_READ;
+        if (!FindStart()) return maReadError;
         char header[6];
-        if (!Read(header, sizeof header)) return RC_READ;
+        if (!Read(header, sizeof header)) return maReadError;
         unsigned length = 0;
         // An unreadable or too short length says nothing of where the frame ends: look for
         // the next start.
         if (!ParseHexField(std::string_view(header, 4), length) || length < MARKER_PLAIN.size())
             continue;
         const size_t bodyLen = length - MARKER_PLAIN.size();
-        if (bodyLen > MAX_BODY) return RC_TOO_LONG;
+        if (bodyLen > MAX_BODY) return maTooLong;
         std::string body(bodyLen, '\0');
-        if (bodyLen > 0 && !Read(body.data(), bodyLen)) return RC_READ;
+        if (bodyLen > 0 && !Read(body.data(), bodyLen)) return maReadError;
         std::string marker(header + 4, 2);
 
         if (Ciphered()) {
             if (marker != MARKER_CIPHER) continue;
-            const uint8_t opened = OpenEnvelope(marker, body);
-            if (opened != RC_OK) return opened;
+            const int32_t opened = OpenEnvelope(marker, body);
+            if (opened != maOK) return opened;
         }
 
         const bool isReply = marker == MARKER_PLAIN && body.size() >= 6 &&
@@ -134,14 +137,14 @@ uint8_t TpkCom3::ReadReply(std::string& line) {
         if (!isReply) continue;
         line = body.substr(5, body.size() - 6);
         Wipe(body);
-        if (!line.empty() && !IsUpperHex(line)) return RC_VALUE;
-        return RC_OK;
+        if (!line.empty() && !IsUpperHex(line)) return maBadCharacter;
+        return maOK;
     }
 }
 
 // Deciphers an "01" body and puts the inner frame's marker and body in place of the outer.
-uint8_t TpkCom3::OpenEnvelope(std::string& marker, std::string& body) {
-    if (body.size() % CIPHER_BLOCK != 0) return RC_STRUCTURE;
+int32_t TpkCom3::OpenEnvelope(std::string& marker, std::string& body) {
+    if (body.size() % CIPHER_BLOCK != 0) return maBadStructure;
     DecryptBlocks(reinterpret_cast<uint8_t*>(body.data()), body.size(), Params().Key);
     unsigned length = 0;
     const bool ok = body.size() >= HEADER_LEN && body.starts_with(FRAME_START) &&
@@ -150,13 +153,13 @@ uint8_t TpkCom3::OpenEnvelope(std::string& marker, std::string& body) {
                     HEADER_LEN + length - MARKER_PLAIN.size() <= body.size();
     if (!ok) {
         Wipe(body);
-        return RC_STRUCTURE;
+        return maBadStructure;
     }
     marker = body.substr(6, 2);
     std::string inner = body.substr(HEADER_LEN, length - MARKER_PLAIN.size());
     Wipe(body);
     body = std::move(inner);
-    return RC_OK;
+    return maOK;
 }
 
 } // namespace memnet

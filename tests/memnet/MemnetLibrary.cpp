@@ -85,3 +85,11 @@ sim::NetDeviceSim& MemnetTest::OpenDevice(sim::NetDeviceSim::Options options, ui
 int32_t MemnetTest::QueryVersion(int32_t& type, std::string& version) {
     return lib.PL_GetDeviceVersion(&type, &version);
 }
+
+void MemnetTest::ExpectDefaultVersion() {
+    int32_t type = 0;
+    std::string version;
+    ASSERT_EQ(QueryVersion(type, version), 0);
+    EXPECT_EQ(type, 41);
+    EXPECT_EQ(version, "010203");
+}

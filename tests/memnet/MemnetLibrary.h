@@ -58,6 +58,8 @@ protected:
     sim::NetDeviceSim& OpenDevice(sim::NetDeviceSim::Options options, uint8_t timeout = 1);
     // The version query: the result code, with `type` and `version` set on 0.
     int32_t QueryVersion(int32_t& type, std::string& version);
+    // The version query gives 0 with the simulator's type 0x29 and version "010203".
+    void ExpectDefaultVersion();
 
     MemnetLibrary lib;
     std::unique_ptr<sim::NetDeviceSim> device;

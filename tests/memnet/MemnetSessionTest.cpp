@@ -88,15 +88,11 @@ TEST_F(MemnetTest, BadArgumentsGive8AndSendNothing) {
 
 TEST_F(MemnetTest, FirstVersionQueryAfterLoading) {
     auto& dev = OpenDevice(Udp());
-    int32_t type = 0;
-    std::string version;
-    ASSERT_EQ(QueryVersion(type, version), 0);
-    EXPECT_EQ(type, 41);
-    EXPECT_EQ(version, "010203");
+    ExpectDefaultVersion();
     ASSERT_EQ(dev.Frames().size(), 1u);
     EXPECT_EQ(dev.Frames()[0], "PG000A000107+07|");
 
-    ASSERT_EQ(QueryVersion(type, version), 0);
+    ExpectDefaultVersion();
     EXPECT_EQ(dev.Frames()[1], "PG000A000207+07|");
 }
 
@@ -145,11 +141,7 @@ TEST_F(MemnetTest, TwofishIs128BitEcb) {
 
 TEST_F(MemnetTest, CipheredRequestAndReply) {
     auto& dev = OpenDevice(Ciphered());
-    int32_t type = 0;
-    std::string version;
-    ASSERT_EQ(QueryVersion(type, version), 0);
-    EXPECT_EQ(type, 41);
-    EXPECT_EQ(version, "010203");
+    ExpectDefaultVersion();
     const std::string wire = dev.Frames().at(0);
     EXPECT_EQ(wire.substr(0, 8), "PG001201");
     EXPECT_EQ(wire.size(), 8u + 16u);
