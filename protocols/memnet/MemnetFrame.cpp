@@ -67,11 +67,15 @@ std::string BuildFrame(std::string_view marker, std::string_view body) {
     return frame;
 }
 
-std::string EncipherFrame(std::string plainFrame, const uint8_t key[KEY_LEN]) {
-    const size_t tail = plainFrame.size() % CIPHER_BLOCK;
-    if (tail != 0) plainFrame.append(CIPHER_BLOCK - tail, ' ');
-    EncryptBlocks(reinterpret_cast<uint8_t*>(plainFrame.data()), plainFrame.size(), key);
-    return BuildFrame(MARKER_CIPHER, plainFrame);
+std::string EncipherFrame(std::string_view plainFrame, const uint8_t key[KEY_LEN]) {
+    const size_t padded = (plainFrame.size() + CIPHER_BLOCK - 1) / CIPHER_BLOCK * CIPHER_BLOCK;
+    // One allocation, so that no copy of the plain text is left behind.
+    std::string blocks;
+    blocks.reserve(padded);
+    blocks = plainFrame;
+    blocks.resize(padded, ' ');
+    EncryptBlocks(reinterpret_cast<uint8_t*>(blocks.data()), blocks.size(), key);
+    return BuildFrame(MARKER_CIPHER, blocks);
 }
 
 void EncryptBlocks(uint8_t* buf, size_t len, const uint8_t key[KEY_LEN]) {

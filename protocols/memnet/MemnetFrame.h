@@ -32,7 +32,7 @@ bool ParseHexField(std::string_view text, unsigned& value);
 // "PG", the length of marker + body in four hex digits, the marker, the body.
 std::string BuildFrame(std::string_view marker, std::string_view body);
 // The plain frame padded with spaces to whole blocks, enciphered, in an "01" frame.
-std::string EncipherFrame(std::string plainFrame, const uint8_t key[KEY_LEN]);
+std::string EncipherFrame(std::string_view plainFrame, const uint8_t key[KEY_LEN]);
 
 // Twofish-128 ECB over the whole 16-byte blocks of `buf` in place; a shorter tail is left
 // alone. The cipher state is set up for the call and wiped after it.

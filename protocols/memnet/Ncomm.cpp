@@ -24,6 +24,8 @@ constexpr int MAX_PORT = 65535;
 constexpr size_t DATAGRAM_MAX = 65536;
 // Consumed bytes kept at the front of the receive buffer before it is compacted.
 constexpr size_t COMPACT_AFTER = 4096;
+// Unread bytes kept at most; a flood of datagrams drops the oldest. Far above one reply.
+constexpr size_t MAX_UNREAD = 0x10000;
 
 std::chrono::milliseconds SecondLength() {
     if (const char* env = std::getenv(SECOND_MS_VARIABLE)) {
@@ -160,6 +162,10 @@ void TCom::UDPRead() {
         {
             std::lock_guard guard(m_lock);
             m_buffer.append(datagram.data(), static_cast<size_t>(n));
+            if (m_buffer.size() - m_readPos > MAX_UNREAD) {
+                m_buffer.erase(0, m_buffer.size() - MAX_UNREAD);
+                m_readPos = 0;
+            }
             m_dataEvent = true;
         }
         m_dataCond.notify_one();

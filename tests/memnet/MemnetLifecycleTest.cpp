@@ -69,8 +69,10 @@ TEST_F(MemnetTest, ReopeningKeepsOneListener) {
     sim::NetDeviceSim dev(Options{});
     const size_t before = ThreadCount();
     ASSERT_TRUE(lib.PL_OpenConnection1(DeviceParams(dev.Port())));
+    const size_t fds = OpenFdCount();
     ASSERT_TRUE(lib.PL_OpenConnection1(DeviceParams(dev.Port())));
     EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_EQ(OpenFdCount(), fds);
     EXPECT_EQ(Version(lib), 0);
     lib.PL_CloseConnections();
     EXPECT_EQ(ThreadCount(), before);

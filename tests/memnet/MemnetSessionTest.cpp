@@ -249,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SplitReply", Udp(), Fault::SplitReply, 0},
                       FaultCase{"SplitReplyTcp", Tcp(), Fault::SplitReply, 0},
                       FaultCase{"BadLengthFirst", Udp(), Fault::BadLengthFirst, 0},
+                      FaultCase{"FloodFirst", Udp(), Fault::FloodFirst, 0},
                       FaultCase{"OversizedBody", Udp(), Fault::OversizedBody, 11},
                       FaultCase{"OversizedBodyTcp", Tcp(), Fault::OversizedBody, 11},
                       FaultCase{"CipheredReplyWhenPlain", Udp(), Fault::WrongMarker, 2},

@@ -21,6 +21,8 @@ constexpr size_t OVERSIZED_BODY = 1030;
 constexpr size_t UNALIGNED_CIPHER_BODY = 17;
 constexpr const char* UNKNOWN_COMMAND_REPLY = "FF";
 constexpr const char* ACCESS_DENIED = "0C";
+constexpr size_t FLOOD_PIECES = 80;
+constexpr size_t FLOOD_PIECE = 1024;
 
 sockaddr_in LoopbackAddress(const std::string& address) {
     sockaddr_in a{};
@@ -287,6 +289,11 @@ std::vector<std::string> NetDeviceSim::BuildReplies(const std::string& sequence,
         return {"zPxP" + reply(sequence, line)};
     case Fault::BadLengthFirst:
         return {"PG0X1A00" + sequence + "07-" + line + "|", reply(sequence, line)};
+    case Fault::FloodFirst: {
+        std::vector<std::string> replies(FLOOD_PIECES, std::string(FLOOD_PIECE, 'z'));
+        replies.push_back(reply(sequence, line));
+        return replies;
+    }
     case Fault::BadInnerLength: {
         std::string plain = plainReply(sequence, line);
         plain.replace(2, 4, "ZZZZ");

@@ -31,6 +31,7 @@ public:
         SplitReply,      // the reply frame in two pieces (two datagrams, two writes)
         BadLengthFirst,  // a frame with a non-hex length field before the right reply
         BadInnerLength,  // a ciphered reply whose inner length field is not hex
+        FloodFirst,      // 80 KiB of stray bytes before the reply
     };
     using Key = std::array<uint8_t, 16>;
 
