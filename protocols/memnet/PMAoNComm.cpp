@@ -10,6 +10,12 @@ namespace {
 // One counter for the life of the loaded library, across connections.
 uint8_t g_sequence = 0;
 
+// The device's reply to a wrong access code.
+constexpr std::string_view WRONG_CODE_REPLY = "0C";
+// The memory read, whose echo leaves out the last two data characters.
+constexpr std::string_view READ_COMMAND = "01";
+constexpr int64_t READ_ECHO_SHORTER = 2;
+
 // "07", "+" and "|" around the request line; "07", "-" and "|" around the reply line.
 constexpr size_t BODY_FRAMING = 2 + BODY_TAG.size() + 2;
 
@@ -59,14 +65,15 @@ bool TpkCom3::DoSession(const std::string& Cmd, const std::string& Resp, const s
     const auto L = static_cast<int64_t>(line.size());
     const auto respLen = static_cast<int64_t>(Resp.size());
     if (Answer ? L != respLen + AnsLen : L < respLen) {
-        ResultCode = line.starts_with("0C") ? maWrongCode : maWrongLength;
+        ResultCode = line.starts_with(WRONG_CODE_REPLY) ? maWrongCode : maWrongLength;
         return false;
     }
     if (!line.starts_with(Resp)) {
         ResultCode = maWrongResponse;
         return false;
     }
-    const auto echo = static_cast<int64_t>(Data.size()) - (Cmd == "01" ? 2 : 0);
+    const auto echo =
+        static_cast<int64_t>(Data.size()) - (Cmd == READ_COMMAND ? READ_ECHO_SHORTER : 0);
     if (echo > 0) {
         const auto n = static_cast<size_t>(echo);
         if (line.compare(Resp.size(), n, Data, 0, n) != 0) {

@@ -269,4 +269,6 @@ TEST_F(MemnetTest, EchoMustMatchTheData) {
     std::string answer;
     EXPECT_EQ(lib.PL_DoCommSession("01", "02", "", 8, 0, "001002", &answer), 10);
     EXPECT_EQ(lib.PL_DoCommSession("00", "02", "", 0, 0, "0010AA", nullptr), 10);
+    // A read with less than three data characters compares nothing.
+    EXPECT_EQ(lib.PL_DoCommSession("01", "02", "", 0, 0, "0", nullptr), 0);
 }
