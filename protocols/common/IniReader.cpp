@@ -1,5 +1,7 @@
 #include "protocols/common/IniReader.h"
 
+#include "protocols/common/HexText.h"
+
 #include <cctype>
 #include <fstream>
 
@@ -43,15 +45,8 @@ bool ParseInteger(const std::string& Text, int32_t& Value) {
     if (s.empty()) return false;
     int64_t v = 0;
     for (const char c : s) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= base) return false;
         v = v * base + digit;
         if (v > 0x100000000LL) return false;
     }
@@ -84,7 +79,12 @@ std::optional<std::string> TIniReader::Find(const std::string& Section,
         if (!inSection) continue;
         const size_t eq = t.find('=');
         if (eq == std::string::npos) continue;
-        if (SameTextNoCase(Trimmed(t.substr(0, eq)), Key)) return Trimmed(t.substr(eq + 1));
+        if (!SameTextNoCase(Trimmed(t.substr(0, eq)), Key)) continue;
+        std::string value = Trimmed(t.substr(eq + 1));
+        // A value in matching quotation marks is read without them.
+        if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+            value = value.substr(1, value.size() - 2);
+        return value;
     }
     return std::nullopt;
 }

@@ -2,7 +2,7 @@
 // A read-only settings file for the protocol libraries, with the profile rules of the
 // programs' settings file: sections and keys matched without regard to letter case, the
 // first match wins, and every read goes to the file. Values are the file's bytes
-// (Windows-1250), with the blanks around them removed.
+// (Windows-1250), with the blanks around them and matching quotation marks removed.
 #include <cstdint>
 #include <optional>
 #include <string>
