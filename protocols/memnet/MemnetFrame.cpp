@@ -10,13 +10,6 @@ namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 void RunCipher(uint8_t* buf, size_t len, const uint8_t key[KEY_LEN], bool encrypt) {
     const size_t whole = len - len % CIPHER_BLOCK;
     if (whole == 0) return;
@@ -42,18 +35,6 @@ bool IsUpperHex(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-    return true;
-}
-
-bool ParseHexField(std::string_view text, unsigned& value) {
-    if (text.empty()) return false;
-    unsigned v = 0;
-    for (char c : text) {
-        const int d = HexValue(c);
-        if (d < 0) return false;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    value = v;
     return true;
 }
 

@@ -26,8 +26,6 @@ constexpr size_t KEY_LEN = 16;
 std::string Hex(unsigned value, int digits);
 // True when `text` is non-empty and only "0"-"9", "A"-"F" (upper case).
 bool IsUpperHex(std::string_view text);
-// Reads a length field: every character a hex digit of either case; false otherwise.
-bool ParseHexField(std::string_view text, unsigned& value);
 
 // "PG", the length of marker + body in four hex digits, the marker, the body.
 std::string BuildFrame(std::string_view marker, std::string_view body);

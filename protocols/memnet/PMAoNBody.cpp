@@ -2,6 +2,7 @@
 #include "MemnetFrame.h"
 #include "PMAoNComm.h"
 #include "foundation/ProtIface.h"
+#include "protocols/common/HexText.h"
 #include "protocols/common/LibTools.h"
 #include "protocols/common/PMADefs.h"
 #include "protocols/common/ProtTools.h"
@@ -82,8 +83,8 @@ TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Versio
         std::string answer;
         const int32_t rc = PL_DoCommSession("07", "08", "", 8, 0, "", &answer);
         if (rc == maOK) {
-            unsigned type = 0;
-            memnet::ParseHexField(answer.substr(0, 2), type);
+            uint32_t type = 0;
+            ParseHexText(answer.substr(0, 2), type);
             if (DevType) *DevType = static_cast<int32_t>(type);
             if (Version) *Version = answer.substr(2, 6);
         }

@@ -1,6 +1,7 @@
 #include "PMAoNComm.h"
 
 #include "MemnetFrame.h"
+#include "protocols/common/HexText.h"
 #include "protocols/common/LibTools.h"
 
 namespace memnet {
@@ -120,11 +121,10 @@ int32_t TpkCom3::ReadReply(std::string& line) {
         if (!FindStart()) return maReadError;
         char header[6];
         if (!Read(header, sizeof header)) return maReadError;
-        unsigned length = 0;
+        uint32_t length = 0;
         // An unreadable or too short length says nothing of where the frame ends: look for
         // the next start.
-        if (!ParseHexField(std::string_view(header, 4), length) || length < MARKER_PLAIN.size())
-            continue;
+        if (!ParseHexText(std::string(header, 4), length) || length < MARKER_PLAIN.size()) continue;
         const size_t bodyLen = length - MARKER_PLAIN.size();
         if (bodyLen > MAX_BODY) return maTooLong;
         std::string body(bodyLen, '\0');
@@ -153,10 +153,9 @@ int32_t TpkCom3::ReadReply(std::string& line) {
 int32_t TpkCom3::OpenEnvelope(std::string& marker, std::string& body) {
     if (body.size() % CIPHER_BLOCK != 0) return maBadStructure;
     DecryptBlocks(reinterpret_cast<uint8_t*>(body.data()), body.size(), Params().Key);
-    unsigned length = 0;
+    uint32_t length = 0;
     const bool ok = body.size() >= HEADER_LEN && body.starts_with(FRAME_START) &&
-                    ParseHexField(std::string_view(body).substr(2, 4), length) &&
-                    length >= MARKER_PLAIN.size() &&
+                    ParseHexText(body.substr(2, 4), length) && length >= MARKER_PLAIN.size() &&
                     HEADER_LEN + length - MARKER_PLAIN.size() <= body.size();
     if (!ok) {
         Wipe(body);

@@ -1,6 +1,7 @@
 #include "NetDeviceSim.h"
 
 #include "MemnetFrame.h"
+#include "protocols/common/HexText.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -45,8 +46,8 @@ int BoundSocket(int type, const std::string& address) {
 }
 
 unsigned HexAt(const std::string& text, size_t pos, size_t digits) {
-    unsigned v = 0;
-    if (pos + digits > text.size() || !memnet::ParseHexField(text.substr(pos, digits), v)) return 0;
+    uint32_t v = 0;
+    if (pos + digits > text.size() || !ParseHexText(text.substr(pos, digits), v)) return 0;
     return v;
 }
 

@@ -3,6 +3,7 @@
 // prints the transport, address and port, and runs until interrupted.
 #include "MemnetFrame.h"
 #include "NetDeviceSim.h"
+#include "protocols/common/HexText.h"
 
 #include <csignal>
 #include <cstdio>
@@ -14,8 +15,8 @@ namespace {
 bool ParseKey(const std::string& text, sim::NetDeviceSim::Key& key) {
     if (text.size() != 2 * key.size()) return false;
     for (size_t i = 0; i < key.size(); ++i) {
-        unsigned byte = 0;
-        if (!memnet::ParseHexField(text.substr(2 * i, 2), byte)) return false;
+        uint32_t byte = 0;
+        if (!ParseHexText(text.substr(2 * i, 2), byte)) return false;
         key[i] = static_cast<uint8_t>(byte);
     }
     return true;
