@@ -94,12 +94,17 @@ TCom::TCom(const TConnectionParams& params)
     : m_params(params),
       m_timeout((params.Timeout == 0 ? DEFAULT_TIMEOUT_S : params.Timeout) * SecondLength()),
       m_tcp((params.Flags & CONN_TCP) != 0) {
-    if (!ValidPort(params.RemotePort, false)) throw std::runtime_error("bad remote port");
-    m_remote = Resolve(GetShortString(params.Host), params.RemotePort);
-    if (m_tcp)
-        ConnectTcp();
-    else
-        StartUdp();
+    try {
+        if (!ValidPort(params.RemotePort, false)) throw std::runtime_error("bad remote port");
+        m_remote = Resolve(GetShortString(params.Host), params.RemotePort);
+        if (m_tcp)
+            ConnectTcp();
+        else
+            StartUdp();
+    } catch (...) {
+        explicit_bzero(&m_params, sizeof m_params);
+        throw;
+    }
 }
 
 TCom::~TCom() {
