@@ -1,5 +1,6 @@
 #include "foundation/Folders.h"
 
+#include "QtPrinters.h"
 #include "TestPaths.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "foundation/IniFile.h"
 
+#include "QtPrinters.h"
 #include "TestPaths.h"
 #include "platform/Win1250.h"
 
