@@ -72,6 +72,7 @@ TIniLines ReadLines(const QString& fileName, bool forWrite = false) {
         return lines;
     }
     const QByteArray bytes = f.readAll();
+    if (forWrite && f.error() != QFileDevice::NoError) RaiseWriteError(fileName, f.errorString());
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = start;

@@ -2,7 +2,6 @@
 #include "foundation/LineScrambler.h"
 #include "foundation/tvTools.h"
 
-#include "QtPrinters.h"
 #include "ScriptedMessages.h"
 #include "TestPaths.h"
 #include "platform/Win1250.h"

@@ -1,6 +1,5 @@
 #include "foundation/Folders.h"
 
-#include "QtPrinters.h"
 #include "TestPaths.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "foundation/IniFile.h"
 
-#include "QtPrinters.h"
 #include "TestPaths.h"
 #include "platform/Win1250.h"
 
