@@ -74,7 +74,7 @@ bool SaveConfigFile(const QString& FileName, QStringList& List) {
         QFile::remove(backup);
         if (!QFile::rename(FileName, backup) &&
             AskYesNoCancel(QStringLiteral("Nie mogę utworzyć kopii dotychczasowej konfiguracji. "
-                                          "Czy kontynuować zapis?")) != 6)
+                                          "Czy kontynuować zapis?")) != idYes)
             return false;
     }
     ScrambleLines(List, InstallCode);

@@ -25,7 +25,7 @@ public:
 // With a Marker, true when "Application" equals it (letter case counts); without one, true
 // when List has an "Application" line. List keeps the unscrambled lines in every case.
 // A file that cannot be read raises EFileStreamError.
-bool LoadConfigLines(const QString& FileName, QStringList& List, const QString& Marker);
+bool LoadConfigLines(const QString& FileName, QStringList& List, const QString& Marker = QString());
 
 // LoadConfigLines with Marker; when it fails, the error box "Niewłaściwy format pliku <file>".
 bool LoadConfigFile(const QString& FileName, QStringList& List,

@@ -67,8 +67,11 @@ int64_t ProgramDeviceCode() {
 }
 
 bool FindConfigByID(const QString& Folder, const QString& IdPrefix, QString& FileName) {
+    QString folder = Folder;
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
     QSet<QString> visited;
-    FileName = FindConfigIn(Folder, IdPrefix, visited);
+    FileName = FindConfigIn(folder, IdPrefix, visited);
     return !FileName.isEmpty();
 }
 

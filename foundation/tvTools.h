@@ -5,6 +5,8 @@
 // The password gate is a convenience lock against casual use only: the stored signature is
 // a short, unsalted checksum of the password that anyone with the settings file can reset
 // or match. Nothing else is protected by it.
+//
+// Writes to the settings file raise EIniFileException when it cannot be written.
 #include <QString>
 #include <QStringList>
 #include <QWidget>

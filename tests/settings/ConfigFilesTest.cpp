@@ -260,6 +260,9 @@ TEST_F(FindConfigTest, FindsTheDevicesFileByPrefix) {
         EXPECT_EQ(Find(none), "") << none;
     SetProgramDeviceCode(27);
     EXPECT_EQ(Find("A"), root + "other.cen");
+    QString found;
+    EXPECT_TRUE(FindConfigByID(root, "A", found)); // a trailing "/" is taken off
+    EXPECT_EQ(found, root + "other.cen");
 }
 
 TEST_F(FindConfigTest, UnreadableFilesArePassedOver) {
