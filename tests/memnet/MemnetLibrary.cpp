@@ -1,5 +1,8 @@
 #include "MemnetLibrary.h"
 
+#include <chrono>
+#include <thread>
+
 #include "TestPaths.h"
 
 #include <dlfcn.h>
@@ -62,6 +65,16 @@ std::string SequenceOf(const std::string& plainFrame) {
 
 size_t ThreadCount() {
     return EntriesOf("/proc/self/task");
+}
+
+size_t ThreadCountNear(size_t expected) {
+    // A joined thread can stay listed in /proc for a moment; a starting one can lag.
+    size_t n = ThreadCount();
+    for (int i = 0; i < 200 && n != expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        n = ThreadCount();
+    }
+    return n;
 }
 
 size_t OpenFdCount() {

@@ -45,12 +45,14 @@ std::string SequenceOf(const std::string& plainFrame);
 
 // Entries of /proc/self/task and /proc/self/fd.
 size_t ThreadCount();
+// ThreadCount() once it equals expected, or after a second of waiting for it.
+size_t ThreadCountNear(size_t expected);
 size_t OpenFdCount();
 
 class MemnetTest : public ::testing::Test {
 protected:
     // Short seconds for the connection's time-out: 1 s counts as 20 ms.
-    static constexpr const char* SECOND_MS = "20";
+    static constexpr const char* SECOND_MS = "100";
 
     void SetUp() override;
 

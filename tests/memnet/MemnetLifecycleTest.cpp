@@ -67,15 +67,15 @@ TEST_F(MemnetTest, OpenFailsOnAnUnusableRecord) {
 
 TEST_F(MemnetTest, ReopeningKeepsOneListener) {
     sim::NetDeviceSim dev(Options{});
-    const size_t before = ThreadCount();
+    const size_t before = ThreadCountNear(ThreadCount());
     ASSERT_TRUE(lib.PL_OpenConnection1(DeviceParams(dev.Port())));
     const size_t fds = OpenFdCount();
     ASSERT_TRUE(lib.PL_OpenConnection1(DeviceParams(dev.Port())));
-    EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_EQ(ThreadCountNear(before + 1), before + 1);
     EXPECT_EQ(OpenFdCount(), fds);
     EXPECT_EQ(Version(lib), 0);
     lib.PL_CloseConnections();
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(ThreadCountNear(before), before);
     EXPECT_EQ(Version(lib), 1);
 }
 
@@ -96,7 +96,7 @@ TEST_P(MemnetCycleTest, AThousandConnectionsLeaveNothingBehind) {
             lib.PL_CloseConnections();
         }
     }
-    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_EQ(ThreadCountNear(threads), threads);
     EXPECT_EQ(OpenFdCount(), fds);
 }
 
@@ -114,7 +114,7 @@ TEST_F(MemnetTest, UnloadingClosesAnOpenConnection) {
         ASSERT_EQ(Version(lib), 0);
         lib.Unload();
     }
-    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_EQ(ThreadCountNear(threads), threads);
     EXPECT_EQ(OpenFdCount(), fds);
 }
 
