@@ -648,6 +648,22 @@ QPicture TPlinPrinter::PagePicture(int PageNo, const TPageGeometry& Page) {
     return picture;
 }
 
+void StretchPicture(QPainter& Painter, const QPicture& Picture, const QRectF& Target,
+                    const TPageGeometry& Page) {
+    const QPaintDevice* device = Painter.device();
+    Painter.save();
+    // A picture records only what differs from a fresh painter's pen and brush.
+    Painter.setPen(QPen());
+    Painter.setBrush(Qt::NoBrush);
+    Painter.translate(Target.topLeft());
+    Painter.scale(Target.width() / Page.PictureWidth(), Target.height() / Page.PictureHeight());
+    // Playing a picture scales it from the picture's resolution to the device's; undo that.
+    Painter.scale(double(Picture.logicalDpiX()) / device->logicalDpiX(),
+                  double(Picture.logicalDpiY()) / device->logicalDpiY());
+    Painter.drawPicture(0, 0, Picture);
+    Painter.restore();
+}
+
 bool TPlinPrinter::Print(int Copies) {
     if (Copies <= 0 || PageCount() == 0) return true;
     QPrinter* printer = Printer();
@@ -668,12 +684,7 @@ bool TPlinPrinter::Print(int Copies) {
         for (int page = 1; page <= PageCount(); ++page) {
             if (!first) printer->newPage();
             first = false;
-            const QPicture picture = PagePicture(page, g);
-            painter.save();
-            painter.translate(target.topLeft());
-            painter.scale(target.width() / g.PictureWidth(), target.height() / g.PictureHeight());
-            painter.drawPicture(0, 0, picture);
-            painter.restore();
+            StretchPicture(painter, PagePicture(page, g), target, g);
         }
     return painter.end();
 }
@@ -681,6 +692,7 @@ bool TPlinPrinter::Print(int Copies) {
 void TPlinPrinter::Preview(int Copies) {
     TPreview* preview = PreviewClass ? PreviewClass(this) : new TPreview(this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->SetPageCount(PageCount());
     preview->OnPrint = [this, Copies, preview] {
         if (RunPrintDialog(Printer(), preview)) Print(std::max(Copies, Printer()->copyCount()));
     };

@@ -15,6 +15,7 @@
 class QAbstractItemModel;
 class QPainter;
 class QPrinter;
+class QRectF;
 class TPreview;
 
 enum TScriptMode { smNormal, smSubscript, smSuperscript };
@@ -81,6 +82,10 @@ struct TPageGeometry {
     int PictureWidth() const { return Width * 300 / DpiX; }
     int PictureHeight() const { return Height * 300 / DpiY; }
 };
+
+// Draws a page picture stretched over Target of the painter's device.
+void StretchPicture(QPainter& Painter, const QPicture& Picture, const QRectF& Target,
+                    const TPageGeometry& Page);
 
 // The process-wide printer that reports go to (the print dialog configures it).
 QPrinter* Printer();

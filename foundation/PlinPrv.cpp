@@ -69,10 +69,8 @@ protected:
         painter.fillRect(rect(), Qt::white);
         const TPageGeometry g = TPageGeometry::Of(*Printer());
         if (g.PictureWidth() <= 0 || g.PictureHeight() <= 0) return;
-        const QPicture picture = FPrinter->PagePicture(FPreview->CurrentPage(), g);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(double(width()) / g.PictureWidth(), double(height()) / g.PictureHeight());
-        painter.drawPicture(0, 0, picture);
+        StretchPicture(painter, FPrinter->PagePicture(FPreview->CurrentPage(), g), rect(), g);
     }
 
 private:

@@ -23,8 +23,6 @@ void SetPrinterSetupHook(TPrinterDialogHook Hook);
 bool RunPrintDialog(QPrinter* Printer, QWidget* Parent);
 bool RunPrinterSetup(QPrinter* Printer, QWidget* Parent);
 
-class TPreviewPaintBox;
-
 class TPreview : public QDialog {
     Q_OBJECT
 public:
@@ -50,7 +48,7 @@ public:
     QPushButton* bbClose;
     QScrollArea* sbPage;
     QWidget* shShadow;
-    TPreviewPaintBox* pbPage;
+    QWidget* pbPage; // the white page
     QStatusBar* stStatus;
 
 protected:
