@@ -38,21 +38,9 @@ QString ResolveFace(const QString& Face) {
     return Face;
 }
 
-// The attributes that have an on and an off code, in the order their codes are written.
-struct TAttributeCode {
-    const char* On;
-    const char* Off;
-    bool (TPlinPrinter::*Get)() const;
-};
-constexpr TAttributeCode kAttributeCodes[] = {
-    {"<C>", "<\\C>", &TPlinPrinter::Condensed},
-    {"<B>", "<\\B>", &TPlinPrinter::Bold},
-    {"<DH>", "<\\DH>", &TPlinPrinter::DoubleHeight},
-    {"<DW>", "<\\DW>", &TPlinPrinter::DoubleWidth},
-    {"<I>", "<\\I>", &TPlinPrinter::Italic},
-    {"<U>", "<\\U>", &TPlinPrinter::Underline},
-    {"<PROP>", "<\\PROP>", &TPlinPrinter::Proportional},
-};
+// Code names of TPlinPrinter's switched attributes: "<B>" switches on, "<\\B>" off.
+constexpr const char* kAttributeNames[TPlinPrinter::atCount] = {"C", "B", "DH",  "DW",
+                                                                "I", "U", "PROP"};
 constexpr const char* kScriptCodes[] = {"<NORMALSCRIPT>", "<SUBSCRIPT>", "<SUPERSCRIPT>"};
 constexpr const char* kAlignmentCodes[] = {"<LEFT>", "<RIGHT>", "<CENTER>"};
 
@@ -193,33 +181,13 @@ TPlinPrinter::TPlinPrinter(QObject* Owner) : QObject(Owner) {}
 
 TPlinPrinter::~TPlinPrinter() = default;
 
-void TPlinPrinter::SetBold(bool Value) {
-    FBold = Value;
-    WriteCode(QLatin1String(Value ? "<B>" : "<\\B>"));
+void TPlinPrinter::WriteSwitch(TAttribute A, bool On) {
+    WriteCode(QStringLiteral("<%1%2>").arg(On ? "" : "\\", QLatin1String(kAttributeNames[A])));
 }
-void TPlinPrinter::SetItalic(bool Value) {
-    FItalic = Value;
-    WriteCode(QLatin1String(Value ? "<I>" : "<\\I>"));
-}
-void TPlinPrinter::SetUnderline(bool Value) {
-    FUnderline = Value;
-    WriteCode(QLatin1String(Value ? "<U>" : "<\\U>"));
-}
-void TPlinPrinter::SetCondensed(bool Value) {
-    FCondensed = Value;
-    WriteCode(QLatin1String(Value ? "<C>" : "<\\C>"));
-}
-void TPlinPrinter::SetDoubleWidth(bool Value) {
-    FDoubleWidth = Value;
-    WriteCode(QLatin1String(Value ? "<DW>" : "<\\DW>"));
-}
-void TPlinPrinter::SetDoubleHeight(bool Value) {
-    FDoubleHeight = Value;
-    WriteCode(QLatin1String(Value ? "<DH>" : "<\\DH>"));
-}
-void TPlinPrinter::SetProportional(bool Value) {
-    FProportional = Value;
-    WriteCode(QLatin1String(Value ? "<PROP>" : "<\\PROP>"));
+
+void TPlinPrinter::SetAttribute(TAttribute A, bool Value) {
+    FAttributes[A] = Value;
+    WriteSwitch(A, Value);
 }
 void TPlinPrinter::SetScriptMode(TScriptMode Value) {
     FScriptMode = Value;
@@ -236,15 +204,15 @@ void TPlinPrinter::SetPrinterDefinition(const QString& FileName) {
 }
 
 void TPlinPrinter::WriteAttributeCodes() {
-    for (const auto& a : kAttributeCodes)
-        WriteCode(QLatin1String((this->*a.Get)() ? a.On : a.Off));
+    for (int a = 0; a < atCount; ++a)
+        WriteSwitch(TAttribute(a), FAttributes[a]);
     WriteCode(QLatin1String(kScriptCodes[FScriptMode]));
     WriteCode(QLatin1String(kAlignmentCodes[FAlignment]));
 }
 
 void TPlinPrinter::WriteAllOff() {
-    for (const auto& a : kAttributeCodes)
-        WriteCode(QLatin1String(a.Off));
+    for (int a = 0; a < atCount; ++a)
+        WriteSwitch(TAttribute(a), false);
     WriteCode(QLatin1String(kScriptCodes[smNormal]));
     WriteCode(QLatin1String(kAlignmentCodes[taLeftJustify]));
 }
@@ -456,7 +424,9 @@ public:
 
 private:
     void UpdateFont() {
-        FFont = SetupPrintFont(FDoubleWidth, FDoubleHeight, FBold, FItalic, FUnderline, FCondensed);
+        using P = TPlinPrinter;
+        FFont = SetupPrintFont(FOn[P::atDoubleWidth], FOn[P::atDoubleHeight], FOn[P::atBold],
+                               FOn[P::atItalic], FOn[P::atUnderline], FOn[P::atCondensed]);
         const QFontMetricsF fm(FFont.Font);
         FAscent = fm.ascent();
         const qreal natural = fm.averageCharWidth();
@@ -493,28 +463,11 @@ private:
     }
 
     void Code(const QString& Code) {
-        struct TFlagCode {
-            const char* Name;
-            bool TPageRenderer::*Flag;
-            bool Value;
-        };
-        static constexpr TFlagCode kFlags[] = {
-            {"B", &TPageRenderer::FBold, true},
-            {"\\B", &TPageRenderer::FBold, false},
-            {"I", &TPageRenderer::FItalic, true},
-            {"\\I", &TPageRenderer::FItalic, false},
-            {"U", &TPageRenderer::FUnderline, true},
-            {"\\U", &TPageRenderer::FUnderline, false},
-            {"C", &TPageRenderer::FCondensed, true},
-            {"\\C", &TPageRenderer::FCondensed, false},
-            {"DW", &TPageRenderer::FDoubleWidth, true},
-            {"\\DW", &TPageRenderer::FDoubleWidth, false},
-            {"DH", &TPageRenderer::FDoubleHeight, true},
-            {"\\DH", &TPageRenderer::FDoubleHeight, false},
-        };
-        for (const auto& f : kFlags)
-            if (Code == QLatin1String(f.Name)) {
-                this->*f.Flag = f.Value;
+        const bool off = Code.startsWith(QLatin1Char('\\'));
+        const QStringView name = QStringView(Code).mid(off ? 1 : 0);
+        for (int a = 0; a < TPlinPrinter::atCount; ++a)
+            if (name == QLatin1String(kAttributeNames[a])) {
+                FOn[a] = !off;
                 UpdateFont();
                 return;
             }
@@ -610,8 +563,7 @@ private:
     TPrintFont FFont;
     qreal FAscent = 0;
     qreal FStretch = 1;
-    bool FBold = false, FItalic = false, FUnderline = false, FCondensed = false;
-    bool FDoubleWidth = false, FDoubleHeight = false;
+    bool FOn[TPlinPrinter::atCount] = {};
     int FAlignment = taLeftJustify;
     qreal FScriptOffset = 0;
     int FColumn = 0, FLine = 0, FDrawn = 0;

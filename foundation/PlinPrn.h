@@ -108,22 +108,36 @@ public:
     // Creates the preview window; TPreview by default.
     std::function<TPreview*(TPlinPrinter*)> PreviewClass;
 
-    bool Bold() const { return FBold; }
-    bool Italic() const { return FItalic; }
-    bool Underline() const { return FUnderline; }
-    bool Condensed() const { return FCondensed; }
-    bool DoubleWidth() const { return FDoubleWidth; }
-    bool DoubleHeight() const { return FDoubleHeight; }
-    bool Proportional() const { return FProportional; }
+    // The switched attributes, in the order their codes are written at a page start.
+    enum TAttribute {
+        atCondensed,
+        atBold,
+        atDoubleHeight,
+        atDoubleWidth,
+        atItalic,
+        atUnderline,
+        atProportional,
+        atCount
+    };
+    bool Attribute(TAttribute A) const { return FAttributes[A]; }
+    void SetAttribute(TAttribute A, bool Value);
+
+    bool Bold() const { return FAttributes[atBold]; }
+    bool Italic() const { return FAttributes[atItalic]; }
+    bool Underline() const { return FAttributes[atUnderline]; }
+    bool Condensed() const { return FAttributes[atCondensed]; }
+    bool DoubleWidth() const { return FAttributes[atDoubleWidth]; }
+    bool DoubleHeight() const { return FAttributes[atDoubleHeight]; }
+    bool Proportional() const { return FAttributes[atProportional]; }
     TScriptMode ScriptMode() const { return FScriptMode; }
     TAlignment Alignment() const { return FAlignment; }
-    void SetBold(bool Value);
-    void SetItalic(bool Value);
-    void SetUnderline(bool Value);
-    void SetCondensed(bool Value);
-    void SetDoubleWidth(bool Value);
-    void SetDoubleHeight(bool Value);
-    void SetProportional(bool Value);
+    void SetBold(bool Value) { SetAttribute(atBold, Value); }
+    void SetItalic(bool Value) { SetAttribute(atItalic, Value); }
+    void SetUnderline(bool Value) { SetAttribute(atUnderline, Value); }
+    void SetCondensed(bool Value) { SetAttribute(atCondensed, Value); }
+    void SetDoubleWidth(bool Value) { SetAttribute(atDoubleWidth, Value); }
+    void SetDoubleHeight(bool Value) { SetAttribute(atDoubleHeight, Value); }
+    void SetProportional(bool Value) { SetAttribute(atProportional, Value); }
     void SetScriptMode(TScriptMode Value);
     void SetAlignment(TAlignment Value);
 
@@ -162,13 +176,13 @@ private:
     void EndPage();
     void WriteAttributeCodes();
     void WriteAllOff();
+    void WriteSwitch(TAttribute A, bool On);
     void WriteTableHeader();
     void SetupColumns(const QAbstractItemModel* DataSet, bool ColumnRules);
     int RowHeight(const QStringList& Cells) const;
     QString RowCode(const QStringList& Cells) const;
 
-    bool FBold = false, FItalic = false, FUnderline = false, FCondensed = false;
-    bool FDoubleWidth = false, FDoubleHeight = false, FProportional = false;
+    bool FAttributes[atCount] = {};
     TScriptMode FScriptMode = smNormal;
     TAlignment FAlignment = taLeftJustify;
     QString FPrinterDefinitionFile;

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTimer>
@@ -212,6 +213,15 @@ TEST_F(PrintToPdf, PreviewPagesAndPrints) {
         preview->cbScale->setCurrentIndex(1); // 100 %
         const TPageGeometry g = TPageGeometry::Of(*Printer());
         EXPECT_NEAR(preview->pbPage->width(), double(g.Width) / g.DpiX * preview->logicalDpiX(), 1);
+        // Printer set-up re-applies the scale: a landscape whole page is wider than tall.
+        SetPrinterSetupHook([](QPrinter* Printer, QWidget*) {
+            Printer->setPageOrientation(QPageLayout::Landscape);
+            return true;
+        });
+        preview->cbScale->setCurrentIndex(TPreview::scWholePage);
+        preview->bbPrinterSetup->click();
+        EXPECT_GT(preview->pbPage->width(), preview->pbPage->height());
+        EXPECT_LE(preview->pbPage->height(), preview->sbPage->height() - 40);
         preview->bbPrint->click();
         checked = true;
         preview->bbClose->click();
