@@ -1,5 +1,7 @@
 #include "foundation/ModToolsReport.h"
 
+#include "platform/Convert.h"
+
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +32,7 @@ QList<QRadioButton*> RadioItems(const QGroupBox* Group) {
 }
 
 QString SpinText(const QAbstractSpinBox* Spin) {
-    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(Spin))
-        return QString::number(d->value(), 'g', 15);
+    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(Spin)) return FloatToStr(d->value());
     if (const auto* i = qobject_cast<const QSpinBox*>(Spin)) return QString::number(i->value());
     return Spin->text();
 }

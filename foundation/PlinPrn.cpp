@@ -1,5 +1,6 @@
 #include "foundation/PlinPrn.h"
 
+#include "foundation/CommonTools.h"
 #include "foundation/PlinPrv.h"
 #include "platform/Win1250.h"
 
@@ -105,14 +106,9 @@ void TPrinterDefinition::LoadFromFile(const QString& FileName) {
         QStringList::operator=(lines);
     }
     constexpr const char* kCharsets[] = {"Mazowia", "Latin", "Windows", "None"};
-    const QString prefix = QStringLiteral("Charset=");
-    for (const QString& line : std::as_const(*this)) {
-        if (!line.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        const QString value = line.mid(prefix.size());
-        for (int i = 0; i < 4; ++i)
-            if (value == QLatin1String(kCharsets[i])) Charset = i;
-        break;
-    }
+    const QString value = GetValueStr(*this, QStringLiteral("Charset"), QString());
+    for (int i = 0; i < 4; ++i)
+        if (value == QLatin1String(kCharsets[i])) Charset = i;
 }
 
 // ---- Line breaking and fonts --------------------------------------------------------------
