@@ -5,6 +5,7 @@
 #include "platform/Win1250.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 QString ReportFontName = QStringLiteral("Arial");
 
@@ -166,9 +166,16 @@ TPageGeometry TPageGeometry::Of(const QPrinter& Printer) {
 }
 
 QPrinter* Printer() {
-    static std::unique_ptr<QPrinter> printer;
-    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return printer.get();
+    static QPrinter* printer = nullptr;
+    if (!printer) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        // Freed with the application, while the font and print services still stand.
+        qAddPostRoutine([] {
+            delete printer;
+            printer = nullptr;
+        });
+    }
+    return printer;
 }
 
 // ---- Building the pages -------------------------------------------------------------------
