@@ -1,17 +1,17 @@
 #include "foundation/ModToolsReport.h"
 
+#include "foundation/ModTools.h"
 #include "platform/Convert.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QStandardItemModel>
 
 #include <memory>
@@ -26,12 +26,8 @@ QStandardItemModel* NamedDataSet(std::unique_ptr<QStandardItemModel>& Holder, co
     return Holder.get();
 }
 
-// The radio buttons of a radio group, in child order.
-QList<QRadioButton*> RadioItems(const QGroupBox* Group) {
-    return Group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-
 QString SpinText(const QAbstractSpinBox* Spin) {
+    if (const auto* s = qobject_cast<const TSpinEdit*>(Spin)) return FloatToStr(s->Value());
     if (const auto* d = qobject_cast<const QDoubleSpinBox*>(Spin)) return FloatToStr(d->value());
     if (const auto* i = qobject_cast<const QSpinBox*>(Spin)) return QString::number(i->value());
     return Spin->text();
@@ -141,13 +137,9 @@ QString GetControlPrintText(const QWidget* Control, int Mode) {
         if (Mode == 1) return QLatin1String(check->isChecked() ? "X" : "-");
         return check->text();
     }
-    if (const auto* group = qobject_cast<const QGroupBox*>(Control)) {
-        const QList<QRadioButton*> items = RadioItems(group);
-        if (items.isEmpty()) return QString();
+    if (const auto* group = qobject_cast<const TRadioGroup*>(Control)) {
         if (Mode != 1) return group->title();
-        for (const QRadioButton* item : items)
-            if (item->isChecked()) return item->text();
-        return QString();
+        return group->ItemIndex() >= 0 ? group->ItemText(group->ItemIndex()) : QString();
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(Control))
         return combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
@@ -159,15 +151,4 @@ QString GetControlPrintText(const QWidget* Control, int Mode) {
 
 QString GetVisibleControlPrintText(const QWidget* Control, int Mode) {
     return IsControlShown(Control) ? GetControlPrintText(Control, Mode) : QString();
-}
-
-bool IsControlShown(const QWidget* Control) {
-    if (!Control) return false;
-    // Up to the form, which itself is not asked.
-    for (const QWidget* w = Control; w && !w->isWindow(); w = w->parentWidget()) {
-        // A page of a page control or wizard counts as visible whichever page is current.
-        const bool page = qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr;
-        if (!page && w->isHidden()) return false;
-    }
-    return true;
 }

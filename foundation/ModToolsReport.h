@@ -37,6 +37,5 @@ void SetupReportColumns(int NameSize, int NameWidth, int ValueSize, TAlignment V
 // Mode 0: the caption of the control's label; 1: its value ("X"/"-" for a check box);
 // other modes: as 1, but check boxes and radio groups give their own caption.
 QString GetControlPrintText(const QWidget* Control, int Mode);
+// GetControlPrintText when IsControlShown (ModTools), else empty.
 QString GetVisibleControlPrintText(const QWidget* Control, int Mode);
-// True when the control and every parent up to its form are visible (a page counts visible).
-bool IsControlShown(const QWidget* Control);

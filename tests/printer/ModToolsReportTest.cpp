@@ -1,14 +1,16 @@
 // Report helpers: control texts for a report, section titles and two-column blocks.
 #include "foundation/ModToolsReport.h"
 
+#include "platform/IPAddressEdit.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/StaticText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,12 +26,12 @@ struct Form {
     QWidget* page1 = new QWidget;
     QWidget* page2 = new QWidget;
     QCheckBox* cbOn = new QCheckBox(QStringLiteral("Włączone"), page1);
-    QGroupBox* rgMode = new QGroupBox(QStringLiteral("Tryb pracy"), page1);
-    QRadioButton* rgMode0 = new QRadioButton(QStringLiteral("Nadajnik"), rgMode);
-    QRadioButton* rgMode1 = new QRadioButton(QStringLiteral("Centrala"), rgMode);
+    TRadioGroup* rgMode = new TRadioGroup(page1);
     QComboBox* cmKind = new QComboBox(page1);
-    QSpinBox* vCount = new QSpinBox(page1);
-    QDoubleSpinBox* vTime = new QDoubleSpinBox(page1);
+    TSpinEdit* vCount = new TSpinEdit(page1);
+    TSpinEdit* vTime = new TSpinEdit(page1);
+    TIPAddressEdit* edIP = new TIPAddressEdit(page1);
+    TStaticText* txInfo = new TStaticText(page1);
     QLineEdit* edName = new QLineEdit(QStringLiteral("Łódź"), page2);
     QLabel* laName = new QLabel(QStringLiteral("Nazwa:"), page2);
     QGroupBox* gbHidden = new QGroupBox(page2);
@@ -42,8 +44,14 @@ struct Form {
         laName->setBuddy(edName);
         cmKind->addItems({QStringLiteral("Brak"), QStringLiteral("Wejście")});
         cmKind->setCurrentIndex(1);
-        vCount->setValue(7);
-        vTime->setValue(2.5);
+        rgMode->setTitle(QStringLiteral("Tryb pracy"));
+        rgMode->SetItems({QStringLiteral("Nadajnik"), QStringLiteral("Centrala")});
+        rgMode->SetItemIndex(-1);
+        vCount->SetValue(7);
+        vTime->SetDecimals(1);
+        vTime->SetValue(2.5);
+        edIP->SetAddress(0xC0A80001);
+        txInfo->setText(QStringLiteral("Wersja 2.1"));
         gbHidden->hide();
     }
 };
@@ -66,6 +74,8 @@ TEST(GetControlPrintText, TextsByControlKind) {
         {f.vCount, 1, "7"},
         {f.vTime, 1, "2.5"},
         {f.edName, 1, "Łódź"},
+        {f.edIP, 1, "192.168.0.1"},
+        {f.txInfo, 1, "Wersja 2.1"},
         {f.edName, 0, "Nazwa:"},
         {f.edOther, 0, ""},
         {f.laName, 1, "Nazwa:"},
@@ -75,23 +85,21 @@ TEST(GetControlPrintText, TextsByControlKind) {
         EXPECT_EQ(GetControlPrintText(c.Control, c.Mode), QString::fromUtf8(c.Expected))
             << c.Control->metaObject()->className() << " mode " << c.Mode;
     f.cbOn->setChecked(true);
-    f.rgMode1->setChecked(true);
+    f.rgMode->SetItemIndex(1);
     f.cmKind->setCurrentIndex(-1);
     EXPECT_EQ(GetControlPrintText(f.cbOn, 1), QStringLiteral("X"));
     EXPECT_EQ(GetControlPrintText(f.rgMode, 1), QStringLiteral("Centrala"));
     EXPECT_EQ(GetControlPrintText(f.cmKind, 1), QString());
 }
 
-TEST(IsControlShown, HiddenParentsHidePagesDoNot) {
+TEST(GetVisibleControlPrintText, HiddenParentsHidePagesDoNot) {
     Form f;
     f.pages->setCurrentIndex(0); // page 2 is not the current page
-    EXPECT_TRUE(IsControlShown(f.edName));
-    EXPECT_FALSE(IsControlShown(f.edHidden));
     EXPECT_EQ(GetVisibleControlPrintText(f.edName, 1), QStringLiteral("Łódź"));
     f.edHidden->setText(QStringLiteral("x"));
     EXPECT_EQ(GetVisibleControlPrintText(f.edHidden, 1), QString());
     f.edName->hide();
-    EXPECT_FALSE(IsControlShown(f.edName));
+    EXPECT_EQ(GetVisibleControlPrintText(f.edName, 1), QString());
 }
 
 TEST(ReportHelpers, SectionTitleStartsNewPageNearTheEnd) {
