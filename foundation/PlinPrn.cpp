@@ -1,6 +1,7 @@
 #include "foundation/PlinPrn.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/Misc.h"
 #include "foundation/PlinPrv.h"
 #include "platform/Win1250.h"
 
@@ -649,7 +650,8 @@ void TPlinPrinter::Preview(int Copies) {
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->SetPageCount(PageCount());
     preview->OnPrint = [this, Copies, preview] {
-        if (RunPrintDialog(Printer(), preview)) Print(std::max(Copies, Printer()->copyCount()));
+        if (RunPrintDialog(Printer(), preview) && !Print(std::max(Copies, Printer()->copyCount())))
+            ShowError(QStringLiteral("Drukowanie nie powiodło się."));
     };
     preview->exec();
 }

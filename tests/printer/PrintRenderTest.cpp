@@ -3,6 +3,7 @@
 #include "foundation/PlinPrn.h"
 #include "foundation/PlinPrv.h"
 
+#include "ScriptedMessages.h"
 #include "TestPaths.h"
 
 #include <QApplication>
@@ -230,4 +231,22 @@ TEST_F(PrintToPdf, PreviewPagesAndPrints) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(PdfPages(), 3);
+}
+
+TEST_F(PrintToPdf, FailedPrintIsReported) {
+    Printer()->setOutputFileName(QString::fromStdString((m_dir / "none" / "report.pdf").string()));
+    TPlinPrinter p;
+    ThreePages(p);
+    EXPECT_FALSE(p.Print(1));
+
+    ScriptedMessages messages;
+    SetPrintDialogHook([](QPrinter*, QWidget*) { return true; });
+    QTimer::singleShot(0, [] {
+        auto* preview = qobject_cast<TPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        preview->bbPrint->click();
+        preview->bbClose->click();
+    });
+    p.Preview();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Drukowanie nie powiodło się.")});
 }
