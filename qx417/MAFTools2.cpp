@@ -1,5 +1,7 @@
 #include "MAFTools2.h"
 
+#include "QX417Defs.h"
+
 #include "foundation/CommonTools.h"
 #include "platform/Errors.h"
 #include "platform/Win1250.h"
@@ -16,6 +18,12 @@ RDeviceCounts DeviceCounts{};
 RMemoryMap MemoryMap{};
 TDataRecs DataRecs;
 QList<TCommOpRec> CommOpRecs;
+
+const TDataRec* FindDataRec(const TDataRecs& Recs, const QString& Name) {
+    for (const TDataRec& r : Recs)
+        if (r.Name.compare(Name, Qt::CaseInsensitive) == 0) return &r;
+    return nullptr;
+}
 
 bool FindOperation(int Slot, int& Row) {
     Row = -1;
@@ -172,10 +180,14 @@ bool IsSecretRow(const QString& Name) {
     return ok && n >= 1 && n <= 20;
 }
 
-QList<TSecretSpan> SecretSpans() {
-    QList<TSecretSpan> spans;
-    for (const TDataRec& r : DataRecs)
-        if (IsSecretRow(r.Name)) spans.append({r.Address, FieldBytes(r)});
+// Taken from the QX417 table itself, so the masking holds before the program-wide copy exists.
+const QList<TSecretSpan>& SecretSpans() {
+    static const QList<TSecretSpan> spans = [] {
+        QList<TSecretSpan> found;
+        for (const TDataRec& r : QX417DataRecs())
+            if (IsSecretRow(r.Name)) found.append({r.Address, FieldBytes(r)});
+        return found;
+    }();
     return spans;
 }
 

@@ -89,6 +89,9 @@ extern RMemoryMap MemoryMap;
 extern TDataRecs DataRecs; // the device's control-to-memory table
 extern QList<TCommOpRec> CommOpRecs;
 
+// The first row named Name (letter case ignored), or none.
+const TDataRec* FindDataRec(const TDataRecs& Recs, const QString& Name);
+
 // The row of the operation table for Slot; False (Row = -1) when the slot is outside 0 to 6 or
 // the device lacks the operation.
 bool FindOperation(int Slot, int& Row);
