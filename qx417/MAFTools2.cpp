@@ -3,7 +3,7 @@
 #include "QX417Defs.h"
 
 #include "foundation/CommonTools.h"
-#include "platform/Errors.h"
+#include "platform/Convert.h"
 #include "platform/Win1250.h"
 
 #include <QFile>
@@ -37,8 +37,8 @@ namespace {
 
 // Characters a kind-7 field of FieldSize bytes holds; 0 stands for the longest a length byte
 // can count.
-int ShortTextCapacity(uint16_t FieldSize) {
-    return FieldSize == 0 ? 255 : std::min<int>(FieldSize - 1, 255);
+int ShortTextCapacity(int FieldSize) {
+    return FieldSize <= 0 ? 255 : std::min(FieldSize - 1, 255);
 }
 
 int HexDigit(QChar c) {
@@ -51,45 +51,34 @@ int HexDigit(QChar c) {
 
 } // namespace
 
-uint16_t PutShortText(uint8_t* Image, const QStringList& List, uint16_t Pos, const QString& Name,
-                      uint16_t FieldSize) {
-    QByteArray text = ToWin1250(GetValueStr(List, Name, QString()));
-    text.truncate(ShortTextCapacity(FieldSize));
-    const int len = static_cast<int>(text.size());
-    if (Pos + 1 + len > ImageSize) text.truncate(std::max(0, ImageSize - Pos - 1));
+int PutShortText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name,
+                 int FieldSize) {
+    const int room = std::min(ShortTextCapacity(FieldSize), ImageSize - Pos - 1);
+    const QByteArray text = ToWin1250(GetValueStr(List, Name, QString())).left(room);
     Image[Pos] = static_cast<uint8_t>(text.size());
     std::copy(text.cbegin(), text.cend(), Image + Pos + 1);
-    return static_cast<uint16_t>(Pos + 1 + text.size());
+    return Pos + 1 + static_cast<int>(text.size());
 }
 
-void GetShortText(const uint8_t* Image, QStringList& List, uint16_t Pos, const QString& Name,
-                  uint16_t FieldSize) {
+void GetShortText(const uint8_t* Image, QStringList& List, int Pos, const QString& Name,
+                  int FieldSize) {
     int len = std::min<int>(Image[Pos], ShortTextCapacity(FieldSize));
     len = std::min(len, ImageSize - Pos - 1);
     const QByteArray bytes(reinterpret_cast<const char*>(Image + Pos + 1), len);
     AddValueStr(List, Name, FromWin1250(bytes));
 }
 
-uint16_t PutHexBlock(uint8_t* Image, const QStringList& List, uint16_t Pos, const QString& Name,
-                     uint16_t Count) {
+int PutHexBlock(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Count) {
     QString v = GetValueStr(List, Name, QString());
     if (v.size() < 2 * Count) v = v.rightJustified(2 * Count, QLatin1Char('0'));
     if (v.size() % 2) v.prepend(QLatin1Char('0'));
     const int n = std::min<int>(Count, static_cast<int>(v.size() / 2));
-    for (int i = 0; i < n; ++i) {
-        const int hi = HexDigit(v[2 * i]);
-        const int lo = HexDigit(v[2 * i + 1]);
-        if (hi < 0 || lo < 0)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value")
-                                    .arg(v.mid(2 * i, 2))
-                                    .toStdString());
-        Image[Pos + i] = static_cast<uint8_t>(hi << 4 | lo);
-    }
-    return static_cast<uint16_t>(Pos + n);
+    for (int i = 0; i < n; ++i) // a pair that is not hex raises EConvertError
+        Image[Pos + i] = static_cast<uint8_t>(StrToInt64(QLatin1Char('$') + v.mid(2 * i, 2)));
+    return Pos + n;
 }
 
-void GetHexBlock(const uint8_t* Image, QStringList& List, uint16_t Pos, const QString& Name,
-                 uint16_t Count) {
+void GetHexBlock(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Count) {
     AddValueStr(List, Name, BytesToHex(Image + Pos, Count));
 }
 

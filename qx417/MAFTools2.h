@@ -110,21 +110,16 @@ void ImageToList(QStringList& List, const QString& Text);
 void ImageToList(const TDataRecs& Recs, QStringList& List, const QString& Text);
 // Appends the line of one row.
 void DecodeField(QStringList& List, const uint8_t* Image, const TDataRec& Rec);
-// Encodes one row; returns the position after what it wrote (Rec.Address for a kind without
-// codec).
-int EncodeField(uint8_t* Image, const QStringList& List, const TDataRec& Rec);
 
 // Kind 7: a length byte and the text. FieldSize is the field's size in bytes (Param2): at most
 // FieldSize - 1 characters are stored or read, so a text never reaches into the next field.
-uint16_t PutShortText(uint8_t* Image, const QStringList& List, uint16_t Pos, const QString& Name,
-                      uint16_t FieldSize);
-void GetShortText(const uint8_t* Image, QStringList& List, uint16_t Pos, const QString& Name,
-                  uint16_t FieldSize);
+int PutShortText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name,
+                 int FieldSize);
+void GetShortText(const uint8_t* Image, QStringList& List, int Pos, const QString& Name,
+                  int FieldSize);
 // Kind 17: Count bytes from their hex text, first byte first.
-uint16_t PutHexBlock(uint8_t* Image, const QStringList& List, uint16_t Pos, const QString& Name,
-                     uint16_t Count);
-void GetHexBlock(const uint8_t* Image, QStringList& List, uint16_t Pos, const QString& Name,
-                 uint16_t Count);
+int PutHexBlock(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Count);
+void GetHexBlock(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Count);
 
 // ---- hex image text -------------------------------------------------------------------------
 
