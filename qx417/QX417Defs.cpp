@@ -1,5 +1,7 @@
 #include "QX417Defs.h"
 
+#include "foundation/ModConsts.h"
+
 #include <QHash>
 
 // clang-format off
@@ -192,5 +194,5 @@ void InitQX417Defs() {
     MemoryMap = QX417MemoryMapDefs;
     DataRecs = QX417DataRecs();
     CommOpRecs = QList<TCommOpRec>(QX417Operations.begin(), QX417Operations.end());
-    // FactoryValues().setText(QX417DefaultConfigText());
+    FactoryValues = QX417DefaultConfigText().split(QLatin1Char('\r'));
 }

@@ -113,10 +113,11 @@ TEST_F(MemoryImage, BufTxtGetsOneMaskedLinePerConversion) {
                                "73656B726574" /* sekret */, "4321", "7169"})
         EXPECT_FALSE(line.contains(secret)) << secret;
     // only the secret fields differ from the image
-    int masked = 0;
-    for (int i = 0; i < line.size(); ++i)
-        if (line[i] != text[i]) ++masked, EXPECT_EQ(line[i], '*');
-    EXPECT_GT(masked, 0);
+    for (int i = 0; i < line.size(); ++i) {
+        if (line[i] != text[i]) {
+            EXPECT_EQ(line[i], '*') << i;
+        }
+    }
     EXPECT_EQ(line.count('*'), 2 * (4 + 51 + 51 + 16 + 20 * 2));
 }
 

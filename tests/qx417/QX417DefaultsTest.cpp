@@ -2,6 +2,8 @@
 #include "qx417/QX417Defs.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/ModConsts.h"
+#include "foundation/ModTools.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,13 @@ TEST(QX417Defaults, TellingValues) {
     };
     for (const auto& [name, value] : cases)
         EXPECT_EQ(GetValueStr(list, name, "<none>"), value) << name;
+}
+
+TEST(QX417Defaults, StartUpFillsTheFactoryValues) {
+    InitQX417Defs();
+    EXPECT_EQ(FactoryValues.size(), 1353);
+    EXPECT_EQ(GetDefaultValue("CACode", ""), QX417DefaultAccessCode);
+    EXPECT_EQ(GetDefaultValue("edUser1Port", ""), "8085");
 }
 
 TEST(QX417Choices, ListsCarryTheirValues) {
