@@ -74,6 +74,21 @@ TEST_F(MemoryImage, DataEndFollowsTheLastRowWritten) {
     EXPECT_EQ(text.size(), 2 * 0x1E03);
 }
 
+// A device image whose description length byte is too large: the text stops at its field.
+TEST_F(MemoryImage, DeviceLengthByteNeverReadsTheNextField) {
+    QStringList list = DefaultList();
+    list.prepend("edWeOpis_2=drugie wejście");
+    QString text;
+    ListToImage(list, text);
+    PutHexByte(text, 0x16A7, 0xFF); // edWeOpis_1: length 255
+    QStringList decoded;
+    ImageToList(decoded, text);
+    const QString first = GetValueStr(decoded, "edWeOpis_1", "-");
+    EXPECT_EQ(first.size(), 19);
+    EXPECT_FALSE(first.contains("drugie"));
+    EXPECT_EQ(GetValueStr(decoded, "edWeOpis_2", "-"), "drugie wejście");
+}
+
 TEST_F(MemoryImage, DecodesOnlyTheRowsInsideTheText) {
     QStringList list;
     ImageToList(list, QString(100, '0'));
