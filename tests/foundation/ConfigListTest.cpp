@@ -1,0 +1,88 @@
+#include "PolishLocale.h"
+#include "foundation/CommonTools.h"
+#include "foundation/FoundationOptions.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConfigList, ReadsByNameWithoutCaseFirstLineWins) {
+    const QStringList list = {"Other", "eName=first", "ENAME=second", "Empty=", "Eq=a=b"};
+    EXPECT_EQ(GetValueStr(list, "ename", "d"), "first");
+    EXPECT_EQ(GetValueStr(list, "Empty", "d"), "");
+    EXPECT_EQ(GetValueStr(list, "Eq", "d"), "a=b");
+    EXPECT_EQ(GetValueStr(list, "Other", "d"), "d"); // a line without "=" has no name
+    EXPECT_EQ(GetValueStr(list, "missing", "d"), "d");
+}
+
+TEST(ConfigList, IntegersAndBooleans) {
+    const QStringList list = {"a=42", "b=-7", "c=0", "d=5", "e=x1", "f=", "g=9223372036854775807",
+                              "h= 12"};
+    EXPECT_EQ(GetValueInt(list, "a", 0), 42);
+    EXPECT_EQ(GetValueInt(list, "b", 0), -7);
+    EXPECT_EQ(GetValueInt(list, "g", 0), INT64_MAX);
+    EXPECT_EQ(GetValueInt(list, "h", 0), 12);
+    EXPECT_EQ(GetValueInt(list, "none", -5), -5);
+    EXPECT_FALSE(GetValueBool(list, "c", true));
+    EXPECT_TRUE(GetValueBool(list, "d", false));
+    EXPECT_TRUE(GetValueBool(list, "none", true));
+    for (const char* bad : {"e", "f"}) {
+        EXPECT_THROW(GetValueInt(list, bad, 0), EConvertError) << bad;
+        EXPECT_THROW(GetValueBool(list, bad, false), EConvertError) << bad;
+    }
+    try {
+        GetValueInt(list, "e", 0);
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'x1' is not a valid integer value");
+    }
+}
+
+// Floats use "." whatever the locale: written and read back under a Polish locale.
+TEST(ConfigList, FloatsUseDotUnderPolishLocale) {
+    PolishLocale polish;
+    QStringList list;
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{1.5, "1.5"},   {-0.25, "-0.25"}, {100, "100"},
+                 {1e20, "1E20"}, {0.1, "0.1"},     {1.0 / 3, "0.333333333333333"}};
+    for (const Case& c : cases) {
+        list.clear();
+        AddValueFloat(list, "f", c.value);
+        EXPECT_EQ(list.first(), QString("f=") + c.text);
+        EXPECT_DOUBLE_EQ(GetValueFloat(list, "f", 0), QString(c.text).toDouble());
+    }
+    EXPECT_THROW(GetValueFloat({"f=1,5"}, "f", 0), EConvertError);
+    EXPECT_DOUBLE_EQ(GetValueFloat({"g=2"}, "f", 3.5), 3.5);
+}
+
+TEST(ConfigList, AddAppendsWithoutLooking) {
+    QStringList list;
+    AddValueStr(list, "a", "x");
+    AddValueInt(list, "a", -3);
+    AddValueBool(list, "b", true);
+    AddValueBool(list, "c", false);
+    AddValueStr(list, "d", "");
+    EXPECT_EQ(list, QStringList({"a=x", "a=-3", "b=1", "c=0", "d="}));
+    EXPECT_EQ(GetValueStr(list, "A", ""), "x");
+}
+
+TEST(ConfigList, AddSetsTheValueInTheVariantThatAsksForIt) {
+    FoundationOptions.AddValueSetsValue = true;
+    QStringList list = {"a=1", "b=2"};
+    AddValueStr(list, "A", "3");
+    AddValueStr(list, "c", "4");
+    AddValueStr(list, "b", "");
+    FoundationOptions.AddValueSetsValue = false;
+    EXPECT_EQ(list, QStringList({"A=3", "c=4"}));
+}
+
+TEST(ConfigList, BytesToHexAndTabs) {
+    const uint8_t bytes[] = {0x00, 0xAB, 0x5F};
+    EXPECT_EQ(BytesToHex(bytes, 3), "00AB5F");
+    EXPECT_EQ(BytesToHex(bytes, 0), "");
+    EXPECT_EQ(TabsToSpaces("a\tb"), "a    b");
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Answers the suite's message boxes in a test and records them. While an object lives, every
+// box is recorded and answered with the next scripted answer (idOk / idCancel when none is left).
+#include "platform/MessageBox.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+class ScriptedMessages {
+public:
+    explicit ScriptedMessages(std::deque<int> answers = {}) : answers_(std::move(answers)) {
+        previous_ = SetMessageHandler([this](const TMessageRequest& r) {
+            shown.append(r);
+            if (!answers_.empty()) {
+                const int a = answers_.front();
+                answers_.pop_front();
+                return a;
+            }
+            return r.Buttons == TMsgButtons::Ok ? idOk : idCancel;
+        });
+    }
+    ~ScriptedMessages() { SetMessageHandler(std::move(previous_)); }
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    void Answer(int id) { answers_.push_back(id); }
+    QStringList Texts() const {
+        QStringList t;
+        for (const auto& r : shown)
+            t.append(r.Text);
+        return t;
+    }
+
+    QList<TMessageRequest> shown;
+
+private:
+    std::deque<int> answers_;
+    TMessageHandler previous_;
+};
