@@ -1,5 +1,6 @@
 #include "foundation/FEvents.h"
 
+#include "foundation/Misc.h"
 #include "platform/Win1250.h"
 
 #include <QAbstractItemModel>
@@ -181,5 +182,9 @@ void T_FEvents::bbSaveClick() {
     dialog.setNameFilters(SaveFilter().split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("TXT"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    ExportEvents(dgEvents, dialog.selectedFiles().front());
+    try {
+        ExportEvents(dgEvents, dialog.selectedFiles().front());
+    } catch (const EEventExportError& e) {
+        ShowError(QString::fromLocal8Bit(e.what())); // the application's error box
+    }
 }
