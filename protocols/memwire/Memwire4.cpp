@@ -1,0 +1,37 @@
+// Memwire4: memory access over a serial cable, interface 4.
+#include "platform/Export.h"
+#include "protocols/common/PMADefs.h"
+#include "protocols/memwire/PMAoCBody.h"
+
+namespace {
+
+const TMemwireVariant kMemwire4 = {
+    .InterfaceVersion = 4,
+    .Build = TComBuild::Newer,
+    .Timeouts = {500, 5, 500, 2, 100},
+    .ScaleTimeouts = true,
+    .BaudFromFlags = true,
+    .ProgramSubfolder = true,
+    .SessionFlags = true,
+    .OutOfRangeReply = true,
+    .Charset = TReplyCharset::HexUpperDot,
+    .Echo = TEchoRule::PerCommand,
+    .Retry = TRetryRule::ReadFailureOnly,
+    .LastResultCode = maOutOfRange,
+};
+
+TMemwireLibrary g_library(kMemwire4);
+
+} // namespace
+
+TMemwireLibrary& MemwireLibrary() {
+    return g_library;
+}
+
+TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::string& Resp,
+                                        const std::string& Code, int32_t AnsLen, int32_t Flags,
+                                        const std::string& Data, std::string* Answer) {
+    return Guarded<int32_t>(maReadError, [&] {
+        return g_library.DoCommSession({Cmd, Resp, Code, AnsLen, Flags, Data, -1}, Answer);
+    });
+}
