@@ -183,4 +183,38 @@ TEST_F(Discovery, IncompleteOrMissingLibraryLeavesAZeroRecord) {
     EXPECT_EQ(std::memcmp(&rec, &zero, sizeof rec), 0);
 }
 
+TEST(SuiteLibraries, EachInterfaceFindsItsCableLibraryAndBindsIt) {
+    const QString folder =
+        QString::fromStdString((testsupport::DistDir() / "Program" / "Protocols").string());
+    const std::string mapsNeedle = (testsupport::DistDir() / "Program" / "Protocols").string();
+    auto mapped = [&] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find(mapsNeedle) != std::string::npos) return true;
+        return false;
+    };
+    for (uint32_t version : {5u, 4u}) {
+        ProtLibraries.clear();
+        EXPECT_TRUE(ScanProtLibrariesIn(folder, 0xE0, version));
+        ASSERT_EQ(ProtLibraries.size(), 1u) << version;
+        const RProtLibraryInfoEx& cable = ProtLibraries[0];
+        EXPECT_EQ(cable.FileName, QString("Memwire%1.so").arg(version));
+        EXPECT_EQ(cable.Version, version);
+        EXPECT_EQ(cable.Info.ProtocolId, PROT_MEMCABLE);
+        EXPECT_EQ(GetShortString(cable.Info.Name), "MemoryAccess over Cable");
+        EXPECT_FALSE(mapped());
+
+        TProtocolLibRecord45 rec{};
+        ASSERT_TRUE(RebindProtLibrary(ProtLibraryPath(cable), rec));
+        std::string desc;
+        rec.PL_GetResultDesc(&desc, 0);
+        EXPECT_EQ(desc, "OK");
+        EXPECT_TRUE(mapped());
+        UnbindProtLibrary(rec);
+        EXPECT_FALSE(mapped());
+    }
+    ProtLibraries.clear();
+}
+
 } // namespace
