@@ -41,8 +41,8 @@ void SortByPriority(std::vector<RProtLibraryInfoEx>& List) {
 
 QStringList ListProtLibraryFiles(const QString& Folder) {
     QStringList names;
-    const QFileInfoList entries =
-        QDir(Folder).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    // Plain files only (also through links): loading a pipe or a device would block.
+    const QFileInfoList entries = QDir(Folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries) {
         if (e.fileName().startsWith(u'.')) continue;
         if (e.fileName().endsWith(QStringLiteral(".so"), Qt::CaseInsensitive))

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +64,8 @@ TEST_F(Discovery, ScanKeepsMaskAndVersionSortsByPriorityAndUnloadsAll) {
     Put("E", "E.so"); // id outside the mask
     Put("A", ".hidden.so");
     Put("A", "A.so.txt");
+    ASSERT_EQ(mkfifo((dir / "P.so").c_str(), 0600), 0); // never opened
+    fs::create_directory(dir / "Q.so");
 
     EXPECT_TRUE(ScanProtLibrariesIn(Folder(), 0xE0, 5));
     EXPECT_EQ(Names(), (std::vector<std::string>{"B.SO", "A.so"}));
