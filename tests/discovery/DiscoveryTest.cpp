@@ -1,4 +1,5 @@
 // Discovery and binding over small test libraries copied into a temporary protocols folder.
+#include "foundation/Folders.h"
 #include "foundation/ProtIface45.h"
 #include "foundation/ProtIface5.h"
 #include "foundation/ProtTools.h"
@@ -184,6 +185,19 @@ TEST_F(Discovery, IncompleteOrMissingLibraryLeavesAZeroRecord) {
     TProtocolLibRecord45 rec{};
     UnbindProtLibrary(rec); // a zero record stays zero
     EXPECT_EQ(std::memcmp(&rec, &zero, sizeof rec), 0);
+}
+
+TEST(ProgramFolders, ScanReadsTheProtocolsFolderOfTheProgram) {
+    testsupport::TempDir root;
+    fs::create_directories(root / "Program" / "Protocols");
+    fs::copy_file(fs::path(TESTLIB_DIR) / "TestLibA.so", root / "Program" / "Protocols" / "A.so");
+    InitFolders(QString::fromStdString(root.path().string()) + "/");
+    ProtLibraries.clear();
+    EXPECT_TRUE(ScanProtLibraries(0xE0, 5));
+    ASSERT_EQ(ProtLibraries.size(), 1u);
+    EXPECT_EQ(ProtLibraryPath(ProtLibraries[0]),
+              QString::fromStdString((root / "Program" / "Protocols" / "A.so").string()));
+    ProtLibraries.clear();
 }
 
 TEST(SuiteLibraries, EachInterfaceFindsItsCableLibraryAndBindsIt) {
