@@ -227,6 +227,33 @@ TEST_P(CableLibraryTest, ReadsCompareTheEchoByTheLibrarysRule) {
     }
 }
 
+// The echo rule of each library on replies given byte for byte.
+TEST_P(CableLibraryTest, EchoRules) {
+    ASSERT_TRUE(cable->Open(kPort));
+    struct TCase {
+        TCall Call;
+        const char* Reply;
+        int Memwire, Memwire4, Memwire5;
+    };
+    const TCase cases[] = {
+        // "1E" echoes 4 characters in Memwire4; the others compare all 8 data characters.
+        {{"1E", "1F", "", 4, 0, "ABCD1234", -1}, "1FABCD\r", 10, 0, 10},
+        // "05" and "15" echo 2 characters less in Memwire4.
+        {{"05", "06", "", 4, 0, "000002", -1}, "060000\r", 10, 0, 10},
+        {{"15", "16", "", 2, 0, "1234", 2}, "1612\r", 10, 0, 0},
+        // Memwire5 compares what it is told, nothing with 0.
+        {{"00", "02", "", 2, 0, "0100", 0}, "02FF\r", 10, 10, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Call.Cmd);
+        device.ClearFaults();
+        ReplyThrice(c.Reply);
+        std::string answer;
+        const int result = cable->Session(c.Call, &answer);
+        EXPECT_EQ(result, Is("Memwire") ? c.Memwire : Is("Memwire4") ? c.Memwire4 : c.Memwire5);
+    }
+}
+
 TEST_P(CableLibraryTest, WriteReachesTheDeviceMemory) {
     ASSERT_TRUE(cable->Open(kPort));
     EXPECT_EQ(cable->Session({"00", "02", kCode, 0, 0, "0100414243", -1}, nullptr), 0);
