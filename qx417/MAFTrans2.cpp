@@ -80,6 +80,13 @@ QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
 }
 
+// A control carrying its name.
+template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
+    auto* w = new W(std::forward<Args>(Arguments)...);
+    w->setObjectName(QString::fromLatin1(Name));
+    return w;
+}
+
 // Clears a flag however the scope ends.
 struct FlagGuard {
     explicit FlagGuard(bool& Flag) : m_flag(Flag) { m_flag = true; }
@@ -193,57 +200,41 @@ TModTransmitForm::~TModTransmitForm() {
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
 
-    paDevProto = new QWidget(this);
-    paDevProto->setObjectName(QStringLiteral("paDevProto"));
-    edProtocol = new QLabel(paDevProto);
-    edProtocol->setObjectName(QStringLiteral("edProtocol"));
+    paDevProto = Named<QWidget>("paDevProto", this);
+    edProtocol = Named<QLabel>("edProtocol", paDevProto);
     (new QHBoxLayout(paDevProto))->addWidget(edProtocol);
     paDevProto->hide();
     root->addWidget(paDevProto);
 
-    gbVersion = new QGroupBox(S("Wersja urządzenia"), this);
-    gbVersion->setObjectName(QStringLiteral("gbVersion"));
-    edVer = new QLineEdit(gbVersion);
-    edVer->setObjectName(QStringLiteral("edVer"));
+    gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
+    edVer = Named<QLineEdit>("edVer", gbVersion);
     edVer->setReadOnly(true);
-    bbGetVer = new QPushButton(S("Odczytaj"), gbVersion);
-    bbGetVer->setObjectName(QStringLiteral("bbGetVer"));
+    bbGetVer = Named<QPushButton>("bbGetVer", S("Odczytaj"), gbVersion);
     bbGetVer->hide();
     auto* verRow = new QHBoxLayout(gbVersion);
     verRow->addWidget(edVer);
     verRow->addWidget(bbGetVer);
     root->addWidget(gbVersion);
 
-    gbGetStatus = new QGroupBox(this);
-    gbGetStatus->setObjectName(QStringLiteral("gbGetStatus"));
-    Button1 = new QPushButton(S("Odczytaj stan"), gbGetStatus);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    gbGetStatus = Named<QGroupBox>("gbGetStatus", this);
+    Button1 = Named<QPushButton>("Button1", S("Odczytaj stan"), gbGetStatus);
     (new QHBoxLayout(gbGetStatus))->addWidget(Button1);
     root->addWidget(gbGetStatus);
 
-    gbTime = new QGroupBox(S("Czas"), this);
-    gbTime->setObjectName(QStringLiteral("gbTime"));
-    edCzas = new QLineEdit(gbTime);
-    edCzas->setObjectName(QStringLiteral("edCzas"));
+    gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
+    edCzas = Named<QLineEdit>("edCzas", gbTime);
     edCzas->setReadOnly(true);
-    bbGetTime = new QPushButton(S("Odczytaj"), gbTime);
-    bbGetTime->setObjectName(QStringLiteral("bbGetTime"));
-    bbSynchronize = new QPushButton(S("Ustaw wg komputera"), gbTime);
-    bbSynchronize->setObjectName(QStringLiteral("bbSynchronize"));
-    bbSetTime = new QPushButton(S("Ustaw"), gbTime);
-    bbSetTime->setObjectName(QStringLiteral("bbSetTime"));
+    bbGetTime = Named<QPushButton>("bbGetTime", S("Odczytaj"), gbTime);
+    bbSynchronize = Named<QPushButton>("bbSynchronize", S("Ustaw wg komputera"), gbTime);
+    bbSetTime = Named<QPushButton>("bbSetTime", S("Ustaw"), gbTime);
     bbSetTime->setEnabled(false);
     bbSetTime->hide();
-    edDate = new QDateEdit(gbTime);
-    edDate->setObjectName(QStringLiteral("edDate"));
-    edHour = new TSpinEdit(gbTime);
-    edHour->setObjectName(QStringLiteral("edHour"));
+    edDate = Named<QDateEdit>("edDate", gbTime);
+    edHour = Named<TSpinEdit>("edHour", gbTime);
     edHour->SetRange(0, 23);
-    edMinute = new TSpinEdit(gbTime);
-    edMinute->setObjectName(QStringLiteral("edMinute"));
+    edMinute = Named<TSpinEdit>("edMinute", gbTime);
     edMinute->SetRange(0, 59);
-    edSecond = new TSpinEdit(gbTime);
-    edSecond->setObjectName(QStringLiteral("edSecond"));
+    edSecond = Named<TSpinEdit>("edSecond", gbTime);
     edSecond->SetRange(0, 59);
     auto* timeBox = new QVBoxLayout(gbTime);
     auto* timeRow = new QHBoxLayout;
@@ -260,20 +251,14 @@ void TModTransmitForm::BuildLayout() {
     timeBox->addLayout(setRow);
     root->addWidget(gbTime);
 
-    gbEvents = new QGroupBox(S("Zdarzenia"), this);
-    gbEvents->setObjectName(QStringLiteral("gbEvents"));
-    bbGetEventCnt = new QPushButton(S("Liczba zdarzeń"), gbEvents);
-    bbGetEventCnt->setObjectName(QStringLiteral("bbGetEventCnt"));
-    edEventCnt = new QLineEdit(gbEvents);
-    edEventCnt->setObjectName(QStringLiteral("edEventCnt"));
+    gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
+    bbGetEventCnt = Named<QPushButton>("bbGetEventCnt", S("Liczba zdarzeń"), gbEvents);
+    edEventCnt = Named<QLineEdit>("edEventCnt", gbEvents);
     edEventCnt->setReadOnly(true);
-    bbGetEvents = new QPushButton(S("Pobierz zdarzenia"), gbEvents);
-    bbGetEvents->setObjectName(QStringLiteral("bbGetEvents"));
-    rgEvCount = new TRadioGroup(gbEvents);
-    rgEvCount->setObjectName(QStringLiteral("rgEvCount"));
+    bbGetEvents = Named<QPushButton>("bbGetEvents", S("Pobierz zdarzenia"), gbEvents);
+    rgEvCount = Named<TRadioGroup>("rgEvCount", gbEvents);
     rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
-    edEvCount = new TSpinEdit(gbEvents);
-    edEvCount->setObjectName(QStringLiteral("edEvCount"));
+    edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
     edEvCount->SetIncrement(5);
     edEvCount->SetMinValue(5);
     auto* evBox = new QGridLayout(gbEvents);
@@ -284,16 +269,13 @@ void TModTransmitForm::BuildLayout() {
     evBox->addWidget(edEvCount, 1, 2);
     root->addWidget(gbEvents);
 
-    paStatus = new QWidget(this);
-    paStatus->setObjectName(QStringLiteral("paStatus"));
+    paStatus = Named<QWidget>("paStatus", this);
     auto* statusBox = new QVBoxLayout(paStatus);
-    txRestart = new QLabel(paStatus);
-    txRestart->setObjectName(QStringLiteral("txRestart"));
+    txRestart = Named<QLabel>("txRestart", paStatus);
     txRestart->setAlignment(Qt::AlignCenter);
     txRestart->setWordWrap(true);
     txRestart->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    txSMS = new QLabel(paStatus);
-    txSMS->setObjectName(QStringLiteral("txSMS"));
+    txSMS = Named<QLabel>("txSMS", paStatus);
     txSMS->setAlignment(Qt::AlignCenter);
     txSMS->setWordWrap(true);
     txSMS->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -303,15 +285,14 @@ void TModTransmitForm::BuildLayout() {
     taStatus = new QStandardItemModel(0, 1, this);
     taStatus->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
     taStatus->setHeaderData(0, Qt::Horizontal, QStringLiteral("Status"), EventFieldNameRole);
-    RxDBGrid1 = new QTableView(paStatus);
-    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1 = Named<QTableView>("RxDBGrid1", paStatus);
     RxDBGrid1->setModel(taStatus);
     RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
     RxDBGrid1->verticalHeader()->hide();
     RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    txCanBreak = new QLabel(S("Aby zgłosić żądanie przerwania transmisji wciśnij klawisz \"Esc\""),
-                            paStatus);
-    txCanBreak->setObjectName(QStringLiteral("txCanBreak"));
+    txCanBreak = Named<QLabel>(
+        "txCanBreak", S("Aby zgłosić żądanie przerwania transmisji wciśnij klawisz \"Esc\""),
+        paStatus);
     txCanBreak->hide();
     statusBox->addWidget(txRestart);
     statusBox->addWidget(txSMS);
@@ -319,30 +300,23 @@ void TModTransmitForm::BuildLayout() {
     statusBox->addWidget(txCanBreak);
     root->addWidget(paStatus, 1);
 
-    paBottom = new QWidget(this);
-    paBottom->setObjectName(QStringLiteral("paBottom"));
+    paBottom = Named<QWidget>("paBottom", this);
     auto* bottom = new QHBoxLayout(paBottom);
-    paIndicator = new QWidget(paBottom);
-    paIndicator->setObjectName(QStringLiteral("paIndicator"));
+    paIndicator = Named<QWidget>("paIndicator", paBottom);
     paIndicator->setToolTip(S("Stan komunikacji z nadajnikiem"));
-    shIndicator = new QLabel(paIndicator);
-    shIndicator->setObjectName(QStringLiteral("shIndicator"));
+    shIndicator = Named<QLabel>("shIndicator", paIndicator);
     shIndicator->setFixedSize(16, 16);
     (new QHBoxLayout(paIndicator))->addWidget(shIndicator);
     paIndicator->hide();
-    paProgress = new QWidget(paBottom);
-    paProgress->setObjectName(QStringLiteral("paProgress"));
-    ProgressBar = new QProgressBar(paProgress);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    laPacket = new QLabel(paProgress);
-    laPacket->setObjectName(QStringLiteral("laPacket"));
+    paProgress = Named<QWidget>("paProgress", paBottom);
+    ProgressBar = Named<QProgressBar>("ProgressBar", paProgress);
+    laPacket = Named<QLabel>("laPacket", paProgress);
     auto* progress = new QHBoxLayout(paProgress);
     progress->addWidget(ProgressBar, 1);
     progress->addWidget(new QLabel(S("Pakiet:"), paProgress));
     progress->addWidget(laPacket);
     paProgress->hide();
-    bbClose = new QPushButton(S("&Zamknij"), paBottom);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
+    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), paBottom);
     bottom->addWidget(paIndicator);
     bottom->addWidget(paProgress, 1);
     bottom->addWidget(bbClose);
@@ -354,8 +328,7 @@ void TModTransmitForm::BuildLayout() {
         taEvents->setHeaderData(c, Qt::Horizontal, S(kEventFields[c].Name), EventFieldNameRole);
     }
 
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer = Named<QTimer>("Timer", this);
 
     connect(Timer, &QTimer::timeout, this, &TModTransmitForm::TimerTimer);
     connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);

@@ -5,6 +5,7 @@
 #include "TransmitFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
+#include "foundation/ProtTools.h"
 #include "qx417/QX417Defs.h"
 #include "qx417/TransMessages.h"
 
@@ -36,6 +37,14 @@ protected:
                              *done = true;
                              Action();
                          });
+    }
+
+    // The Esc key reaches a control of the window once the block is done.
+    void PressEscAfterBlock(int Block, QWidget* Target) {
+        AtProgress(Block, [Target] {
+            QCoreApplication::postEvent(
+                Target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
     }
 
     TFakeClock clock;
@@ -72,6 +81,26 @@ TEST_F(TransmitTest, AnotherDeviceTypeIsRefused) {
     EXPECT_EQ(session.ModalLogs[0].back(),
               QString::fromUtf8("Odczyt wersji: <-- Niewłaściwe urządzenie (ID:002A)-->"));
     EXPECT_TRUE(session.RequestsOf("01").empty());
+}
+
+TEST_F(TransmitTest, WithoutAMatchingLibraryNothingIsOpened) {
+    const struct {
+        uint16_t ProtocolId;
+        bool Libraries;
+        const char* Error;
+    } cases[] = {
+        {PROT_MEMNET, true, "Brak odpowiedniego protokołu transmisji!"},
+        {PROT_MEMCABLE, false, "Brak bibliotek obsługi transmisji!"},
+    };
+    for (const auto& c : cases) {
+        if (!c.Libraries) ProtLibraries.clear();
+        ScriptedMessages shown;
+        EXPECT_FALSE(OpenTransmitForm(c.ProtocolId, TConnectionParams{}, false, {}, nullptr, 0, 0,
+                                      {}, &session.Editor));
+        EXPECT_EQ(shown.Texts(), QStringList{QString::fromUtf8(c.Error)});
+        EXPECT_EQ(TransmitForm, nullptr);
+    }
+    EXPECT_TRUE(session.Device.Requests().empty());
 }
 
 TEST_F(TransmitTest, AWholeReadTakesEighteenBlocksAndGivesTheWrittenConfiguration) {
@@ -135,10 +164,7 @@ TEST_F(TransmitTest, EscAndYesStopATransferAfterTheRunningBlock) {
     ASSERT_TRUE(session.Connect());
     auto* window = session.Window();
     boxes.Answer(idYes);
-    AtProgress(2, [&] {
-        QCoreApplication::postEvent(
-            window->RxDBGrid1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    PressEscAfterBlock(2, window->RxDBGrid1);
     QStringList list;
     EXPECT_FALSE(window->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress));
     EXPECT_EQ(session.RequestsOf("01").size(), 2u) << "the running block completes";
@@ -152,10 +178,7 @@ TEST_F(TransmitTest, EscAndNoLetTheTransferGoOn) {
     ASSERT_TRUE(session.Connect());
     auto* window = session.Window();
     boxes.Answer(idNo);
-    AtProgress(2, [&] {
-        QCoreApplication::postEvent(
-            window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    PressEscAfterBlock(2, window);
     QStringList list;
     EXPECT_TRUE(window->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress));
     EXPECT_EQ(boxes.Texts().size(), 1);
