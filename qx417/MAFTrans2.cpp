@@ -11,7 +11,6 @@
 #include "platform/Win1250.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
@@ -260,7 +259,7 @@ void TModTransmitForm::BuildLayout() {
     rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
     edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
     edEvCount->SetIncrement(5);
-    edEvCount->SetMinValue(5);
+    edEvCount->SetRange(5, MemoryMap.EventCapacity);
     auto* evBox = new QGridLayout(gbEvents);
     evBox->addWidget(bbGetEventCnt, 0, 0);
     evBox->addWidget(edEventCnt, 0, 1);
@@ -349,14 +348,15 @@ void TModTransmitForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TModTransmitForm::closeEvent(QCloseEvent* Event) {
+void TModTransmitForm::done(int Result) {
+    // FormClose: however the window closes, the event count is kept for the next time.
     try {
         SettingsFile().WriteInteger(QString::fromLatin1(kPortSection), QStringLiteral("Events"),
                                     static_cast<int>(edEvCount->Value()));
     } catch (const EIniFileException&) {
         // A read-only settings file keeps the old count; the window still closes.
     }
-    QDialog::closeEvent(Event);
+    QDialog::done(Result);
 }
 
 void TModTransmitForm::changeEvent(QEvent* Event) {

@@ -5,12 +5,15 @@
 #include "TransmitFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
+#include "foundation/Folders.h"
 #include "foundation/ProtTools.h"
+#include "platform/SpinEdit.h"
 #include "qx417/QX417Defs.h"
 #include "qx417/TransMessages.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTableView>
@@ -361,6 +364,23 @@ TEST_F(EventDownloadTest, AnEmptyEventMemorySendsOneRequestForNone) {
     ASSERT_TRUE(session.Window()->DownloadEvents(10));
     EXPECT_EQ(session.RequestsOf("05"), std::vector<std::string>{"05D4B8000000"});
     EXPECT_TRUE(shownIds.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransmitTest, TheEventCountIsKeptWhenTheWindowCloses) {
+    ASSERT_TRUE(session.Connect());
+    session.Window()->edEvCount->SetValue(25);
+    session.Window()->txCanBreak->hide();
+    session.Window()->bbCloseClick();
+    EXPECT_TRUE(session.Window()->StatusLines().isEmpty()) << "closing empties the log";
+    EXPECT_EQ(SettingsFile().ReadInteger("Port", "Events", 0), 25);
+    CloseTransmitForm();
+    TTransmitSession::DeleteFreed();
+    TQX417TransmitForm next;
+    EXPECT_EQ(next.edEvCount->Value(), 25);
 }
 
 } // namespace
