@@ -163,6 +163,25 @@ TEST_F(TransmitTest, AFailedWriteResumesAtItsBlockAfterTheBackOff) {
     }());
 }
 
+TEST_F(TransmitTest, OnlyASuccessSentWithACodeResetsThePause) {
+    ASSERT_TRUE(session.Connect());
+    auto* window = session.Window();
+    session.Device.SetAccessCode("0000");
+    EXPECT_FALSE(window->WriteMemoryText(0x3F6C, "?"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 2);
+    session.Device.SetCodeRequired(false);
+    session.AccessCode.clear();
+    EXPECT_TRUE(window->WriteMemoryText(0x3F6C, "?"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 2);
+    session.AccessCode = "D4B8";
+    session.Device.SetAccessCode("D4B8");
+    session.Device.SetCodeRequired(true);
+    EXPECT_TRUE(window->WriteMemoryText(0x3F6C, "+"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 0);
+    EXPECT_EQ(session.RequestsOf("00").back(), "00D4B83F6C2B");
+    EXPECT_EQ(clock.Sleeps, std::vector<int>{2});
+}
+
 TEST_F(TransmitTest, EscAndYesStopATransferAfterTheRunningBlock) {
     ASSERT_TRUE(session.Connect());
     auto* window = session.Window();
