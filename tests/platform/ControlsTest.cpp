@@ -111,6 +111,10 @@ TEST(RadioGroup, IndexAndObjects) {
     EXPECT_EQ(clicks, 2);
     group.Button(0)->click();
     EXPECT_EQ(group.ItemIndex(), 0);
+    group.SetItemIndex(7); // past the items: the last one
+    EXPECT_EQ(group.ItemIndex(), 1);
+    group.SetItemIndex(-4);
+    EXPECT_EQ(group.ItemIndex(), -1);
 }
 
 TEST(MaskEdit, EditTextKeepsBlanksAndLiterals) {
