@@ -1,5 +1,7 @@
 #include "foundation/Folders.h"
 
+#include "foundation/Misc.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +60,11 @@ QString SubFolderNoCase(const QString& Folder, const QString& Name) {
     const QString entry = EntryNoCase(Folder, Name, QDir::Dirs | QDir::NoDotAndDotDot);
     if (entry.isEmpty() || !QFileInfo(Folder + entry).isDir()) return {};
     return Folder + entry + u'/';
+}
+
+void InitCommonTools(const QString& RootFolder) {
+    UseDialogBoxes = false;
+    InitFolders(RootFolder.isEmpty() ? RunningProgramFolder() : RootFolder);
 }
 
 void InitFolders(const QString& RootFolder) {

@@ -7,8 +7,13 @@
 
 #include <QString>
 
+// The start of unit CommonTools, called once by a program's main(): the message boxes take
+// the fixed Polish captions, then InitFolders with RootFolder (default: the folder of the
+// running program).
+void InitCommonTools(const QString& RootFolder = QString());
+
 // Resolves the folders for a program whose own folder is RootFolder and opens its settings
-// file; replaces what was resolved before. Programs need not call it.
+// file; replaces what was resolved before.
 void InitFolders(const QString& RootFolder);
 
 // The folder of the running program's file.

@@ -1,10 +1,12 @@
 #include "foundation/IniFile.h"
 
+#include "platform/Convert.h"
 #include "platform/Win1250.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -70,6 +72,7 @@ TIniLines ReadLines(const QString& fileName, bool forWrite = false) {
         return lines;
     }
     const QByteArray bytes = f.readAll();
+    if (forWrite && f.error() != QFileDevice::NoError) RaiseWriteError(fileName, f.errorString());
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = start;
@@ -140,16 +143,9 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident,
 }
 
 int TIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
-    const QString text = ReadString(Section, Ident, QString());
-    bool ok = false;
-    int value = 0;
-    if (text.startsWith(u'$'))
-        value = text.mid(1).toInt(&ok, 16);
-    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        value = text.mid(2).toInt(&ok, 16);
-    else
-        value = text.toInt(&ok, 10);
-    return ok ? value : Default;
+    const std::optional<int64_t> value = TryStrToInt64(ReadString(Section, Ident, QString()));
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return Default;
+    return int(*value);
 }
 
 bool TIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
