@@ -100,9 +100,10 @@ TEST_P(CableLibraryTest, NothingWorksBeforeAnOpen) {
 TEST_P(CableLibraryTest, MalformedCodesAreRefusedWithoutAnExchange) {
     ASSERT_TRUE(cable->Open(kPort));
     const TCall bad[] = {
-        {"0A", "0B", "123", 8, 0, "", -1}, {"0A", "0B", "12345", 8, 0, "", -1},
-        {"A", "0B", kCode, 8, 0, "", -1},  {"0A", "0B0", kCode, 8, 0, "", -1},
-        {"", "0B", kCode, 8, 0, "", -1},
+        {"0A", "0B", "123", 8, 0, "", -1},  {"0A", "0B", "12345", 8, 0, "", -1},
+        {"A", "0B", kCode, 8, 0, "", -1},   {"0A", "0B0", kCode, 8, 0, "", -1},
+        {"", "0B", kCode, 8, 0, "", -1},    {"0A", "0B", kCode, 8, 0, "\r14", -1},
+        {"\r1", "0B", kCode, 8, 0, "", -1}, {"0A", "0B", "12\r4", 8, 0, "", -1},
     };
     std::string answer = "kept";
     for (const TCall& c : bad)
