@@ -1,0 +1,54 @@
+#include "protocols/serial3/Serial3Library.h"
+
+#include "protocols/common/ComPort.h"
+#include "protocols/common/IniReader.h"
+#include "protocols/common/LibTools.h"
+
+#include <cstdlib>
+
+namespace {
+
+const TCommTimeouts kTimeouts = {50, 5, 1000, 2, 100};
+
+} // namespace
+
+TSerial3Library::TSerial3Library(const TSerial3Identity& Identity) : m_identity(Identity) {
+    InitLibSettings(false);
+}
+
+TLibraryIdInfo TSerial3Library::Identity() const {
+    return ProtocolLibraryId(3);
+}
+
+RProtLibraryInfo3 TSerial3Library::Description() const {
+    return ProtLibraryInfo3(m_identity.ProtocolId, m_identity.Name, TRANSPORT_LOCAL,
+                            m_identity.Priority);
+}
+
+bool TSerial3Library::Open(const TConnectionParams& Params) {
+    Close();
+    const std::string path = ComPortPath(LibSettings().Folder, Params.LocalPort);
+    return !path.empty() && OpenPort(path);
+}
+
+void TSerial3Library::GetResultDesc(std::string* Desc, int32_t Code) const {
+    ::GetResultDesc(m_identity.Texts, Desc, Code);
+}
+
+TCommTimeouts Serial3Timeouts() {
+    TCommTimeouts timeouts = kTimeouts;
+    int32_t total = 0;
+    if (const char* text = std::getenv("TOLVERN_COMM_READ_TIMEOUT_MS");
+        text && ParseInteger(text, total) && total > 0)
+        timeouts.ReadTotalTimeoutConstant = static_cast<uint32_t>(total);
+    return timeouts;
+}
+
+std::string DottedVersion(const std::string& Bytes) {
+    std::string text;
+    for (size_t i = 0; i < 3 && i < Bytes.size(); ++i) {
+        if (i > 0) text += '.';
+        text += std::to_string(static_cast<unsigned char>(Bytes[i]));
+    }
+    return text;
+}
