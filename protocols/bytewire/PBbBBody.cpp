@@ -36,8 +36,7 @@ public:
         std::string answer(args.Mask.size(), '\0');
         const uint8_t result = port->TransferMasked(args, &answer);
         if (result != bbOK) return result;
-        if (DevType) *DevType = static_cast<unsigned char>(answer[0]);
-        if (Version) *Version = DottedVersion(answer.substr(1));
+        SetByteVersion(answer, DevType, Version);
         return bbOK;
     }
 };

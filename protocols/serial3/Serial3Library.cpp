@@ -44,11 +44,13 @@ TCommTimeouts Serial3Timeouts() {
     return timeouts;
 }
 
-std::string DottedVersion(const std::string& Bytes) {
+void SetByteVersion(const std::string& Bytes, int32_t* DevType, std::string* Version) {
+    if (Bytes.empty()) return;
     std::string text;
-    for (size_t i = 0; i < 3 && i < Bytes.size(); ++i) {
-        if (i > 0) text += '.';
+    for (size_t i = 1; i < 4 && i < Bytes.size(); ++i) {
+        if (i > 1) text += '.';
         text += std::to_string(static_cast<unsigned char>(Bytes[i]));
     }
-    return text;
+    if (DevType) *DevType = static_cast<unsigned char>(Bytes[0]);
+    if (Version) *Version = text;
 }

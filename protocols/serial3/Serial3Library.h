@@ -74,5 +74,6 @@ private:
     std::unique_ptr<TPort> m_port;
 };
 
-// The first three bytes of Bytes as decimal numbers joined by ".": "1.2.3".
-std::string DottedVersion(const std::string& Bytes);
+// The identity of a device that answers four bytes: the type, then three version bytes
+// given as decimal numbers joined by "." ("1.2.3"). Outputs may be null.
+void SetByteVersion(const std::string& Bytes, int32_t* DevType, std::string* Version);

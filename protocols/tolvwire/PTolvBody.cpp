@@ -40,8 +40,7 @@ public:
             result = DoCommSession(args, &answer);
         }
         if (result != tvOK) return result;
-        if (DevType) *DevType = static_cast<unsigned char>(answer[0]);
-        if (Version) *Version = DottedVersion(answer.substr(1));
+        SetByteVersion(answer, DevType, Version);
         return tvOK;
     }
 };
