@@ -1,6 +1,6 @@
 // Bytewire against the simulated byte-by-byte device.
 #include "ByteSim.h"
-#include "ProtLib3.h"
+#include "Serial3Fixture.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ protected:
 TEST_F(Bytewire, MaskSelectsTheAddressesToRead) {
     m_sim.WriteMemory(0x0100, "abc");
     std::string answer = "---";
-    ASSERT_EQ(Lib().DoCommSession(kRead, kReadResp, "+-+", 0x0100, 0, "", &answer), 0);
-    EXPECT_EQ(m_sim.Requests(), (std::vector<std::string>{Bytes({0x04, 0x03, 0x01, 0x00, 0x00}),
-                                                          Bytes({0x04, 0x03, 0x01, 0x02, 0x00})}));
+    ASSERT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "+-+", 0x0100, 0, "", &answer), 0);
+    EXPECT_EQ(m_sim.Received(),
+              Bytes({0x04, 0x03, 0x01, 0x00, 0x00, 0x04, 0x03, 0x01, 0x02, 0x00}));
     EXPECT_EQ(answer, "a-c");
 }
 
@@ -30,7 +30,7 @@ TEST_F(Bytewire, VersionReadsAddressesZeroToThree) {
     m_sim.WriteMemory(0, Bytes({0x29, 0x01, 0x02, 0x03}));
     int32_t type = 0;
     std::string version;
-    ASSERT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     ASSERT_EQ(m_sim.Requests().size(), 4u);
     EXPECT_EQ(m_sim.Requests()[3], Bytes({0x04, 0x03, 0x00, 0x03, 0x00}));
     EXPECT_EQ(type, 41);
@@ -39,7 +39,7 @@ TEST_F(Bytewire, VersionReadsAddressesZeroToThree) {
 
 TEST_F(Bytewire, WriteSendsOneValuePerMaskPosition) {
     std::string answer(3, '\0');
-    ASSERT_EQ(Lib().DoCommSession(kWrite, kWriteResp, "+++", 0x2000, 0, "AB", &answer), 0);
+    ASSERT_EQ(Lib().PL_DoCommSession(kWrite, kWriteResp, "+++", 0x2000, 0, "AB", &answer), 0);
     EXPECT_EQ(m_sim.ReadMemory(0x2000, 3), Bytes({'A', 'B', 0}));
     EXPECT_EQ(answer, Bytes({'A', 'B', 0}));
 }
@@ -47,7 +47,7 @@ TEST_F(Bytewire, WriteSendsOneValuePerMaskPosition) {
 TEST_F(Bytewire, UnconfirmedWriteGivesTenAndStopsTheMask) {
     m_sim.InjectFault(TByteFault::WrongValue);
     std::string answer = "--";
-    EXPECT_EQ(Lib().DoCommSession(kWrite, kWriteResp, "++", 0x0010, 0, "\x55\x66", &answer), 10);
+    EXPECT_EQ(Lib().PL_DoCommSession(kWrite, kWriteResp, "++", 0x0010, 0, "\x55\x66", &answer), 10);
     EXPECT_EQ(m_sim.Sent(), Bytes({0x04, 0x01, 0x00, 0x10, 0x54}));
     EXPECT_EQ(m_sim.Requests().size(), 1u);
     EXPECT_EQ(answer, "--");
@@ -57,7 +57,7 @@ TEST_F(Bytewire, BytesBeforeAFailureStayInTheAnswer) {
     m_sim.WriteMemory(0x0200, "xyz");
     m_sim.InjectFault(TByteFault::Silence, 1, 1);
     std::string answer = "...";
-    EXPECT_EQ(Lib().DoCommSession(kRead, kReadResp, "+++", 0x0200, 0, "", &answer), 2);
+    EXPECT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "+++", 0x0200, 0, "", &answer), 2);
     EXPECT_EQ(m_sim.Requests().size(), 2u);
     EXPECT_EQ(answer, "x..");
 }
@@ -65,31 +65,31 @@ TEST_F(Bytewire, BytesBeforeAFailureStayInTheAnswer) {
 TEST_F(Bytewire, ShortAnswerReceivesOnlyThePositionsItHas) {
     m_sim.WriteMemory(0x0300, "pqr");
     std::string answer = "_";
-    ASSERT_EQ(Lib().DoCommSession(kRead, kReadResp, "+++", 0x0300, 0, "", &answer), 0);
+    ASSERT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "+++", 0x0300, 0, "", &answer), 0);
     EXPECT_EQ(m_sim.Requests().size(), 3u);
     EXPECT_EQ(answer, "p");
-    ASSERT_EQ(Lib().DoCommSession(kRead, kReadResp, "+++", 0x0300, 0, "", nullptr), 0);
+    ASSERT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "+++", 0x0300, 0, "", nullptr), 0);
 }
 
 TEST_F(Bytewire, AddressWrapsAtSixtyFourKilobytes) {
     m_sim.WriteMemory(0xFFFF, "ab");
     std::string answer = "..";
-    ASSERT_EQ(Lib().DoCommSession(kRead, kReadResp, "++", 0xFFFF, 0, "", &answer), 0);
+    ASSERT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "++", 0xFFFF, 0, "", &answer), 0);
     EXPECT_EQ(m_sim.Requests()[1], Bytes({0x04, 0x03, 0x00, 0x00, 0x00}));
     EXPECT_EQ(answer, "ab");
 }
 
 TEST_F(Bytewire, DataAndAnswerMayBeOneString) {
     std::string buffer = "QR";
-    ASSERT_EQ(Lib().DoCommSession(kWrite, kWriteResp, "++", 0x0400, 0, buffer, &buffer), 0);
+    ASSERT_EQ(Lib().PL_DoCommSession(kWrite, kWriteResp, "++", 0x0400, 0, buffer, &buffer), 0);
     EXPECT_EQ(m_sim.ReadMemory(0x0400, 2), "QR");
     EXPECT_EQ(buffer, "QR");
 }
 
 TEST_F(Bytewire, EmptyCommandOrResponseGivesEightAndNothingSent) {
-    EXPECT_EQ(Lib().DoCommSession("", kReadResp, "+", 0, 0, "", nullptr), 8);
-    EXPECT_EQ(Lib().DoCommSession(kRead, "", "+", 0, 0, "", nullptr), 8);
-    EXPECT_EQ(Lib().DoCommSession(kRead, kReadResp, "--", 0, 0, "", nullptr), 0);
+    EXPECT_EQ(Lib().PL_DoCommSession("", kReadResp, "+", 0, 0, "", nullptr), 8);
+    EXPECT_EQ(Lib().PL_DoCommSession(kRead, "", "+", 0, 0, "", nullptr), 8);
+    EXPECT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "--", 0, 0, "", nullptr), 0);
     EXPECT_EQ(m_sim.Received(), "");
 }
 
@@ -103,7 +103,7 @@ class BytewireFaults : public Bytewire, public ::testing::WithParamInterface<TFa
 TEST_P(BytewireFaults, GiveTheirCodeAndStop) {
     m_sim.InjectFault(GetParam().Fault);
     std::string answer = "..";
-    EXPECT_EQ(Lib().DoCommSession(kRead, kReadResp, "++", 0, 0, "", &answer), GetParam().Result);
+    EXPECT_EQ(Lib().PL_DoCommSession(kRead, kReadResp, "++", 0, 0, "", &answer), GetParam().Result);
     EXPECT_EQ(m_sim.Requests().size(), 1u);
     EXPECT_EQ(answer, "..");
 }

@@ -1,6 +1,6 @@
 // Cmdwire against the simulated AT device.
 #include "AtSim.h"
-#include "ProtLib3.h"
+#include "Serial3Fixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
 TEST_F(Cmdwire, VersionQueryReadsTypeAndVersion) {
     int32_t type = 0;
     std::string version;
-    ASSERT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     EXPECT_EQ(m_sim.Received(), "AT+POVER\r\n");
     EXPECT_EQ(m_sim.Sent(), "\r\n+PVER: 29010203\r\n");
     EXPECT_EQ(type, 41);
@@ -26,13 +26,13 @@ TEST_F(Cmdwire, RefusedVersionQueryIsAskedOnceMore) {
     m_sim.InjectFault(TAtFault::Error, 2);
     int32_t type = -1;
     std::string version = "kept";
-    EXPECT_EQ(Lib().GetDeviceVersion(&type, &version), 9);
+    EXPECT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 9);
     EXPECT_EQ(m_sim.Requests(), (std::vector<std::string>{"AT+POVER", "AT+POVER"}));
     EXPECT_EQ(type, -1);
     EXPECT_EQ(version, "kept");
 
     m_sim.InjectFault(TAtFault::Error, 1);
-    EXPECT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    EXPECT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     EXPECT_EQ(version, "010203");
 }
 
@@ -45,7 +45,7 @@ struct TLineCase : TNamedCase {
 class CmdwireRequest : public Cmdwire, public ::testing::WithParamInterface<TLineCase> {};
 
 TEST_P(CmdwireRequest, CarriesTheCodeOnlyWhenItHasFourCharacters) {
-    Lib().DoCommSession("AT+X", "+X: ", GetParam().Code, 0, 0, GetParam().Data, nullptr);
+    Lib().PL_DoCommSession("AT+X", "+X: ", GetParam().Code, 0, 0, GetParam().Data, nullptr);
     EXPECT_EQ(m_sim.Received(), GetParam().Sent);
 }
 
@@ -70,7 +70,7 @@ class CmdwireArguments : public Cmdwire, public ::testing::WithParamInterface<TA
 TEST_P(CmdwireArguments, AreRefusedWithTwelveAndNothingSent) {
     const TArgCase& c = GetParam();
     std::string answer = "kept";
-    EXPECT_EQ(Lib().DoCommSession(c.Cmd, c.Resp, c.Code, 0, 0, c.Data, &answer), 12);
+    EXPECT_EQ(Lib().PL_DoCommSession(c.Cmd, c.Resp, c.Code, 0, 0, c.Data, &answer), 12);
     EXPECT_EQ(answer, "kept");
     EXPECT_EQ(m_sim.Received(), "");
 }
@@ -103,7 +103,8 @@ TEST_P(CmdwireAnswer, IsCheckedForPrefixEchoLengthAndDigits) {
     const TAnswerCase& c = GetParam();
     m_sim.SetAnswer("AT+Y5", c.Line);
     std::string answer = "kept";
-    EXPECT_EQ(Lib().DoCommSession("AT+Y", "+Y: ", "", c.AnsLen, c.Flags, "5", &answer), c.Result);
+    EXPECT_EQ(Lib().PL_DoCommSession("AT+Y", "+Y: ", "", c.AnsLen, c.Flags, "5", &answer),
+              c.Result);
     EXPECT_EQ(answer, c.Answer);
 }
 
@@ -136,7 +137,8 @@ class CmdwireFaults : public Cmdwire, public ::testing::WithParamInterface<TFaul
 TEST_P(CmdwireFaults, GiveTheirCodeWithoutRetry) {
     m_sim.InjectFault(GetParam().Fault);
     std::string answer = "kept";
-    EXPECT_EQ(Lib().DoCommSession("AT+POVER", "+PVER: ", "", 8, 1, "", &answer), GetParam().Result);
+    EXPECT_EQ(Lib().PL_DoCommSession("AT+POVER", "+PVER: ", "", 8, 1, "", &answer),
+              GetParam().Result);
     EXPECT_EQ(m_sim.Requests().size(), 1u);
     if (GetParam().Result != 11) {
         EXPECT_EQ(answer, "kept");
@@ -161,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(AT, CmdwireFaults, ::testing::ValuesIn(kFaults), TCaseN
 TEST_F(Cmdwire, EmptyLinesBeforeTheAnswerAreSkipped) {
     m_sim.SetAnswer("AT+Z", "\r\n\n\r+Z: 1");
     std::string answer;
-    EXPECT_EQ(Lib().DoCommSession("AT+Z", "+Z: ", "", 1, 0, "", &answer), 0);
+    EXPECT_EQ(Lib().PL_DoCommSession("AT+Z", "+Z: ", "", 1, 0, "", &answer), 0);
     EXPECT_EQ(answer, "1");
     // The next exchange starts from a purged line.
-    EXPECT_EQ(Lib().DoCommSession("AT+Z", "+Z: ", "", 1, 0, "", &answer), 0);
+    EXPECT_EQ(Lib().PL_DoCommSession("AT+Z", "+Z: ", "", 1, 0, "", &answer), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // What the three interface-3 serial libraries share: identity, description, result texts,
 // the connection rules and the line settings.
 #include "PanelSim.h"
-#include "ProtLib3.h"
+#include "Serial3Fixture.h"
 
 #include <filesystem>
 
@@ -26,8 +26,8 @@ class Serial3Library : public ::testing::TestWithParam<TLibCase> {
 protected:
     void SetUp() override {
         setenv("TOLVERN_APP_DIR", m_folder.path().c_str(), 1);
-        m_lib = std::make_unique<TProtLib3>(GetParam().Name);
-        ASSERT_TRUE(m_lib->Loaded());
+        m_lib = LoadInterface3(GetParam().Name);
+        ASSERT_TRUE(m_lib);
     }
     void TearDown() override {
         m_lib.reset();
@@ -35,14 +35,14 @@ protected:
     }
 
     testsupport::TempDir m_folder;
-    std::unique_ptr<TProtLib3> m_lib;
+    std::unique_ptr<testsupport::TProtocolLibrary> m_lib;
 };
 
 TEST_P(Serial3Library, DescribesItselfAsLocalProtocolLibraryOfInterface3) {
-    const TLibraryIdInfo id = m_lib->GetTolvLibraryInfo();
+    const TLibraryIdInfo id = m_lib->TL_GetTolvLibraryInfo();
     EXPECT_EQ(id.Kind, LIB_KIND_PROTOCOL);
     EXPECT_EQ(id.Version, 3u);
-    const RProtLibraryInfo3 info = m_lib->GetProtLibraryInfo();
+    const RProtLibraryInfo3 info = m_lib->PL_GetProtLibraryInfo3();
     EXPECT_EQ(info.ProtocolId, GetParam().ProtocolId);
     EXPECT_EQ(GetShortString(info.Name), GetParam().Description);
     EXPECT_EQ(info.Transport, TRANSPORT_LOCAL);
@@ -55,38 +55,38 @@ TEST_P(Serial3Library, ResultTextsEndWithTheTable) {
     EXPECT_EQ(m_lib->ResultDesc(GetParam().LastCode), GetParam().LastText);
     EXPECT_EQ(m_lib->ResultDesc(GetParam().LastCode + 1), "???");
     EXPECT_EQ(m_lib->ResultDesc(-1), "???");
-    m_lib->GetResultDescFn(nullptr, 0); // no answer wanted
+    m_lib->PL_GetResultDesc(nullptr, 0); // no answer wanted
 }
 
 TEST_P(Serial3Library, WithoutConnectionSessionsGiveOneAndLeaveOutputs) {
     std::string answer = "kept";
-    EXPECT_EQ(m_lib->DoCommSession("\x03", "\x04", "+", 0, 0, "", &answer), 1);
+    EXPECT_EQ(m_lib->PL_DoCommSession("\x03", "\x04", "+", 0, 0, "", &answer), 1);
     EXPECT_EQ(answer, "kept");
     int32_t type = -5;
     std::string version = "kept";
-    EXPECT_EQ(m_lib->GetDeviceVersion(&type, &version), 1);
+    EXPECT_EQ(m_lib->PL_GetDeviceVersion(&type, &version), 1);
     EXPECT_EQ(type, -5);
     EXPECT_EQ(version, "kept");
 }
 
 TEST_P(Serial3Library, OpenFailsWithoutAPort) {
     std::filesystem::create_symlink(m_folder / "missing", m_folder / "COM7");
-    EXPECT_FALSE(m_lib->Open(7));
-    EXPECT_FALSE(m_lib->Open(0));
-    EXPECT_FALSE(m_lib->Open(256));
-    EXPECT_EQ(m_lib->DoCommSession("\x03", "\x04", "+", 0, 0, "", nullptr), 1);
+    EXPECT_FALSE(OpenPort(*m_lib, 7));
+    EXPECT_FALSE(OpenPort(*m_lib, 0));
+    EXPECT_FALSE(OpenPort(*m_lib, 256));
+    EXPECT_EQ(m_lib->PL_DoCommSession("\x03", "\x04", "+", 0, 0, "", nullptr), 1);
 }
 
 TEST_P(Serial3Library, OpensTheLinkedPortWithItsBaudRateAndReopens) {
     sim::TPanelSim line;
     line.LinkAs(m_folder.path(), kSimPort);
-    ASSERT_TRUE(m_lib->Open(kSimPort));
+    ASSERT_TRUE(OpenPort(*m_lib, kSimPort));
     EXPECT_EQ(line.SlaveBaud(), GetParam().Baud);
     // The port is opened exclusively: a second open succeeds only because the first
     // connection was closed before it.
-    EXPECT_TRUE(m_lib->Open(kSimPort));
-    m_lib->CloseConnections();
-    EXPECT_TRUE(m_lib->Open(kSimPort));
+    EXPECT_TRUE(OpenPort(*m_lib, kSimPort));
+    m_lib->PL_CloseConnections();
+    EXPECT_TRUE(OpenPort(*m_lib, kSimPort));
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, Serial3Library, ::testing::ValuesIn(kLibraries), TCaseName());

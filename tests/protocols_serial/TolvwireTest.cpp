@@ -1,6 +1,6 @@
 // Tolvwire against the simulated panel.
 #include "PanelSim.h"
-#include "ProtLib3.h"
+#include "Serial3Fixture.h"
 
 #include <fstream>
 
@@ -21,15 +21,15 @@ protected:
 
     int32_t Session(const std::string& Code, const std::string& Data, int32_t AnsLen,
                     std::string* Answer) {
-        return Lib().DoCommSession(std::string(1, char(kCmd)), std::string(1, char(kResp)), Code,
-                                   AnsLen, 0, Data, Answer);
+        return Lib().PL_DoCommSession(std::string(1, char(kCmd)), std::string(1, char(kResp)), Code,
+                                      AnsLen, 0, Data, Answer);
     }
 };
 
 TEST_F(Tolvwire, VersionQueryWakesThePanelAndSendsTheDefaultCode) {
     int32_t type = 0;
     std::string version;
-    ASSERT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     EXPECT_EQ(m_sim.Received(), kWakeUp + Bytes({0x06, 0x44, 0x34, 0x42, 0x38, 0x9C, 0x94}));
     EXPECT_EQ(m_sim.Sent(), Bytes({0x02, 0xC5, 0xC7, 0x06, 0xC1, 0x29, 0x01, 0x02, 0x03, 0xF6}));
     EXPECT_EQ(type, 41);
@@ -40,7 +40,7 @@ TEST_F(Tolvwire, RefusedDefaultCodeFallsBackToTheEightByteCode) {
     m_sim.SetAccessCode(kLongCode);
     int32_t type = 0;
     std::string version;
-    ASSERT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     const auto requests = m_sim.Requests();
     ASSERT_EQ(requests.size(), 5u);
     for (int i = 0; i < 4; ++i)
@@ -56,7 +56,7 @@ TEST_F(Tolvwire, VersionCodeComesFromTheSettingsFile) {
     m_sim.SetVersion(7, 4, 5, 6);
     int32_t type = 0;
     std::string version;
-    ASSERT_EQ(Lib().GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
     EXPECT_EQ(m_sim.Requests().size(), 1u);
     EXPECT_EQ(type, 7);
     EXPECT_EQ(version, "4.5.6");
@@ -153,9 +153,9 @@ class TolvwireArguments : public Tolvwire, public ::testing::WithParamInterface<
 // Arguments are checked after each wake-up; no packet goes out.
 TEST_P(TolvwireArguments, AreRefusedWithElevenAndNoPacket) {
     const TArgCase& c = GetParam();
-    EXPECT_EQ(
-        Lib().DoCommSession(c.Cmd, c.Resp, c.Code, 0, 0, std::string(c.DataLength, 'd'), nullptr),
-        11);
+    EXPECT_EQ(Lib().PL_DoCommSession(c.Cmd, c.Resp, c.Code, 0, 0, std::string(c.DataLength, 'd'),
+                                     nullptr),
+              11);
     EXPECT_EQ(m_sim.Received(), std::string(4, '\0'));
     EXPECT_TRUE(m_sim.Requests().empty());
 }
