@@ -93,6 +93,17 @@ TEST_F(Bytewire, EmptyCommandOrResponseGivesEightAndNothingSent) {
     EXPECT_EQ(m_sim.Received(), "");
 }
 
+TEST_F(Bytewire, NoiseGivesACodeOfTheTable) {
+    for (int round = 0; round < 8; ++round) {
+        m_sim.InjectFault(TByteFault::Noise);
+        std::string answer = "....";
+        const int32_t result = Lib().PL_DoCommSession(kRead, kReadResp, "++++", 0, 0, "", &answer);
+        EXPECT_GE(result, 0);
+        EXPECT_LE(result, 10);
+        EXPECT_EQ(answer.size(), 4u);
+    }
+}
+
 struct TFaultCase : TNamedCase {
     TByteFault Fault;
     int32_t Result;

@@ -160,6 +160,16 @@ const TFaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(AT, CmdwireFaults, ::testing::ValuesIn(kFaults), TCaseName());
 
+TEST_F(Cmdwire, NoiseGivesACodeOfTheTable) {
+    for (int round = 0; round < 8; ++round) {
+        m_sim.InjectFault(TAtFault::Noise);
+        std::string answer;
+        const int32_t result = Lib().PL_DoCommSession("AT+POVER", "+PVER: ", "", 8, 1, "", &answer);
+        EXPECT_GE(result, 1);
+        EXPECT_LE(result, 12);
+    }
+}
+
 TEST_F(Cmdwire, EmptyLinesBeforeTheAnswerAreSkipped) {
     m_sim.SetAnswer("AT+Z", "\r\n\n\r+Z: 1");
     std::string answer;

@@ -89,6 +89,16 @@ TEST_P(Serial3Library, OpensTheLinkedPortWithItsBaudRateAndReopens) {
     EXPECT_TRUE(OpenPort(*m_lib, kSimPort));
 }
 
+TEST_P(Serial3Library, UnloadingReleasesThePort) {
+    sim::TPanelSim line;
+    line.LinkAs(m_folder.path(), kSimPort);
+    ASSERT_TRUE(OpenPort(*m_lib, kSimPort));
+    m_lib.reset(); // unloaded without a close
+    m_lib = LoadInterface3(GetParam().Name);
+    ASSERT_TRUE(m_lib);
+    EXPECT_TRUE(OpenPort(*m_lib, kSimPort));
+}
+
 INSTANTIATE_TEST_SUITE_P(Libraries, Serial3Library, ::testing::ValuesIn(kLibraries), TCaseName());
 
 } // namespace

@@ -112,6 +112,17 @@ const TFaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Panel, TolvwireFaults, ::testing::ValuesIn(kFaults), TCaseName());
 
+TEST_F(Tolvwire, NoiseGivesACodeOfTheTable) {
+    for (int round = 0; round < 8; ++round) {
+        m_sim.InjectFault(TPanelFault::Noise, -1);
+        std::string answer;
+        const int32_t result = Session(kDefaultCode, "", 0, &answer);
+        EXPECT_GE(result, 0);
+        EXPECT_LE(result, 11);
+        m_sim.ClearFaults();
+    }
+}
+
 TEST_F(Tolvwire, EmptyPayloadLeavesTheAnswer) {
     m_sim.SetCommand(kCmd, kResp, "");
     std::string answer = "kept";

@@ -78,6 +78,8 @@ std::string TAtSim::Reply(const std::string& Line) {
         case TAtFault::StrayByte:
             before += '~';
             break;
+        case TAtFault::Noise:
+            return TSimDevice::Noise(300, m_noiseSeed++) + kLineEnd;
         case TAtFault::EmptyLines: {
             std::string flood;
             for (size_t i = 0; i < kFlood; ++i)

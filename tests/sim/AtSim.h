@@ -20,6 +20,7 @@ enum class TAtFault {
     NoLineEnd,   // the answer without its closing line end
     StrayByte,   // a stray character goes before the answer
     EmptyLines,  // 600 empty lines and nothing else
+    Noise,       // 300 bytes of noise and a line end
 };
 
 class TAtSim : public TSimDevice<TAtFault> {
@@ -39,6 +40,7 @@ private:
 
     std::map<std::string, std::string> m_answers;
     std::string m_line;
+    uint32_t m_noiseSeed = 1;
 };
 
 } // namespace sim

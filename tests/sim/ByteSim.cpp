@@ -81,6 +81,8 @@ std::string TByteSim::Reply(const std::string& Request) {
     case TByteFault::StrayByte:
         reply.insert(reply.begin(), '\0');
         break;
+    case TByteFault::Noise:
+        return TSimDevice::Noise(300, m_noiseSeed++);
     }
     return reply;
 }

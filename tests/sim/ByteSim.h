@@ -19,6 +19,7 @@ enum class TByteFault {
     WrongLength,   // first byte 0x05
     ShortReply,    // only the first 3 bytes
     StrayByte,     // a byte 0x00 goes before the reply
+    Noise,         // the reply is 300 bytes of noise
 };
 
 class TByteSim : public TSimDevice<TByteFault> {
@@ -43,6 +44,7 @@ private:
 
     std::string m_memory;
     std::string m_pending;
+    uint32_t m_noiseSeed = 1;
 };
 
 } // namespace sim

@@ -121,6 +121,8 @@ std::string TPanelSim::Answer(const std::string& Request) {
     case TPanelFault::LongLength:
         reply[0] = static_cast<char>(reply[0] + 5);
         return reply;
+    case TPanelFault::Noise:
+        return TSimDevice::Noise(300, m_noiseSeed++);
     case TPanelFault::Silence:
     case TPanelFault::StrayByte:
         break;

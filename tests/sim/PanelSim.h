@@ -22,6 +22,7 @@ enum class TPanelFault {
     EmptyReply,    // the reply is the length byte 0 alone
     ShortReply,    // the reply has length byte 1: the sum and nothing else
     LongLength,    // the length byte counts more bytes than follow
+    Noise,         // the reply is 300 bytes of noise
 };
 
 class TPanelSim : public TSimDevice<TPanelFault> {
@@ -60,6 +61,7 @@ private:
     TState m_state = TState::Idle;
     size_t m_expected = 0;
     std::string m_request;
+    uint32_t m_noiseSeed = 1;
 };
 
 } // namespace sim

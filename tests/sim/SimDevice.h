@@ -77,6 +77,16 @@ protected:
         return TakeFault([](TFault) { return true; });
     }
 
+    // Count bytes of noise, the same for the same Seed.
+    static std::string Noise(size_t Count, uint32_t Seed) {
+        std::string bytes;
+        for (size_t i = 0; i < Count; ++i) {
+            Seed = Seed * 1103515245u + 12345u;
+            bytes += static_cast<char>(Seed >> 16);
+        }
+        return bytes;
+    }
+
     mutable std::mutex m_lock;
 
 private:
