@@ -1,5 +1,4 @@
-// Cmdwire: the exports of the AT-command protocol library.
-#include "platform/Export.h"
+// Cmdwire: the AT-command protocol library.
 #include "protocols/cmdwire/PATComm.h"
 #include "protocols/cmdwire/PATDefs.h"
 #include "protocols/common/HexText.h"
@@ -18,18 +17,18 @@ class TATLibrary : public TSerial3Body<TpkCom3> {
 public:
     TATLibrary() : TSerial3Body({PROT_AT, "AT", 2, ATTexts()}) {}
 
-    int32_t DoCommSession(const TATArgs& Args, std::string* Answer) {
-        TpkCom3* port = Port();
-        if (!port) return atWriteError;
-        return port->DoSession(Args, Answer);
+protected:
+    int32_t Exchange(const TSerial3Args& Args, std::string* Answer) override {
+        return Port().DoSession(
+            {Args.Cmd, Args.Resp, Args.Code, Args.AnsLen, Args.Flags, Args.Data}, Answer);
     }
 
-    int32_t GetDeviceVersion(int32_t* DevType, std::string* Version) {
+    int32_t QueryVersion(int32_t* DevType, std::string* Version) override {
         const TATArgs args{kVersionCmd, kVersionResp, {}, kVersionAnsLen, AT_HEX_ANSWER, {}};
         std::string answer;
-        int32_t result = atWriteError;
+        int32_t result = atReadError;
         for (int attempt = 0; attempt < kVersionAttempts && result != atOK; ++attempt)
-            result = DoCommSession(args, &answer);
+            result = Port().DoSession(args, &answer);
         if (result != atOK) return result;
         uint32_t type = 0;
         ParseHexText(answer.substr(0, 2), type);
@@ -45,17 +44,4 @@ TATLibrary g_library;
 
 TSerial3Library& Serial3Library() {
     return g_library;
-}
-
-TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::string& Resp,
-                                        const std::string& Code, int32_t AnsLen, int32_t Flags,
-                                        const std::string& Data, std::string* Answer) {
-    return Guarded<int32_t>(atReadError, [&] {
-        return g_library.DoCommSession({Cmd, Resp, Code, AnsLen, Flags, Data}, Answer);
-    });
-}
-
-TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Version) {
-    return Guarded<int32_t>(atReadError,
-                            [&] { return g_library.GetDeviceVersion(DevType, Version); });
 }

@@ -2,6 +2,14 @@
 #include "platform/Export.h"
 #include "protocols/serial3/Serial3Library.h"
 
+namespace {
+
+// What an export returns when it fails inside: "Błąd odczytu" in every table of these
+// libraries.
+constexpr int32_t kFailed = 2;
+
+} // namespace
+
 TOLVERN_EXPORT TLibraryIdInfo TL_GetTolvLibraryInfo() {
     return Guarded(TLibraryIdInfo{}, [] { return Serial3Library().Identity(); });
 }
@@ -26,4 +34,17 @@ TOLVERN_EXPORT void PL_GetResultDesc(std::string* Desc, int32_t Code) {
         Serial3Library().GetResultDesc(Desc, Code);
         return 0;
     });
+}
+
+TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::string& Resp,
+                                        const std::string& Code, int32_t AnsLen, int32_t Flags,
+                                        const std::string& Data, std::string* Answer) {
+    return Guarded<int32_t>(kFailed, [&] {
+        return Serial3Library().DoCommSession({Cmd, Resp, Code, AnsLen, Flags, Data}, Answer);
+    });
+}
+
+TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Version) {
+    return Guarded<int32_t>(kFailed,
+                            [&] { return Serial3Library().GetDeviceVersion(DevType, Version); });
 }

@@ -9,6 +9,7 @@
 namespace {
 
 const TCommTimeouts kTimeouts = {50, 5, 1000, 2, 100};
+constexpr int32_t kNoConnection = 1; // "Błąd zapisu" in every table of these libraries
 
 } // namespace
 
@@ -33,6 +34,14 @@ bool TSerial3Library::Open(const TConnectionParams& Params) {
 
 void TSerial3Library::GetResultDesc(std::string* Desc, int32_t Code) const {
     ::GetResultDesc(m_identity.Texts, Desc, Code);
+}
+
+int32_t TSerial3Library::DoCommSession(const TSerial3Args& Args, std::string* Answer) {
+    return Connected() ? Exchange(Args, Answer) : kNoConnection;
+}
+
+int32_t TSerial3Library::GetDeviceVersion(int32_t* DevType, std::string* Version) {
+    return Connected() ? QueryVersion(DevType, Version) : kNoConnection;
 }
 
 TCommTimeouts Serial3Timeouts() {

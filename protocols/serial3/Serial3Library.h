@@ -9,6 +9,17 @@
 #include <memory>
 #include <string>
 
+// One exchange's arguments as PL_DoCommSession passes them, copied from the caller; what
+// each means is the protocol's.
+struct TSerial3Args {
+    std::string Cmd;
+    std::string Resp;
+    std::string Code;
+    int32_t AnsLen = 0;
+    int32_t Flags = 0;
+    std::string Data;
+};
+
 struct TSerial3Identity {
     uint16_t ProtocolId;
     const char* Name;
@@ -32,8 +43,18 @@ public:
     virtual void Close() = 0;
     void GetResultDesc(std::string* Desc, int32_t Code) const;
 
+    // PL_DoCommSession and PL_GetDeviceVersion: 1 without a connection, else the code of
+    // the protocol's exchange; Answer null: no answer wanted. The version outputs are set
+    // only on 0 and may be null.
+    int32_t DoCommSession(const TSerial3Args& Args, std::string* Answer);
+    int32_t GetDeviceVersion(int32_t* DevType, std::string* Version);
+
 protected:
     virtual bool OpenPort(const std::string& Path) = 0;
+    virtual bool Connected() const = 0;
+    // The protocol's part of the two exports, run only with a connection.
+    virtual int32_t Exchange(const TSerial3Args& Args, std::string* Answer) = 0;
+    virtual int32_t QueryVersion(int32_t* DevType, std::string* Version) = 0;
 
 private:
     TSerial3Identity m_identity;
@@ -68,7 +89,8 @@ protected:
         m_port = OpenSerial3Port<TPort>(Path);
         return m_port != nullptr;
     }
-    TPort* Port() const { return m_port.get(); }
+    bool Connected() const override { return m_port != nullptr; }
+    TPort& Port() const { return *m_port; }
 
 private:
     std::unique_ptr<TPort> m_port;

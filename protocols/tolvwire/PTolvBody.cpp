@@ -1,5 +1,4 @@
-// Tolvwire: the exports of the panel protocol library.
-#include "platform/Export.h"
+// Tolvwire: the panel protocol library.
 #include "protocols/common/LibTools.h"
 #include "protocols/serial3/Serial3Library.h"
 #include "protocols/tolvwire/PTolvComm.h"
@@ -22,26 +21,29 @@ class TTolvLibrary : public TSerial3Body<TpkCom> {
 public:
     TTolvLibrary() : TSerial3Body({PROT_PANEL, "Tolvern", 0, PanelTexts()}) {}
 
-    int32_t DoCommSession(const TPanelArgs& Args, std::string* Answer) {
-        TpkCom* port = Port();
-        if (!port) return tvWriteError;
-        port->Transact(Args, Answer);
-        return port->ResultCode;
+protected:
+    int32_t Exchange(const TSerial3Args& Args, std::string* Answer) override {
+        return Transact({Args.Cmd, Args.Resp, Args.Code, Args.AnsLen, Args.Data}, Answer);
     }
 
-    int32_t GetDeviceVersion(int32_t* DevType, std::string* Version) {
+    int32_t QueryVersion(int32_t* DevType, std::string* Version) override {
         const std::string code =
             LibSettings().File.ReadString(kCodeSection, kCodeKey, kDefaultCode);
         TPanelArgs args{kVersionCmd, kVersionResp, code, kVersionAnsLen, {}};
         std::string answer;
-        int32_t result = DoCommSession(args, &answer);
-        if (result != tvOK && Port()) {
+        int32_t result = Transact(args, &answer);
+        if (result != tvOK) {
             args.Code = kLongCodePrefix + code;
-            result = DoCommSession(args, &answer);
+            result = Transact(args, &answer);
         }
-        if (result != tvOK) return result;
-        SetByteVersion(answer, DevType, Version);
-        return tvOK;
+        if (result == tvOK) SetByteVersion(answer, DevType, Version);
+        return result;
+    }
+
+private:
+    int32_t Transact(const TPanelArgs& Args, std::string* Answer) {
+        Port().Transact(Args, Answer);
+        return Port().ResultCode;
     }
 };
 
@@ -51,17 +53,4 @@ TTolvLibrary g_library;
 
 TSerial3Library& Serial3Library() {
     return g_library;
-}
-
-TOLVERN_EXPORT int32_t PL_DoCommSession(const std::string& Cmd, const std::string& Resp,
-                                        const std::string& Code, int32_t AnsLen, int32_t /*Flags*/,
-                                        const std::string& Data, std::string* Answer) {
-    return Guarded<int32_t>(tvReadError, [&] {
-        return g_library.DoCommSession({Cmd, Resp, Code, AnsLen, Data}, Answer);
-    });
-}
-
-TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Version) {
-    return Guarded<int32_t>(tvReadError,
-                            [&] { return g_library.GetDeviceVersion(DevType, Version); });
 }
