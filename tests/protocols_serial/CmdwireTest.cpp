@@ -27,7 +27,8 @@ TEST_F(Cmdwire, RefusedVersionQueryIsAskedOnceMore) {
     int32_t type = -1;
     std::string version = "kept";
     EXPECT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 9);
-    EXPECT_EQ(m_sim.Requests(), (std::vector<std::string>{"AT+POVER", "AT+POVER"}));
+    EXPECT_EQ(m_sim.Received(), "AT+POVER\r\nAT+POVER\r\n");
+    EXPECT_EQ(m_sim.Sent(), "ERROR\r\nERROR\r\n");
     EXPECT_EQ(type, -1);
     EXPECT_EQ(version, "kept");
 

@@ -60,6 +60,7 @@ std::string TAtSim::Reply(const std::string& Line) {
             return {};
         case TAtFault::Error:
             answer = kError;
+            before.clear();
             break;
         case TAtFault::WrongPrefix:
             if (!answer.empty()) answer[0] = answer[0] == '#' ? '$' : '#';

@@ -12,7 +12,7 @@ namespace sim {
 
 enum class TAtFault {
     Silence,     // no answer at all
-    Error,       // "ERROR" in place of the answer
+    Error,       // "ERROR" and a line end in place of the whole reply
     WrongPrefix, // the answer's first character changed
     ShortAnswer, // the answer without its last character
     OverLong,    // 600 characters without a line end
