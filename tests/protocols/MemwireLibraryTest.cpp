@@ -100,9 +100,10 @@ TEST_P(CableLibraryTest, NothingWorksBeforeAnOpen) {
 TEST_P(CableLibraryTest, MalformedCodesAreRefusedWithoutAnExchange) {
     ASSERT_TRUE(cable->Open(kPort));
     const TCall bad[] = {
-        {"0A", "0B", "123", 8, 0, "", -1}, {"0A", "0B", "12345", 8, 0, "", -1},
-        {"A", "0B", kCode, 8, 0, "", -1},  {"0A", "0B0", kCode, 8, 0, "", -1},
-        {"", "0B", kCode, 8, 0, "", -1},
+        {"0A", "0B", "123", 8, 0, "", -1},  {"0A", "0B", "12345", 8, 0, "", -1},
+        {"A", "0B", kCode, 8, 0, "", -1},   {"0A", "0B0", kCode, 8, 0, "", -1},
+        {"", "0B", kCode, 8, 0, "", -1},    {"0A", "0B", kCode, 8, 0, "\r14", -1},
+        {"\r1", "0B", kCode, 8, 0, "", -1}, {"0A", "0B", "12\r4", 8, 0, "", -1},
     };
     std::string answer = "kept";
     for (const TCall& c : bad)
@@ -224,6 +225,33 @@ TEST_P(CableLibraryTest, ReadsCompareTheEchoByTheLibrarysRule) {
         for (int i = 0; i < 16; ++i)
             memory += "AB";
         EXPECT_EQ(answer, result == 0 ? "0010" + memory : "kept");
+    }
+}
+
+// The echo rule of each library on replies given byte for byte.
+TEST_P(CableLibraryTest, EchoRules) {
+    ASSERT_TRUE(cable->Open(kPort));
+    struct TCase {
+        TCall Call;
+        const char* Reply;
+        int Memwire, Memwire4, Memwire5;
+    };
+    const TCase cases[] = {
+        // "1E" echoes 4 characters in Memwire4; the others compare all 8 data characters.
+        {{"1E", "1F", "", 4, 0, "ABCD1234", -1}, "1FABCD\r", 10, 0, 10},
+        // "05" and "15" echo 2 characters less in Memwire4.
+        {{"05", "06", "", 4, 0, "000002", -1}, "060000\r", 10, 0, 10},
+        {{"15", "16", "", 2, 0, "1234", 2}, "1612\r", 10, 0, 0},
+        // Memwire5 compares what it is told, nothing with 0.
+        {{"00", "02", "", 2, 0, "0100", 0}, "02FF\r", 10, 10, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Call.Cmd);
+        device.ClearFaults();
+        ReplyThrice(c.Reply);
+        std::string answer;
+        const int result = cable->Session(c.Call, &answer);
+        EXPECT_EQ(result, Is("Memwire") ? c.Memwire : Is("Memwire4") ? c.Memwire4 : c.Memwire5);
     }
 }
 
