@@ -95,6 +95,8 @@ TEST_P(CableLibraryTest, NothingWorksBeforeAnOpen) {
     if (cable->Interface >= 4) {
         EXPECT_FALSE(cable->Lib.PL_Connected());
     }
+    // The arguments are checked before the connection.
+    EXPECT_EQ(cable->Session({"0A", "0B", "123", 8, 0, "", -1}, &answer), 8);
 }
 
 TEST_P(CableLibraryTest, MalformedCodesAreRefusedWithoutAnExchange) {
