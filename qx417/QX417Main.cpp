@@ -1,0 +1,58 @@
+#include "QX417Main.h"
+
+#include "QX417Defs.h"
+#include "QX417Form.h"
+#include "foundation/AboutBox.h"
+#include "foundation/FEvents.h"
+#include "foundation/Folders.h"
+#include "foundation/tvTools.h"
+
+#include <QApplication>
+
+QPointer<TAboutBox> Splash;
+
+namespace {
+
+const TVersionInfo QX417Version{QString(),
+                                1,
+                                0,
+                                0,
+                                0,
+                                QStringLiteral("Tolvern"),
+                                QStringLiteral("Program konfiguracyjny nadajnika QX-417")};
+
+} // namespace
+
+void InitQX417Program(const QString& RootFolder) {
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolvern QX-417"));
+    InitCommonTools(RootFolder);
+    InitQX417Defs();
+    SetProgramDeviceCode(QX417Device.DeviceCode);
+    SetProgramVersionInfo(QX417Version);
+    // The event list does not say that its numbers come from the configuration.
+    ShowEventNumbersNote = false;
+}
+
+int RunMainBlock(const TMainBlockOptions& Options) {
+    InitQX417Program(Options.RootFolder);
+    Splash = new TAboutBox(nullptr);
+    Splash->SetSplash(true);
+    Splash->show();
+    Splash->repaint();
+
+    // The agreement and the password pass before the editor exists.
+    if (!AskLicenceAgreement() || !CheckLoginAtStart()) {
+        delete Splash;
+        return 0;
+    }
+
+    QCoreApplication::processEvents();
+    QPointer<TFDevice> form = new TFDevice(Options.Params);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    delete Splash;
+    if (Options.Shown && form) Options.Shown(form);
+    if (form) QApplication::exec();
+    delete Splash;
+    return 0;
+}
