@@ -7,6 +7,8 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -16,6 +18,18 @@ namespace {
 void SelectPageOf(TFDevice* Form, QWidget* Page) {
     const int i = Form->PageControl->indexOf(Page);
     if (i >= 0) Form->TabBar->setCurrentIndex(i);
+}
+
+// What follows every load: the extended-report option and the actions of a loaded
+// configuration.
+void AfterLoad(TFDevice* Form) {
+    if (auto* report = qobject_cast<QCheckBox*>(Form->Control(QStringLiteral("cbSN")))) {
+        report->setVisible(Form->ExtendedReport);
+        if (!Form->ExtendedReport) report->setChecked(false);
+    }
+    Form->acGetAll->setEnabled(Form->Connected);
+    Form->acPacketList->setEnabled(true);
+    Form->acPrint->setEnabled(true);
 }
 
 } // namespace
@@ -45,6 +59,7 @@ bool TFDevice::OpenConfig(const QString& File) {
     }
     if (auto* code = qobject_cast<QLineEdit*>(Control(QStringLiteral("edKodDostepu"))))
         code->setText(GetValueStr(list, QStringLiteral("CACode"), code->text()));
+    AfterLoad(this);
     Modified = false;
     SelectPageOf(this, tsParams);
     return true;
@@ -61,6 +76,7 @@ void TFDevice::ResetToDefaults(QWidget* Page) {
         throw;
     }
     EndUpdate();
+    AfterLoad(this);
     Modified = false;
     SelectPageOf(this, Page);
 }

@@ -220,7 +220,11 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
         }
         if (s.First == 0) {
             QWidget* w = CreateControl(s, QString::fromLatin1(s.Key), box);
-            if (!s.Hidden) singles->addRow(CaptionOf(s), w);
+            // A check box and a radio group carry their caption themselves.
+            if (s.Type == TCtl::Check || s.Type == TCtl::Radio)
+                singles->addRow(w);
+            else if (!s.Hidden)
+                singles->addRow(CaptionOf(s), w);
             continue;
         }
         if (!grid || s.First != gridFirst || s.Last != gridLast) {

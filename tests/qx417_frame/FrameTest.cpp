@@ -93,6 +93,7 @@ TEST_F(Frame, SunAndNoOpenSetTheirFlagsInAnyLetterCase) {
         EXPECT_FALSE(f.acFileOpen->isVisible());
     }
     TFDevice& plain = Start({});
+    EXPECT_TRUE(Find<QWidget>("cbSN")->isHidden());
     EXPECT_FALSE(plain.ExtendedReport);
     EXPECT_FALSE(plain.NoOpen);
     EXPECT_TRUE(plain.acFileOpen->isVisible());
@@ -112,6 +113,7 @@ TEST_F(Frame, FileNameParameterOpensThatFile) {
     EXPECT_EQ(f.PageControl->currentWidget(), f.tsParams);
     EXPECT_FALSE(f.Modified);
     EXPECT_TRUE(f.ExtendedReport);
+    EXPECT_FALSE(Find<QWidget>("cbSN")->isHidden());
 }
 
 TEST_F(Frame, AFileThatIsNoConfigurationGivesTheDefaultsOnTheModePage) {
