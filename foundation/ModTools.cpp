@@ -70,6 +70,11 @@ QList<QWidget*> DataControls(QWidget* form, QWidget* parent) {
     return controls;
 }
 
+// A stored item index as the control takes it (a value beyond int selects nothing).
+int IndexValue(int64_t v) {
+    return v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int>(v);
+}
+
 int64_t ChoiceValue(int index, bool byObject, int64_t object) {
     if (!byObject) return index;
     return index < 0 ? 0 : object;
@@ -119,7 +124,7 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(w);
             const int64_t v = GetValueInt(List, name, combo->currentIndex());
-            combo->setCurrentIndex(byObject ? IndexOfObjectOr(combo, v, 0) : static_cast<int>(v));
+            combo->setCurrentIndex(byObject ? IndexOfObjectOr(combo, v, 0) : IndexValue(v));
             break;
         }
         case TControlKind::SpinEdit: {
@@ -137,7 +142,7 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::RadioGroup: {
             auto* group = static_cast<TRadioGroup*>(w);
             const int64_t v = GetValueInt(List, name, group->ItemIndex());
-            group->SetItemIndex(byObject ? IndexOfObjectOr(group, v, 0) : static_cast<int>(v));
+            group->SetItemIndex(byObject ? IndexOfObjectOr(group, v, 0) : IndexValue(v));
             break;
         }
         case TControlKind::MaskEdit: {

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
     group_->setExclusive(true);
@@ -56,6 +58,8 @@ int TRadioGroup::ItemIndex() const {
 }
 
 void TRadioGroup::SetItemIndex(int index) {
+    // As the class library does: below -1 is -1, past the items is the last item.
+    index = std::clamp(index, -1, Count() - 1);
     if (index == ItemIndex()) return;
     if (index >= 0 && index < Count()) {
         buttons_[index]->setChecked(true);

@@ -26,7 +26,7 @@ public:
     QRadioButton* Button(int index) const;
 
     int ItemIndex() const;
-    // An index outside the items clears the selection.
+    // -1 (or less) clears the selection; an index past the items selects the last one.
     void SetItemIndex(int index);
 
 signals:

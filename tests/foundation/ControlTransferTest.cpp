@@ -1,3 +1,4 @@
+#include "PolishLocale.h"
 #include "ScriptedMessages.h"
 #include "foundation/Application.h"
 #include "foundation/FoundationOptions.h"
@@ -85,6 +86,7 @@ const QStringList kStored = {"cbFlag=291", "cbPlain=1",    "edName=Zażółć", 
                              "rgObj=200",  "meCode=12-34", "ceRate=2.75",       "edInner=in"};
 
 TEST(ControlTransfer, SavesEveryKindInComponentOrder) {
+    PolishLocale polish;
     TestForm form;
     form.cbPlain->setChecked(true);
     form.edName->setText("Zażółć");
@@ -105,6 +107,7 @@ TEST(ControlTransfer, SavesEveryKindInComponentOrder) {
 }
 
 TEST(ControlTransfer, LoadRoundTripsIntoAFreshForm) {
+    PolishLocale polish;
     TestForm form;
     LoadControls(&form, kStored);
     QStringList again;
@@ -129,6 +132,10 @@ TEST(ControlTransfer, LoadRulesPerKind) {
     EXPECT_EQ(form.ipAddr->text(), "192.168.1.5");
     EXPECT_EQ(form.edSkip->text(), "mine");
     EXPECT_EQ(form.seCount->Value(), 100); // cropped to its range
+
+    LoadControls(&form, {"coPlain=7", "rgMode=9"});
+    EXPECT_EQ(form.coPlain->currentIndex(), -1); // no such item: nothing selected
+    EXPECT_EQ(form.rgMode->ItemIndex(), 1);      // a radio group takes its last item
 }
 
 TEST(ControlTransfer, EditValuesStayRawInTheVariantThatAsksForIt) {
