@@ -53,7 +53,7 @@ int HexDigit(QChar c) {
 
 int PutShortText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name,
                  int FieldSize) {
-    const int room = std::min(ShortTextCapacity(FieldSize), ImageSize - Pos - 1);
+    const int room = std::max(0, std::min(ShortTextCapacity(FieldSize), ImageSize - Pos - 1));
     const QByteArray text = ToWin1250(GetValueStr(List, Name, QString())).left(room);
     Image[Pos] = static_cast<uint8_t>(text.size());
     std::copy(text.cbegin(), text.cend(), Image + Pos + 1);

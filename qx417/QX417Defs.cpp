@@ -73,6 +73,8 @@ const TChoiceList MonitoringNotifyChoices = {
 const TChoiceList UserSmsChoices = {{"brak", 0}, {"SMS", 1}, {"CLIP+SMS", 2}};
 // clang-format on
 
+std::array<TPhoneEntry, PhoneBookSize> PhoneBook;
+
 bool IsPhoneBookRow(const QString& Name) {
     static const char* const keys[] = {"edStacja", "edSBNazwa", "vUprawnieniaSB", "vMonitoring",
                                        "vClient"};

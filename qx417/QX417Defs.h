@@ -4,6 +4,8 @@
 // default configuration.
 #include "MAFTools2.h"
 
+#include "foundation/TFlagCollection.h"
+
 #include <QList>
 #include <QString>
 
@@ -75,6 +77,20 @@ constexpr int QX417EventSize = 29;
 QList<TEventRow> EventText(const uint8_t* Event, const TUserCodeDescFunc& UserCodeDesc);
 // The number of a user code, followed by its description in quotation marks when there is one.
 QString UserCodeText(int N, const TUserCodeDescFunc& UserCodeDesc);
+
+// ---- phone book storage (its rules: the phone book and number lists) ------------------------
+
+struct TPhoneEntry {
+    bool Changed = false;
+    QString Number;                    // at most 13 characters; empty: unused entry
+    QString Description;               // at most 19 characters
+    TFlagCollection MonitoringSet{67}; // list indexes of set 0
+    TFlagCollection UserSet{67};       // list indexes of set 1
+    TFlagCollection RightsSet{16};     // list indexes of set 2
+};
+constexpr int PhoneBookSize = 50;
+// Entry e (1 to 50) is PhoneBook[e - 1].
+extern std::array<TPhoneEntry, PhoneBookSize> PhoneBook;
 
 // ---- start-up -------------------------------------------------------------------------------
 

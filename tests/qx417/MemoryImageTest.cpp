@@ -64,6 +64,64 @@ TEST_F(MemoryImage, DefaultConfigurationRoundTripsByteForByte) {
     EXPECT_EQ(GetValueStr(decoded, "edSBLongWeP_3", ""), "53");
 }
 
+// Every row holding a value other than its default: decoding gives the values back and
+// encoding them again gives the same image.
+TEST_F(MemoryImage, EveryFieldRoundTrips) {
+    const auto valueOf = [](const TDataRec& r) -> QString {
+        switch (r.Kind) {
+        case 0:
+            return "1";
+        case 1:
+        case 12:
+            return QString::number((1 << r.Param2) - 1);
+        case 2:
+            return "200";
+        case 3:
+            return "65000";
+        case 4:
+            return "1000";
+        case 5:
+            return QString(r.Param2, 'Z');
+        case 7:
+            return QString::fromUtf8("ąż").leftJustified(r.Param2 - 1, 'q');
+        case 8:
+            return "5";
+        case 9:
+            return "7";
+        case 10:
+            return "1234";
+        case 13:
+            return "12345";
+        case 14:
+            return "-1062731515"; // 192.168.1.5
+        case 17:
+            return QString("A1").repeated(r.Param2);
+        case 18:
+            return "59";
+        case 24:
+            return "01:02:03";
+        default:
+            return {};
+        }
+    };
+    QStringList list;
+    for (const TDataRec& r : QX417DataRecs())
+        if (GetValueStr(list, r.Name, "<none>") == "<none>") AddValueStr(list, r.Name, valueOf(r));
+    QString first;
+    ListToImage(list, first);
+    EXPECT_EQ(first.size(), 2 * (QX417MemoryMapDefs.LastAddress + 1));
+    QStringList decoded;
+    ImageToList(decoded, first);
+    for (const TDataRec& r : QX417DataRecs())
+        if (r.Name != "vSpare1" && r.Name != "vSpare2") {
+            EXPECT_EQ(GetValueStr(decoded, r.Name, ""), GetValueStr(list, r.Name, ""))
+                << r.Name.toStdString();
+        }
+    QString second;
+    ListToImage(decoded, second);
+    EXPECT_EQ(second, first);
+}
+
 TEST_F(MemoryImage, DataEndFollowsTheLastRowWritten) {
     QString text;
     ListToImage(QStringList{"edCzasWyj1=40"}, text);
@@ -72,6 +130,21 @@ TEST_F(MemoryImage, DataEndFollowsTheLastRowWritten) {
 
     ListToImage(QStringList{"edKodOpis_20=" + QString(19, 'x')}, text);
     EXPECT_EQ(text.size(), 2 * 0x1E03);
+}
+
+// A device image whose description length byte is too large: the text stops at its field.
+TEST_F(MemoryImage, DeviceLengthByteNeverReadsTheNextField) {
+    QStringList list = DefaultList();
+    list.prepend("edWeOpis_2=drugie wejście");
+    QString text;
+    ListToImage(list, text);
+    PutHexByte(text, 0x16A7, 0xFF); // edWeOpis_1: length 255
+    QStringList decoded;
+    ImageToList(decoded, text);
+    const QString first = GetValueStr(decoded, "edWeOpis_1", "-");
+    EXPECT_EQ(first.size(), 19);
+    EXPECT_FALSE(first.contains("drugie"));
+    EXPECT_EQ(GetValueStr(decoded, "edWeOpis_2", "-"), "drugie wejście");
 }
 
 TEST_F(MemoryImage, DecodesOnlyTheRowsInsideTheText) {

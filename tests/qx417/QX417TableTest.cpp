@@ -222,3 +222,11 @@ TEST(QX417Device, SlotsFindTheirOperations) {
     EXPECT_EQ(QX417Operations[OpRowGetVer].Flags, 0);
     EXPECT_STREQ(QX417Operations[OpRowRestart].Cmd, "14");
 }
+
+TEST(QX417PhoneBook, EntriesHoldTheirThreeFlagSets) {
+    ASSERT_EQ(PhoneBook.size(), 50u);
+    EXPECT_EQ(PhoneBook[0].MonitoringSet.ByteCount(), 9);
+    EXPECT_EQ(PhoneBook[49].UserSet.ByteCount(), 9);
+    EXPECT_EQ(PhoneBook[0].RightsSet.ByteCount(), 2);
+    EXPECT_NO_THROW(PhoneBook[0].MonitoringSet.IsSet(67)); // the hidden 31st event
+}
