@@ -1,6 +1,8 @@
 #include "foundation/FEvents.h"
 
+#include "foundation/Application.h"
 #include "foundation/Misc.h"
+#include "foundation/ModConsts.h"
 #include "platform/Win1250.h"
 
 #include <QAbstractItemModel>
@@ -18,10 +20,6 @@ TEventListBuild EventListBuild = TEventListBuild::Program;
 bool ShowEventNumbersNote = false;
 
 namespace {
-
-const char* const TextFilesName = "Pliki tekstowe";
-const char* const CsvFilesName = "Pliki CSV";
-const char* const AllFilesName = "Wszyskie pliki";
 
 QString FieldName(const QAbstractItemModel* Model, int Column) {
     const QVariant name = Model->headerData(Column, Qt::Horizontal, EventFieldNameRole);
@@ -54,14 +52,14 @@ QList<int> ExportColumns(const QTableView* Grid) {
 // Restores the cursor, the grid's updates and its current row however the export ends.
 class ExportState {
 public:
-    explicit ExportState(QTableView* Grid) : m_grid(Grid), m_current(Grid->currentIndex()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    explicit ExportState(QTableView* Grid)
+        : m_grid(Grid), m_current(Grid->currentIndex()), m_cursor(SetAppCursor(crHourGlass)) {
         m_grid->setUpdatesEnabled(false);
     }
     ~ExportState() {
         m_grid->setUpdatesEnabled(true);
         if (m_current.isValid()) m_grid->setCurrentIndex(m_current);
-        QApplication::restoreOverrideCursor();
+        SetAppCursor(m_cursor);
     }
     ExportState(const ExportState&) = delete;
     ExportState& operator=(const ExportState&) = delete;
@@ -69,6 +67,7 @@ public:
 private:
     QTableView* m_grid;
     QPersistentModelIndex m_current;
+    int m_cursor;
 };
 
 } // namespace
@@ -160,11 +159,10 @@ T_FEvents::T_FEvents(QWidget* Parent) : QDialog(Parent) {
 }
 
 QString T_FEvents::SaveFilter() {
-    QString filter = QString::fromUtf8(TextFilesName) + QStringLiteral(" (*.TXT *.txt)");
+    QString filter = sFilterTextFiles + QStringLiteral(" (*.TXT *.txt)");
     if (EventListBuild == TEventListBuild::Program)
-        filter += QStringLiteral(";;") + QString::fromUtf8(CsvFilesName) +
-                  QStringLiteral(" (*.CSV *.csv)");
-    return filter + QStringLiteral(";;") + QString::fromUtf8(AllFilesName) + QStringLiteral(" (*)");
+        filter += QStringLiteral(";;") + sFilterCsvFiles + QStringLiteral(" (*.CSV *.csv)");
+    return filter + QStringLiteral(";;") + sFilterAllFiles + QStringLiteral(" (*)");
 }
 
 void T_FEvents::showEvent(QShowEvent* Event) {
@@ -185,6 +183,6 @@ void T_FEvents::bbSaveClick() {
     try {
         ExportEvents(dgEvents, dialog.selectedFiles().front());
     } catch (const EEventExportError& e) {
-        ShowError(QString::fromLocal8Bit(e.what())); // the application's error box
+        HandleException(e); // the application's error box
     }
 }

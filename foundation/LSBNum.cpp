@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int RowHeight = 30;
@@ -134,10 +136,12 @@ void TLSBNum::ShowRow(const TRow& Row) {
     Row.cbWspolny->setChecked(Row.Wspolny);
 }
 
-void TLSBNum::Load(const QList<TNumberLine>& List, int Capacity) {
-    m_capacity = std::max(Capacity, static_cast<int>(List.size()));
-    for (const TNumberLine& line : List)
-        AddRow(line.Object & 1, NumberOf(line.Text), DescriptionOf(line.Text), line.Object & 2);
+void TLSBNum::Load(const TObjectStrings& List, int Capacity) {
+    // Room for the lines given, and for the one row an empty list starts with.
+    m_capacity = std::max({Capacity, static_cast<int>(List.size()), 1});
+    for (const TObjectString& line : List)
+        AddRow((line.Object & 1) != 0, NumberOf(line.Text), DescriptionOf(line.Text),
+               (line.Object & 2) != 0);
     if (m_rows.empty()) {
         AppendRow();
     } else {
@@ -146,8 +150,8 @@ void TLSBNum::Load(const QList<TNumberLine>& List, int Capacity) {
     }
 }
 
-QList<TNumberLine> TLSBNum::Lines() const {
-    QList<TNumberLine> lines;
+TObjectStrings TLSBNum::Lines() const {
+    TObjectStrings lines;
     for (const TRow& row : m_rows)
         lines.append({row.Numer + QStringLiteral("=") + row.Opis, row.Wybrany ? 1 : 0});
     return lines;
@@ -313,7 +317,7 @@ void TLSBNum::reject() {
     done(NumberListCancel);
 }
 
-int EditNumberList(QList<TNumberLine>& List, int Capacity, bool ShowMultiple) {
+int EditNumberList(TObjectStrings& List, int Capacity, bool ShowMultiple) {
     TLSBNum form;
     form.bbPowiel->setVisible(ShowMultiple);
     form.Load(List, Capacity);

@@ -1,9 +1,9 @@
 #pragma once
 // The telephone-number list editor: rows of a selected flag, a number, a description and
 // a shared flag, each row stored (checked) when it is left.
+#include "foundation/ObjectStrings.h"
+
 #include <QDialog>
-#include <QList>
-#include <QString>
 
 #include <vector>
 
@@ -13,13 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-
-// A line of a list with its object: "Number=Description"; bit 0 of the object is the
-// selected flag, bit 1 the shared flag.
-struct TNumberLine {
-    QString Text;
-    int32_t Object = 0;
-};
 
 // Modal results of the window.
 constexpr int NumberListOK = 6;
@@ -51,8 +44,8 @@ public:
     QPushButton* bbOK;
     QPushButton* bbPowiel;
 
-    void Load(const QList<TNumberLine>& List, int Capacity);
-    QList<TNumberLine> Lines() const;
+    void Load(const TObjectStrings& List, int Capacity);
+    TObjectStrings Lines() const;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     TRow& Row(int Index) { return m_rows[static_cast<size_t>(Index)]; }
@@ -87,7 +80,8 @@ private:
     bool m_storing = false;
 };
 
-// Edits List in the modal "Lista numerów" window; returns the window's result (6 OK,
+// Edits List ("Number=Description" lines; bit 0 of a line's object is the selected flag,
+// bit 1 the shared flag) in the modal "Lista numerów" window; returns the window's result (6 OK,
 // 10 "Powiel", 2 cancel). On 6 and 10 List is rewritten row by row with object 1 for a
 // selected row, else 0.
-int EditNumberList(QList<TNumberLine>& List, int Capacity, bool ShowMultiple);
+int EditNumberList(TObjectStrings& List, int Capacity, bool ShowMultiple);

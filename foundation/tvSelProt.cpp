@@ -36,20 +36,19 @@ void TSelectProtocolForm::liProtocolsClick() {
     bbOK->setEnabled(liProtocols->currentItem() && liProtocols->currentItem()->isSelected());
 }
 
-std::optional<int32_t> SelectProtocol(const QList<TSelectItem>& Items,
-                                      std::optional<int32_t> Current) {
+std::optional<int64_t> SelectProtocol(const TObjectStrings& Items, std::optional<int64_t> Current) {
     if (Items.isEmpty()) return std::nullopt;
-    if (Items.size() == 1) return Items.front().Value;
+    if (Items.size() == 1) return Items.front().Object;
 
     TSelectProtocolForm form;
-    for (const TSelectItem& item : Items) {
+    for (const TObjectString& item : Items) {
         auto* line = new QListWidgetItem(item.Text, form.liProtocols);
-        line->setData(Qt::UserRole, item.Value);
+        line->setData(Qt::UserRole, QVariant::fromValue<qint64>(item.Object));
     }
     form.liProtocols->setCurrentRow(-1);
     if (Current) {
         for (int i = 0; i < Items.size(); ++i) {
-            if (Items[i].Value == *Current) {
+            if (Items[i].Object == *Current) {
                 form.liProtocols->setCurrentRow(i);
                 break;
             }
@@ -59,5 +58,5 @@ std::optional<int32_t> SelectProtocol(const QList<TSelectItem>& Items,
     if (form.exec() != QDialog::Accepted) return std::nullopt;
     const QListWidgetItem* chosen = form.liProtocols->currentItem();
     if (!chosen || !chosen->isSelected()) return std::nullopt;
-    return chosen->data(Qt::UserRole).toInt();
+    return chosen->data(Qt::UserRole).toLongLong();
 }

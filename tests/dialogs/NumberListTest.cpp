@@ -15,7 +15,7 @@
 namespace {
 
 // Runs EditNumberList with Script acting on the window; returns the result.
-int RunList(QList<TNumberLine>& List, int Capacity, std::function<void(TLSBNum*)> Script,
+int RunList(TObjectStrings& List, int Capacity, std::function<void(TLSBNum*)> Script,
             bool Multiple = false) {
     WhenModal<TLSBNum>(Script);
     return EditNumberList(List, Capacity, Multiple);
@@ -23,7 +23,7 @@ int RunList(QList<TNumberLine>& List, int Capacity, std::function<void(TLSBNum*)
 
 TEST(NumberList, DuplicateNumberRefusesOK) {
     ScriptedMessages messages;
-    QList<TNumberLine> list{{"+48123=Dom", 1}, {"+48555=Praca", 0}, {"+48123=Biuro", 1}};
+    TObjectStrings list{{"+48123=Dom", 1}, {"+48555=Praca", 0}, {"+48123=Biuro", 1}};
     int current = -1;
     const int result = RunList(list, 10, [&](TLSBNum* f) {
         f->bbOK->click();
@@ -40,7 +40,7 @@ TEST(NumberList, DuplicateNumberRefusesOK) {
 
 TEST(NumberList, SelectedRowWithoutNumberIsNotStored) {
     ScriptedMessages messages;
-    QList<TNumberLine> list;
+    TObjectStrings list;
     const int result = RunList(list, 5, [&](TLSBNum* f) {
         ASSERT_EQ(f->RowCount(), 1); // an empty list starts one new row
         EXPECT_EQ(f->Row(0).edNumer->text(), "+48");
@@ -60,7 +60,7 @@ TEST(NumberList, SelectedRowWithoutNumberIsNotStored) {
 }
 
 TEST(NumberList, RowsComeBackInOrderWithSelectionOnlyAndPowiel) {
-    QList<TNumberLine> list{{"+481=A", 0}, {"+482=B", 3}};
+    TObjectStrings list{{"+481=A", 0}, {"+482=B", 3}};
     const int result = RunList(
         list, 1,
         [&](TLSBNum* f) {
@@ -81,7 +81,7 @@ TEST(NumberList, RowsComeBackInOrderWithSelectionOnlyAndPowiel) {
 
 TEST(NumberList, SharedNumberChangeAsksAndNoRestoresIt) {
     ScriptedMessages messages({idNo, idYes});
-    QList<TNumberLine> list{{"+481=A", 2}};
+    TObjectStrings list{{"+481=A", 2}};
     RunList(list, 3, [&](TLSBNum* f) {
         f->Row(0).edNumer->setText("+489");
         f->bbOK->click(); // No: the old number is back, still open
@@ -96,7 +96,7 @@ TEST(NumberList, SharedNumberChangeAsksAndNoRestoresIt) {
 }
 
 TEST(NumberList, NumberEditTakesDigitsAndALeadingPlus) {
-    QList<TNumberLine> list{{"=", 0}};
+    TObjectStrings list{{"=", 0}};
     RunList(list, 3, [&](TLSBNum* f) {
         QLineEdit* ed = f->Row(0).edNumer;
         ed->setFocus();

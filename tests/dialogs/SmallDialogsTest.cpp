@@ -57,7 +57,7 @@ TEST(SelectProtocol, NoneOneOrTheUsersChoice) {
     // One item: its value, no window (a window would wait for ever here).
     EXPECT_EQ(SelectProtocol({{"Lokalna (Cable)", 0x20}}), 0x20);
 
-    const QList<TSelectItem> two{{"Lokalna (Cable)", 0x20}, {"Sieciowa (Net)", 0x40}};
+    const TObjectStrings two{{"Lokalna (Cable)", 0x20}, {"Sieciowa (Net)", 0x40}};
     WhenModal<TSelectProtocolForm>([](TSelectProtocolForm* f) {
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Wybierz sposób komunikacji"));
         EXPECT_FALSE(f->bbOK->isEnabled()); // nothing selected
