@@ -6,6 +6,7 @@
 #include "QX417Messages.h"
 #include "QX417Pages.h"
 #include "foundation/AboutBox.h"
+#include "foundation/ConnWizard.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -637,7 +638,7 @@ void TFDevice::AllowedProtocols(uint32_t& Ids, uint32_t& Transports) const {
 std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
     uint32_t ids = 0, transports = 0;
     AllowedProtocols(ids, transports);
-    QList<TSelectItem> items;
+    TObjectStrings items;
     for (const RProtLibraryInfoEx& lib : ProtLibraries) {
         if (!(lib.Info.Transport & Transport) || !(lib.Info.ProtocolId & ids)) continue;
         const QString kind = lib.Info.Transport == TRANSPORT_LOCAL     ? QStringLiteral("Lokalna")
@@ -647,7 +648,9 @@ std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
                           QLatin1Char(')'),
                       lib.Info.ProtocolId});
     }
-    return SelectProtocol(items);
+    const auto chosen = SelectProtocol(items);
+    if (!chosen) return std::nullopt;
+    return static_cast<int32_t>(*chosen);
 }
 
 bool TFDevice::Connect(int32_t ProtocolId, bool ShowWindow, const std::optional<QString>& Code,
