@@ -64,7 +64,11 @@ int RunMainBlock(const TMainBlockOptions& Options) {
         return 0;
     }
 
-    qApp->installEventFilter(new THintPause(qApp));
+    static QPointer<THintPause> hintPause;
+    if (!hintPause) {
+        hintPause = new THintPause(qApp);
+        qApp->installEventFilter(hintPause);
+    }
     QCoreApplication::processEvents();
     QPointer<TFDevice> form = new TFDevice(Options.Params);
     form->setAttribute(Qt::WA_DeleteOnClose);
