@@ -1,6 +1,6 @@
 #include "MAFTrans2.h"
 
-#include "TransMessages.h"
+#include "QX417Messages.h"
 #include "foundation/FEvents.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
@@ -466,13 +466,15 @@ void TModTransmitForm::SetIndicatorColour(const QColor& Colour) {
     m_lamp = Colour;
     shIndicator->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour.name()));
     if (Editor) {
-        TWindowMessage message(WM_SETLINKCOLOR, 0, static_cast<qintptr>(Colour.rgb()));
+        // The colour as the system stores it: red in the lowest byte.
+        const intptr_t colour = Colour.red() | Colour.green() << 8 | Colour.blue() << 16;
+        TMessageEvent message(WM_SETLINKCOLOR, 0, colour);
         QCoreApplication::sendEvent(Editor, &message);
     }
 }
 
 void TModTransmitForm::PostToEditor(int Msg) {
-    if (Editor) QCoreApplication::postEvent(Editor, new TWindowMessage(Msg, 0, 0));
+    if (Editor) QCoreApplication::postEvent(Editor, new TMessageEvent(Msg));
 }
 
 void TModTransmitForm::ProcessMessages() {
@@ -1174,7 +1176,7 @@ bool TModTransmitForm::DownloadEvents(int Count) {
 bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWindow,
                       const TTransmitFormClass& WindowClass, QString* ConfigId, int IdLength,
                       int IdAddress, const TAccessCodeProvider& Provider, QObject* Editor) {
-    CloseTransmitForm();
+    FreeTransmitForm();
     TModTransmitForm* window = WindowClass ? WindowClass() : new TModTransmitForm();
     window->Editor = Editor;
     window->ShowSessionWindow(false, false);
@@ -1202,15 +1204,7 @@ bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWi
     return true;
 }
 
-bool IsConnected() {
-    return TransmitForm && TransmitForm->IsConnected();
-}
-
-bool IsLinkAlive() {
-    return TransmitForm && TransmitForm->LinkState();
-}
-
-void CloseTransmitForm() {
+void FreeTransmitForm() {
     TModTransmitForm* window = TransmitForm;
     if (!window) return;
     if (window->IsConnected()) {

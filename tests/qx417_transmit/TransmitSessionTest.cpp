@@ -9,7 +9,7 @@
 #include "foundation/ProtTools.h"
 #include "platform/SpinEdit.h"
 #include "qx417/QX417Defs.h"
-#include "qx417/TransMessages.h"
+#include "qx417/QX417Messages.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -396,7 +396,7 @@ TEST_F(TransmitTest, TheEventCountIsKeptWhenTheWindowCloses) {
     session.Window()->bbCloseClick();
     EXPECT_TRUE(session.Window()->StatusLines().isEmpty()) << "closing empties the log";
     EXPECT_EQ(SettingsFile().ReadInteger("Port", "Events", 0), 25);
-    CloseTransmitForm();
+    FreeTransmitForm();
     TTransmitSession::DeleteFreed();
     TQX417TransmitForm next;
     EXPECT_EQ(next.edEvCount->Value(), 25);
