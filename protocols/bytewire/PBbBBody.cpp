@@ -17,7 +17,7 @@ public:
 protected:
     // Code is the mask and AnsLen the start address; only the first characters of Cmd and
     // Resp count.
-    int32_t Exchange(const TSerial3Args& Args, std::string* Answer) override {
+    int32_t Exchange(const TSessionArgs& Args, std::string* Answer) override {
         if (Args.Cmd.empty() || Args.Resp.empty()) return bbBadArguments;
         const TByteArgs args{static_cast<uint8_t>(Args.Cmd[0]), static_cast<uint8_t>(Args.Resp[0]),
                              Args.Code, static_cast<uint16_t>(Args.AnsLen), Args.Data};

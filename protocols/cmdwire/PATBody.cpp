@@ -18,7 +18,7 @@ public:
     TATLibrary() : TSerial3Body({PROT_AT, "AT", 2, ATTexts()}) {}
 
 protected:
-    int32_t Exchange(const TSerial3Args& Args, std::string* Answer) override {
+    int32_t Exchange(const TSessionArgs& Args, std::string* Answer) override {
         return Port().DoSession(
             {Args.Cmd, Args.Resp, Args.Code, Args.AnsLen, Args.Flags, Args.Data}, Answer);
     }

@@ -3,6 +3,7 @@
 // ended by CR, checked in a fixed order. One class serves the three cable libraries; what
 // differs between them is a constant TMemwireVariant.
 #include "protocols/comm/comm.h"
+#include "protocols/common/SessionArgs.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,17 +42,6 @@ struct TMemwireVariant {
     TEchoRule Echo;
     TRetryRule Retry;
     int32_t LastResultCode; // the result texts run from 0 to this
-};
-
-// One exchange's arguments, copied from the caller.
-struct TSessionArgs {
-    std::string Cmd;
-    std::string Resp;
-    std::string Code;
-    int32_t AnsLen = 0;
-    int32_t Flags = 0;
-    std::string Data;
-    int32_t CmpLen = -1;
 };
 
 // The time-outs of a variant at a baud rate; with Polling the read total constant is 1.

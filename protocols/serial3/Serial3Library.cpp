@@ -36,7 +36,7 @@ void TSerial3Library::GetResultDesc(std::string* Desc, int32_t Code) const {
     ::GetResultDesc(m_identity.Texts, Desc, Code);
 }
 
-int32_t TSerial3Library::DoCommSession(const TSerial3Args& Args, std::string* Answer) {
+int32_t TSerial3Library::DoCommSession(const TSessionArgs& Args, std::string* Answer) {
     return Connected() ? Exchange(Args, Answer) : kNoConnection;
 }
 

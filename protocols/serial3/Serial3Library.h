@@ -5,20 +5,10 @@
 #include "foundation/ProtIface.h"
 #include "protocols/comm/comm.h"
 #include "protocols/common/ProtTools.h"
+#include "protocols/common/SessionArgs.h"
 
 #include <memory>
 #include <string>
-
-// One exchange's arguments as PL_DoCommSession passes them, copied from the caller; what
-// each means is the protocol's.
-struct TSerial3Args {
-    std::string Cmd;
-    std::string Resp;
-    std::string Code;
-    int32_t AnsLen = 0;
-    int32_t Flags = 0;
-    std::string Data;
-};
 
 struct TSerial3Identity {
     uint16_t ProtocolId;
@@ -46,14 +36,14 @@ public:
     // PL_DoCommSession and PL_GetDeviceVersion: 1 without a connection, else the code of
     // the protocol's exchange; Answer null: no answer wanted. The version outputs are set
     // only on 0 and may be null.
-    int32_t DoCommSession(const TSerial3Args& Args, std::string* Answer);
+    int32_t DoCommSession(const TSessionArgs& Args, std::string* Answer);
     int32_t GetDeviceVersion(int32_t* DevType, std::string* Version);
 
 protected:
     virtual bool OpenPort(const std::string& Path) = 0;
     virtual bool Connected() const = 0;
     // The protocol's part of the two exports, run only with a connection.
-    virtual int32_t Exchange(const TSerial3Args& Args, std::string* Answer) = 0;
+    virtual int32_t Exchange(const TSessionArgs& Args, std::string* Answer) = 0;
     virtual int32_t QueryVersion(int32_t* DevType, std::string* Version) = 0;
 
 private:

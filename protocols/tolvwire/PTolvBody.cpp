@@ -22,7 +22,7 @@ public:
     TTolvLibrary() : TSerial3Body({PROT_PANEL, "Tolvern", 0, PanelTexts()}) {}
 
 protected:
-    int32_t Exchange(const TSerial3Args& Args, std::string* Answer) override {
+    int32_t Exchange(const TSessionArgs& Args, std::string* Answer) override {
         return Transact({Args.Cmd, Args.Resp, Args.Code, Args.AnsLen, Args.Data}, Answer);
     }
 
