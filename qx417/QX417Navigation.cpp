@@ -127,6 +127,44 @@ QPixmap LevelPixmap(int Picture) {
     return pixmap;
 }
 
+// Resizing the scroll box runs the form's resize handling.
+class TResizeWatch : public QObject {
+public:
+    TResizeWatch(QWidget* Watched, TFDevice* Form) : QObject(Watched), m_form(Form) {
+        Watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Resize) m_form->FormResize();
+        return false;
+    }
+
+private:
+    TFDevice* m_form;
+};
+
+// A focused check box is green; on leaving it takes its parent's colour again.
+class TFocusColour : public QObject {
+public:
+    explicit TFocusColour(QCheckBox* Box) : QObject(Box) { Box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* box = static_cast<QCheckBox*>(Watched);
+        if (Event->type() == QEvent::FocusIn) {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, QColor(0x008000));
+            box->setPalette(palette);
+            box->setAutoFillBackground(true);
+        } else if (Event->type() == QEvent::FocusOut) {
+            box->setAutoFillBackground(false);
+            box->setPalette(box->parentWidget()->palette());
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // ---- lists ----------------------------------------------------------------------------------
@@ -275,7 +313,6 @@ void TFDevice::ApplyWorkMode() {
     if (Hooks.ArrangeEventPanels) Hooks.ArrangeEventPanels();
     for (int i = 0; i < Inputs; ++i)
         UpdateInputNotifications(i);
-    UpdateArmingSummary();
 }
 
 void TFDevice::ApplyModeDefaults() {
@@ -527,12 +564,13 @@ void TFDevice::LoadPages(const QStringList& List) {
 
 void TFDevice::DerivePages() {
     BeginUpdate();
+    // The direction boxes first: the rows depend on them.
+    RefreshListPhones();
     ApplyWorkMode();
     DeriveDownloading();
     cbUzyjAPN2Click();
     rgModeClick();
     rgTrybKomClick();
-    RefreshListPhones();
     for (int i = 0; i < Inputs; ++i) {
         UpdateInputNotifications(i);
         ColourInputRow(i);
@@ -551,6 +589,9 @@ void TFDevice::ConnectPageHandlers() {
             this, [this] { rgModeClick(); });
     connect(qobject_cast<TRadioGroup*>(Control(QStringLiteral("rgTrybKom"))), &TRadioGroup::Clicked,
             this, [this] { rgTrybKomClick(); });
+    new TResizeWatch(sbMain, this);
+    for (QCheckBox* box : PageControl->findChildren<QCheckBox*>())
+        new TFocusColour(box);
     ConnectParamsHandlers();
     ConnectInputHandlers();
 }
