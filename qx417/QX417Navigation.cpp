@@ -10,6 +10,8 @@
 #include "platform/Tag.h"
 #include "platform/Win1250.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -500,8 +503,11 @@ void TFDevice::rgTrybKomClick() {
 void TFDevice::FormResize() {
     const QSize client = sbMain->viewport()->size();
     if (InitialClientHeight == 0) InitialClientHeight = client.height();
-    PageControl->setMinimumSize(std::max(client.width(), InitialClientWidth),
-                                std::max(client.height(), InitialClientHeight));
+    // Never below what the pages need, so that the scroll box scrolls instead.
+    const QSize need = PageControl->layout() ? PageControl->layout()->minimumSize()
+                                             : PageControl->minimumSizeHint();
+    PageControl->setMinimumSize(std::max({client.width(), InitialClientWidth, need.width()}),
+                                std::max({client.height(), InitialClientHeight, need.height()}));
     TabBar->setFixedWidth(std::max(0, TabBar->parentWidget()->width() - TabBar->x()));
 }
 

@@ -23,7 +23,8 @@ TEST_F(Screenshots, EveryPageIsRenderedToAPicture) {
                 folder + QLatin1Char('/') + page->objectName() +
                 (mode ? QStringLiteral("-panel") : QStringLiteral("-transmitter")) +
                 QStringLiteral(".png");
-            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+            // The whole page, also what the scroll box hides.
+            EXPECT_TRUE(page->grab().save(file)) << file.toStdString();
             EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
         }
     }
