@@ -26,9 +26,9 @@ protected:
         QStringList list = FactoryValues;
         for (const auto& [name, value] : Changes)
             list.prepend(name + QLatin1Char('=') + value);
+        form->Modified = false; // as after the start-up defaults
         ClearChangedPackets();
         form->LoadPages(list);
-        form->Modified = false;
         return *form;
     }
 
