@@ -156,4 +156,12 @@ TEST_F(RoundTrip, FactoryListAsTheInputRulesDeriveIt) {
     EXPECT_EQ(derived, expected);
 }
 
+TEST_F(RoundTrip, GprsKindInClipSmsModeHasNoSelection) {
+    Load({{"rgTrybKom", "0"}, {"cmWeRo_2", "3"}, {"cmWeRRMonA_2", "16"}, {"cmWeRRMonA_3", "3"}});
+    EXPECT_EQ(Combo("cmWeRRMonA_2")->currentIndex(), -1);
+    EXPECT_EQ(Value("cmWeRRMonA_3"), 3) << "a kind of both lists stays";
+    // Saved as "brak": the medium has no such kind.
+    EXPECT_EQ(GetValueStr(Saved(), "cmWeRRMonA_2", "?"), QStringLiteral("0"));
+}
+
 } // namespace

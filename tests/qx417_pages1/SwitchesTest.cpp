@@ -59,6 +59,8 @@ TEST_P(Switches, ShowHideEnableAndFillAsTheModeSays) {
         const int64_t f = Value(In("cmWeRo", n));
         EXPECT_EQ(Shown(In("cbWeDodPart", n)), two && f >= 3 && f <= 6) << n;
     }
+    // Transmitter mode has no keypads: their assignments are cleared.
+    EXPECT_EQ(Box("cbPart1Kb_1")->isChecked(), panel);
     // Function lists: transmitter mode offers only "nieaktywna" and "24 godzinna".
     if (!panel) {
         EXPECT_EQ(Values("cmWeRo_1"), (QList<int64_t>{0, 1}));
