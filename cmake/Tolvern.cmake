@@ -27,7 +27,10 @@ function(tolvern_protocol_library name)
   set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF
     LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Protocols)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  # Under the sanitizers the runtime lives in the loading executable, not in the module.
+  if(NOT TOLVERN_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
+  endif()
 endfunction()
 
 # A device library: Qt plug-in MODULE in dist/Program/Devices.
@@ -37,7 +40,9 @@ function(tolvern_device_library name)
   set_target_properties(${name} PROPERTIES PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Devices)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(NOT TOLVERN_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # A program of the suite, in dist/Program (the launcher goes to dist with DIST_ROOT).

@@ -1,0 +1,136 @@
+// A memory-access cable library's reply reading on the bytes a transmitter sends, built
+// once per library (the library's own variant unit is linked in). The target is the
+// device on a pseudo-terminal: it answers every request line with the next line of the
+// input's reply stream (a CR ends a line; a missing last CR is added, and an empty line
+// answers once the stream is used up), so that no read waits for the time-out.
+//
+// Input: a flags byte, a command byte, an answer-length byte and a compare-length byte,
+// then the reply stream.
+#include "FuzzSupport.h"
+
+#include "PtyDevice.h"
+#include "protocols/common/LibTools.h"
+#include "protocols/common/PMADefs.h"
+#include "protocols/memwire/PMAoCBody.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+constexpr uint8_t NO_ANSWER = 0x01;  // the caller wants no answer
+constexpr uint8_t VERSION = 0x02;    // the identification exchange
+constexpr uint8_t ANY_LENGTH = 0x04; // session flag: any reply length
+constexpr size_t MAX_STREAM = 4096;
+constexpr int COM_NUMBER = 1;
+
+// Requests as the programs make them, one for each echo rule.
+const fuzz::TRequest REQUESTS[] = {
+    {"01", "02", "1234", "00100020"}, {"03", "04", "1234", "0010A1B2C3"}, {"05", "06", "", "0040"},
+    {"15", "16", "1234", "00400010"}, {"1E", "1F", "1234", "0102030405"},
+};
+
+class TReplyDevice : public sim::TPtyDevice {
+public:
+    TReplyDevice() {
+        // A descriptor of the line's own, opened before the library makes the line
+        // exclusive, to throw away what one input left unread.
+        m_line = open(SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_line < 0) fuzz::Fail("cannot open the line");
+        Start();
+    }
+    ~TReplyDevice() override {
+        Stop();
+        close(m_line);
+    }
+
+    void SetReplies(const std::string& Stream) {
+        std::lock_guard lock(m_lock);
+        tcflush(m_line, TCIFLUSH);
+        m_replies.clear();
+        m_request.clear();
+        for (size_t at = 0; at < Stream.size();) {
+            const size_t cr = Stream.find('\r', at);
+            const size_t end = cr == std::string::npos ? Stream.size() : cr;
+            m_replies.push_back(Stream.substr(at, end - at) + '\r');
+            at = end + 1;
+        }
+    }
+
+protected:
+    void OnReceive(const std::string& Bytes) override {
+        std::lock_guard lock(m_lock);
+        m_request += Bytes;
+        for (size_t cr; (cr = m_request.find('\r')) != std::string::npos;) {
+            m_request.erase(0, cr + 1);
+            std::string reply = "\r";
+            if (!m_replies.empty()) {
+                reply = m_replies.front();
+                m_replies.pop_front();
+            }
+            Send(reply);
+        }
+    }
+
+private:
+    std::mutex m_lock;
+    int m_line = -1;
+    std::string m_request;
+    std::deque<std::string> m_replies;
+};
+
+TReplyDevice* g_device = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    g_device = new TReplyDevice;
+    g_device->LinkAs(fuzz::Folder(), COM_NUMBER);
+    setenv("TOLVERN_APP_DIR", fuzz::Folder().c_str(), 1);
+    InitLibSettings(false);
+    TConnectionParams params{};
+    params.LocalPort = COM_NUMBER;
+    if (!MemwireLibrary().Open(params)) fuzz::Fail("the library cannot open the line");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    FuzzedDataProvider in(Data, Size);
+    const auto flags = in.ConsumeIntegral<uint8_t>();
+    const fuzz::TRequest& request = REQUESTS[in.ConsumeIntegral<uint8_t>() % std::size(REQUESTS)];
+    TSessionArgs args{request.Cmd,
+                      request.Resp,
+                      request.Code,
+                      in.ConsumeIntegral<uint8_t>(),
+                      (flags & ANY_LENGTH) ? SESSION_ANY_LENGTH : 0,
+                      request.Data,
+                      -1};
+#ifdef MEMWIRE_COMPARE_LENGTH
+    args.CmpLen = in.ConsumeIntegralInRange<int32_t>(-1, 30);
+#endif
+    g_device->SetReplies(in.ConsumeBytesAsString(MAX_STREAM));
+
+    TMemwireLibrary& library = MemwireLibrary();
+    if (flags & VERSION) {
+        int32_t type = -1;
+        std::string version = "unchanged";
+        if (library.GetDeviceVersion(&type, &version) == maOK ? version.size() != 6
+                                                              : version != "unchanged")
+            fuzz::Fail("the version is wrong for the result");
+        return 0;
+    }
+    std::string answer = "unchanged";
+    std::string* wanted = (flags & NO_ANSWER) ? nullptr : &answer;
+    const int32_t result = library.DoCommSession(args, wanted);
+    if (result != maOK && answer != "unchanged") fuzz::Fail("a failed exchange changed the answer");
+    if (result == maOK && wanted && !(flags & ANY_LENGTH) && answer.size() != size_t(args.AnsLen))
+        fuzz::Fail("an answer of the wrong length");
+    return 0;
+}
