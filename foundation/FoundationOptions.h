@@ -9,6 +9,8 @@ struct TFoundationOptions {
     bool EditValuesRaw = false;
     // SetAppCursor sets only the screen cursor (QX658, the hosts and the device libraries).
     bool CursorScreenOnly = false;
+    // GetDefaultValue reads the field-defaults list instead of the factory values.
+    bool DefaultValueFromFieldDefaults = false;
 };
 
 extern TFoundationOptions FoundationOptions;

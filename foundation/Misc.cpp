@@ -1,5 +1,7 @@
 #include "Misc.h"
 
+#include "FoundationOptions.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -87,14 +89,14 @@ int AskYesNoCancel(const QString& Message, const QString& Caption) {
     return r == idYes || r == idNo ? r : idCancel;
 }
 
-int SetAppCursor(int Cursor, bool OnlyScreen) {
+int SetAppCursor(int Cursor) {
     const int previous = CurrentScreenCursor;
     CurrentScreenCursor = Cursor;
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         if (Cursor != crDefault) QApplication::setOverrideCursor(QCursor(ShapeOf(Cursor)));
-        if (!OnlyScreen)
+        if (!FoundationOptions.CursorScreenOnly)
             if (QWidget* form = MainForm()) form->setCursor(QCursor(ShapeOf(Cursor)));
     }
     return previous;

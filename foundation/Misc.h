@@ -26,9 +26,9 @@ int AskYesNoCancel(const QString& Message, const QString& Caption = QString());
 constexpr int crDefault = 0;
 constexpr int crHourGlass = -11;
 
-// Sets the application's cursor (and the main form's, unless OnlyScreen) and returns the
-// previous one, which the caller passes back to restore it.
-int SetAppCursor(int Cursor, bool OnlyScreen = false);
+// Sets the application's cursor (and the main form's, unless the program's copy sets only the
+// screen cursor) and returns the previous one, which the caller passes back to restore it.
+int SetAppCursor(int Cursor);
 // With the default cursor meanwhile, lets the application process its pending events.
 void ProcessMessagesIdle();
 

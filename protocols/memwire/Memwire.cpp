@@ -1,26 +1,12 @@
 // Memwire: memory access over a serial cable, interface 3.
 #include "platform/Export.h"
 #include "protocols/common/PMADefs.h"
+#include "protocols/memwire/MemwireVariants.h"
 #include "protocols/memwire/PMAoCBody.h"
 
 namespace {
 
-const TMemwireVariant kMemwire = {
-    .InterfaceVersion = 3,
-    .Build = TComBuild::Classic,
-    .Timeouts = {50, 5, 1000, 2, 100},
-    .ScaleTimeouts = false,
-    .BaudFromFlags = false,
-    .ProgramSubfolder = false,
-    .SessionFlags = false,
-    .OutOfRangeReply = false,
-    .Charset = TReplyCharset::HexUpper,
-    .Echo = TEchoRule::DataMinus01,
-    .Retry = TRetryRule::AnyFailure,
-    .LastResultCode = maWrongCode,
-};
-
-TMemwireLibrary g_library(kMemwire);
+TMemwireLibrary g_library(kMemwireVariant);
 
 } // namespace
 

@@ -1,26 +1,12 @@
 // Memwire4: memory access over a serial cable, interface 4.
 #include "platform/Export.h"
 #include "protocols/common/PMADefs.h"
+#include "protocols/memwire/MemwireVariants.h"
 #include "protocols/memwire/PMAoCBody.h"
 
 namespace {
 
-const TMemwireVariant kMemwire4 = {
-    .InterfaceVersion = 4,
-    .Build = TComBuild::Newer,
-    .Timeouts = {500, 5, 500, 2, 100},
-    .ScaleTimeouts = true,
-    .BaudFromFlags = true,
-    .ProgramSubfolder = true,
-    .SessionFlags = true,
-    .OutOfRangeReply = true,
-    .Charset = TReplyCharset::HexUpperDot,
-    .Echo = TEchoRule::PerCommand,
-    .Retry = TRetryRule::ReadFailureOnly,
-    .LastResultCode = maOutOfRange,
-};
-
-TMemwireLibrary g_library(kMemwire4);
+TMemwireLibrary g_library(kMemwire4Variant);
 
 } // namespace
 

@@ -2,26 +2,12 @@
 // caller's).
 #include "platform/Export.h"
 #include "protocols/common/PMADefs.h"
+#include "protocols/memwire/MemwireVariants.h"
 #include "protocols/memwire/PMAoCBody.h"
 
 namespace {
 
-const TMemwireVariant kMemwire5 = {
-    .InterfaceVersion = 5,
-    .Build = TComBuild::Newer,
-    .Timeouts = {250, 5, 500, 2, 100},
-    .ScaleTimeouts = true,
-    .BaudFromFlags = true,
-    .ProgramSubfolder = true,
-    .SessionFlags = true,
-    .OutOfRangeReply = true,
-    .Charset = TReplyCharset::Any,
-    .Echo = TEchoRule::CompareLength,
-    .Retry = TRetryRule::ReadFailureOnly,
-    .LastResultCode = maOutOfRange,
-};
-
-TMemwireLibrary g_library(kMemwire5);
+TMemwireLibrary g_library(kMemwire5Variant);
 
 } // namespace
 

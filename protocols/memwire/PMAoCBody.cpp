@@ -62,9 +62,13 @@ int32_t TMemwireLibrary::DoCommSession(const TSessionArgs& Args, std::string* An
     if (Args.Cmd.size() != 2 || Args.Resp.size() != 2 ||
         (!Args.Code.empty() && Args.Code.size() != 4))
         return maBadArguments;
-    std::string answer;
-    if (!m_port->Transact(Args, Answer ? &answer : nullptr)) return m_port->ResultCode;
-    if (Answer) *Answer = answer;
+    // A CR inside the request would end it early and start a second one at the device.
+    const auto hasCR = [](const std::string& s) { return s.find('\r') != std::string::npos; };
+    if (hasCR(Args.Cmd) || hasCR(Args.Code) || hasCR(Args.Data)) return maBadArguments;
+    // The answer is built in a copy, so that a failed or send-only exchange leaves the
+    // caller's string as it was.
+    std::string answer = Answer ? *Answer : std::string();
+    if (m_port->Transact(Args, Answer ? &answer : nullptr) && Answer) *Answer = answer;
     return m_port->ResultCode;
 }
 

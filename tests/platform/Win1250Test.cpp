@@ -1,5 +1,5 @@
-#include "platform/ShortString.h"
 #include "platform/Win1250.h"
+#include "platform/ShortString.h"
 
 #include <gtest/gtest.h>
 

@@ -58,7 +58,7 @@ bool BytesOfHex(const std::string& text, std::string& bytes) {
 std::string DefaultStatus() {
     return std::string("1F1F1") + "192.168.001.010" + "356938035643809" + "125" + "1" +
            std::string(14, '0') + std::string(4, '0') + "0100" + "000" + std::string(24, '0') +
-           std::string(63, '0') + "12:00:00";
+           std::string(63, '0') + "12.00.00";
 }
 
 } // namespace

@@ -1,0 +1,381 @@
+#include "ModTools.h"
+
+#include "CommonTools.h"
+#include "FoundationOptions.h"
+#include "Misc.h"
+#include "ModConsts.h"
+#include "platform/CalcEdit.h"
+#include "platform/Components.h"
+#include "platform/Convert.h"
+#include "platform/ExitHandler.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/MaskEdit.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/StaticText.h"
+#include "platform/Tag.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <cmath>
+
+std::vector<uint32_t> ChangedPackets;
+
+namespace {
+
+// The kinds of data control, in the order their rules are tried.
+enum class TControlKind {
+    None,
+    CheckBox,
+    Edit,
+    StaticText,
+    ComboBox,
+    SpinEdit,
+    IPAddressEdit,
+    RadioGroup,
+    MaskEdit,
+    CalcEdit
+};
+
+TControlKind KindOf(const QWidget* w) {
+    if (qobject_cast<const QCheckBox*>(w)) return TControlKind::CheckBox;
+    // The special edits are no plain edits, though they are line edits here.
+    if (qobject_cast<const TMaskEdit*>(w)) return TControlKind::MaskEdit;
+    if (qobject_cast<const TIPAddressEdit*>(w)) return TControlKind::IPAddressEdit;
+    if (qobject_cast<const TCalcEdit*>(w)) return TControlKind::CalcEdit;
+    if (qobject_cast<const QLineEdit*>(w)) return TControlKind::Edit;
+    if (qobject_cast<const TStaticText*>(w)) return TControlKind::StaticText;
+    if (qobject_cast<const QComboBox*>(w)) return TControlKind::ComboBox;
+    if (qobject_cast<const TSpinEdit*>(w)) return TControlKind::SpinEdit;
+    if (qobject_cast<const TRadioGroup*>(w)) return TControlKind::RadioGroup;
+    return TControlKind::None;
+}
+
+// The data controls of a walk: in component order, without self-handled ones and, with a
+// Parent, only those inside it.
+QList<QWidget*> DataControls(QWidget* form, QWidget* parent) {
+    QList<QWidget*> controls;
+    for (QWidget* w : FormComponents(form)) {
+        if (GetTag(w) & tfSelfHandled) continue;
+        if (parent && !IsInside(w, parent)) continue;
+        if (KindOf(w) != TControlKind::None) controls.append(w);
+    }
+    return controls;
+}
+
+// A stored item index as the control takes it (a value beyond int selects nothing).
+int IndexValue(int64_t v) {
+    return v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int>(v);
+}
+
+int64_t ChoiceValue(int index, bool byObject, int64_t object) {
+    if (!byObject) return index;
+    return index < 0 ? 0 : object;
+}
+
+bool IsTabPage(const QWidget* w) {
+    const QWidget* stack = w->parentWidget();
+    return stack && qobject_cast<const QStackedWidget*>(stack) &&
+           qobject_cast<const QTabWidget*>(stack->parentWidget());
+}
+
+bool IsFormBoundary(const QWidget* w) {
+    return w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget());
+}
+
+} // namespace
+
+void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
+    for (QWidget* w : DataControls(Form, Parent)) {
+        const QString name = w->objectName();
+        const bool byObject = GetTag(w) & tfItemObject;
+        switch (KindOf(w)) {
+        case TControlKind::CheckBox: {
+            auto* box = static_cast<QCheckBox*>(w);
+            const int32_t tag = GetTag(w);
+            if (tag & tfTagValue) {
+                const int64_t v = GetValueInt(List, name, tag & tfAddressMask);
+                SetTag(w, static_cast<int32_t>((static_cast<uint32_t>(tag) & 0xFF000000u) |
+                                               (static_cast<uint32_t>(v) & tfAddressMask)));
+            } else {
+                box->setChecked(GetValueBool(List, name, box->isChecked()));
+            }
+            break;
+        }
+        case TControlKind::Edit: {
+            auto* edit = static_cast<QLineEdit*>(w);
+            const QString v = GetValueStr(List, name, edit->text());
+            edit->setText(FoundationOptions.EditValuesRaw ? v : ControlCharsToSpaces(v));
+            CallOnExit(w);
+            break;
+        }
+        case TControlKind::StaticText: {
+            auto* label = static_cast<TStaticText*>(w);
+            label->setText(GetValueStr(List, name, label->text()));
+            break;
+        }
+        case TControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(w);
+            const int64_t v = GetValueInt(List, name, combo->currentIndex());
+            combo->setCurrentIndex(byObject ? IndexOfObjectOr(combo, v, 0) : IndexValue(v));
+            break;
+        }
+        case TControlKind::SpinEdit: {
+            auto* spin = static_cast<TSpinEdit*>(w);
+            const double current = std::trunc(spin->Value());
+            spin->SetValue(
+                static_cast<double>(GetValueInt(List, name, static_cast<int64_t>(current))));
+            break;
+        }
+        case TControlKind::IPAddressEdit: {
+            auto* ip = static_cast<TIPAddressEdit*>(w);
+            ip->SetAddress(static_cast<uint32_t>(GetValueInt(List, name, ip->Address())));
+            break;
+        }
+        case TControlKind::RadioGroup: {
+            auto* group = static_cast<TRadioGroup*>(w);
+            const int64_t v = GetValueInt(List, name, group->ItemIndex());
+            group->SetItemIndex(byObject ? IndexOfObjectOr(group, v, 0) : IndexValue(v));
+            break;
+        }
+        case TControlKind::MaskEdit: {
+            auto* edit = static_cast<TMaskEdit*>(w);
+            CallOnExit(w);
+            edit->SetEditText(GetValueStr(List, name, edit->EditText()));
+            break;
+        }
+        case TControlKind::CalcEdit: {
+            auto* calc = static_cast<TCalcEdit*>(w);
+            calc->SetValue(GetValueFloat(List, name, calc->Value()));
+            CallOnExit(w);
+            break;
+        }
+        case TControlKind::None:
+            break;
+        }
+    }
+}
+
+void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append) {
+    if (!Append) List.clear();
+    for (QWidget* w : DataControls(Form, Parent)) {
+        const QString name = w->objectName();
+        const bool byObject = GetTag(w) & tfItemObject;
+        switch (KindOf(w)) {
+        case TControlKind::CheckBox:
+            if (GetTag(w) & tfTagValue)
+                AddValueInt(List, name, GetTag(w) & tfAddressMask);
+            else
+                AddValueBool(List, name, static_cast<QCheckBox*>(w)->isChecked());
+            break;
+        case TControlKind::Edit:
+            CallOnExit(w);
+            AddValueStr(List, name, static_cast<QLineEdit*>(w)->text());
+            break;
+        case TControlKind::StaticText:
+            break;
+        case TControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(w);
+            const int i = combo->currentIndex();
+            AddValueInt(List, name, ChoiceValue(i, byObject, ComboObject(combo, i)));
+            break;
+        }
+        case TControlKind::SpinEdit:
+            CallOnExit(w);
+            AddValueInt(List, name, RoundHalfEven(static_cast<TSpinEdit*>(w)->Value()));
+            break;
+        case TControlKind::IPAddressEdit:
+            AddValueInt(List, name, static_cast<TIPAddressEdit*>(w)->Address());
+            break;
+        case TControlKind::RadioGroup: {
+            auto* group = static_cast<TRadioGroup*>(w);
+            const int i = group->ItemIndex();
+            AddValueInt(List, name, ChoiceValue(i, byObject, group->ItemObject(i)));
+            break;
+        }
+        case TControlKind::MaskEdit:
+            AddValueStr(List, name, static_cast<TMaskEdit*>(w)->EditText());
+            CallOnExit(w);
+            break;
+        case TControlKind::CalcEdit:
+            AddValueFloat(List, name, static_cast<TCalcEdit*>(w)->Value());
+            CallOnExit(w);
+            break;
+        case TControlKind::None:
+            break;
+        }
+    }
+}
+
+bool IsInside(const QWidget* Control, const QWidget* Parent) {
+    if (!Control || !Parent) return false;
+    for (const QWidget* p = Control->parentWidget(); p; p = p->parentWidget())
+        if (p == Parent) return true;
+    return false;
+}
+
+bool IsControlShown(const QWidget* Control) {
+    for (const QWidget* w = Control; w && !IsFormBoundary(w); w = w->parentWidget())
+        if (!IsTabPage(w) && w->isHidden()) return false;
+    return Control != nullptr;
+}
+
+int64_t ComboObject(const QComboBox* Combo, int Index) {
+    if (!Combo || Index < 0 || Index >= Combo->count()) return 0;
+    return Combo->itemData(Index).toLongLong();
+}
+
+void AddComboItem(QComboBox* Combo, const QString& Text, int64_t Object) {
+    Combo->addItem(Text, QVariant::fromValue<qlonglong>(Object));
+}
+
+bool GetComboObject(const QComboBox* Combo, int64_t& Value) {
+    const int i = Combo->currentIndex();
+    if (i < 0) return false;
+    Value = ComboObject(Combo, i);
+    return true;
+}
+
+bool SelectComboObject(QComboBox* Combo, int64_t Value) {
+    const int i = IndexOfObjectOr(Combo, Value, -1);
+    if (i < 0) return false;
+    const QSignalBlocker block(Combo);
+    Combo->setCurrentIndex(i);
+    return true;
+}
+
+void DeleteObjectItem(QComboBox* Combo, int64_t Value) {
+    const int i = IndexOfObjectOr(Combo, Value, -1);
+    if (i >= 0) Combo->removeItem(i);
+}
+
+int IndexOfObjectOr(const QComboBox* Combo, int64_t Value, int Default) {
+    for (int i = 0; i < Combo->count(); ++i)
+        if (ComboObject(Combo, i) == Value) return i;
+    return Default;
+}
+
+int IndexOfObjectOr(const TRadioGroup* Group, int64_t Value, int Default) {
+    for (int i = 0; i < Group->Count(); ++i)
+        if (Group->ItemObject(i) == Value) return i;
+    return Default;
+}
+
+QString ControlCharsToSpaces(const QString& Text) {
+    QString result = Text;
+    for (QChar& c : result)
+        if (c.unicode() < 32) c = QLatin1Char(' ');
+    return result;
+}
+
+void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed, bool UpperCase) {
+    const int caret = Sender->cursorPosition();
+    if (Key.unicode() == 8) {
+        if (caret > 0) Sender->setCursorPosition(caret - 1);
+        return;
+    }
+    const bool allowed = Allowed.isEmpty() ? Key.unicode() >= 32 : Allowed.contains(Key);
+    if (!allowed) return;
+    QString text = Sender->text();
+    if (caret < text.size()) {
+        text[caret] = UpperCase ? Key.toUpper() : Key;
+        Sender->setText(text);
+    }
+    Sender->setCursorPosition(caret == Sender->maxLength() - 1 ? 0 : caret + 1);
+}
+
+namespace {
+
+class OverwriteKeys : public QObject {
+public:
+    OverwriteKeys(QLineEdit* edit, const QString& allowed, bool upperCase)
+        : QObject(edit), allowed_(allowed), upperCase_(upperCase) {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        QChar c;
+        if (key->key() == Qt::Key_Backspace)
+            c = QChar(8);
+        else if (key->key() == Qt::Key_Delete)
+            return true;
+        else if (!key->text().isEmpty())
+            c = key->text().at(0);
+        else
+            return false; // caret movement and the like
+        OverwriteKeyPress(static_cast<QLineEdit*>(watched), c, allowed_, upperCase_);
+        return true;
+    }
+
+private:
+    QString allowed_;
+    bool upperCase_;
+};
+
+} // namespace
+
+void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed, bool UpperCase) {
+    new OverwriteKeys(Edit, Allowed, UpperCase);
+}
+
+bool ShowInvalidControl(bool Failed, QWidget* Control, const QString& Message, bool Quiet) {
+    if (!Failed || Quiet || !Control) return Failed;
+    for (QWidget* w = Control; w; w = w->parentWidget()) {
+        if (IsTabPage(w)) {
+            static_cast<QTabWidget*>(w->parentWidget()->parentWidget())->setCurrentWidget(w);
+            break;
+        }
+    }
+    Control->setFocus();
+    ShowError(Message);
+    return Failed;
+}
+
+void MarkPacketChanged(uint32_t Id) {
+    for (uint32_t p : ChangedPackets)
+        if (p == Id) return;
+    ChangedPackets.push_back(Id);
+}
+
+void ClearChangedPackets() {
+    ChangedPackets.clear();
+}
+
+QString FirstLines(const QString& Text, int Count) {
+    QString normalized = Text;
+    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = normalized.split(QLatin1Char('\n'));
+    if (!normalized.isEmpty() && normalized.endsWith(QLatin1Char('\n'))) lines.removeLast();
+    if (normalized.isEmpty()) lines.clear();
+    const qsizetype n = lines.size();
+    const qsizetype keep =
+        Count >= 0 ? std::min<qsizetype>(Count, n) : std::max<qsizetype>(0, n + Count);
+    return lines.mid(0, keep).join(QLatin1Char('\r'));
+}
+
+int CompareByComponentIndex(const QWidget* A, const QWidget* B) {
+    return ComponentIndex(A) - ComponentIndex(B);
+}
+
+int ComponentOffset(const QWidget* Component, const QWidget* First) {
+    return CompareByComponentIndex(Component, First);
+}
+
+QString GetDefaultValue(const QString& Name, const QString& Default) {
+    return GetValueStr(FoundationOptions.DefaultValueFromFieldDefaults ? DefaultValues
+                                                                       : FactoryValues,
+                       Name, Default);
+}

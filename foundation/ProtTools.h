@@ -1,0 +1,31 @@
+#pragma once
+// The protocol libraries found in the protocols folder at start-up.
+#include "foundation/ProtIface.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct RProtLibraryInfoEx {
+    RProtLibraryInfo Info;
+    uint32_t Version; // the interface version the library reported
+    QString FileName; // name alone, without the folder
+};
+
+// Filled once by ScanProtLibraries, sorted by priority (highest first).
+extern std::vector<RProtLibraryInfoEx> ProtLibraries;
+
+// Names of the library files ("*.so", any letter case, no hidden files) in Folder,
+// sorted by name without regard to case.
+QStringList ListProtLibraryFiles(const QString& Folder);
+
+// Adds the libraries of Folder whose protocol id shares a bit with Mask and whose interface
+// is Version (0 = any). False (after the error box) when two describe the same protocol.
+bool ScanProtLibrariesIn(const QString& Folder, uint32_t Mask, uint32_t Version);
+// The same over the program's protocols folder.
+bool ScanProtLibraries(uint32_t Mask, uint32_t Version);
+
+// Index of the first entry with this protocol id, -1 when none.
+int IndexOfProtLibrary(uint16_t ProtocolId);
+// Full path of an entry's library: the folder it was found in followed by its file name.
+QString ProtLibraryPath(const RProtLibraryInfoEx& Entry);

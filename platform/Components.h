@@ -1,0 +1,12 @@
+#pragma once
+// A form's components: its named descendant widgets in component order (depth first, each
+// parent's children in creation order). Qt's own inner widgets ("qt_" names) are not
+// components.
+#include <QList>
+#include <QWidget>
+
+QList<QWidget*> FormComponents(const QWidget* Form);
+// Position of Component among FormComponents of its window (-1 when it is none of them).
+int ComponentIndex(const QWidget* Component);
+// The component named Name (letter case ignored), or nullptr.
+QWidget* FindComponent(const QWidget* Form, const QString& Name);

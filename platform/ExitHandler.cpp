@@ -1,0 +1,59 @@
+#include "ExitHandler.h"
+
+#include <QEvent>
+
+namespace {
+
+// Child object of the control that holds its handler and watches its focus.
+class ExitFilter : public QObject {
+public:
+    ExitFilter(QWidget* control, TNotifyEvent handler)
+        : QObject(control), handler_(std::move(handler)) {
+        setObjectName(QStringLiteral("qt_onexit"));
+        control->installEventFilter(this);
+    }
+    void SetHandler(TNotifyEvent handler) { handler_ = std::move(handler); }
+    bool HasHandler() const { return static_cast<bool>(handler_); }
+    void Run(QWidget* sender) {
+        if (handler_) handler_(sender);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto* control = static_cast<QWidget*>(watched);
+            if (auto* aware = dynamic_cast<TExitAware*>(control)) aware->BeforeExit();
+            Run(control);
+        }
+        return false;
+    }
+
+private:
+    TNotifyEvent handler_;
+};
+
+ExitFilter* FilterOf(const QWidget* control) {
+    if (!control) return nullptr;
+    for (QObject* child : control->children())
+        if (auto* f = dynamic_cast<ExitFilter*>(child)) return f;
+    return nullptr;
+}
+
+} // namespace
+
+void SetOnExit(QWidget* Control, TNotifyEvent Handler) {
+    if (!Control) return;
+    if (ExitFilter* f = FilterOf(Control))
+        f->SetHandler(std::move(Handler));
+    else
+        new ExitFilter(Control, std::move(Handler));
+}
+
+bool HasOnExit(const QWidget* Control) {
+    const ExitFilter* f = FilterOf(Control);
+    return f && f->HasHandler();
+}
+
+void CallOnExit(QWidget* Control) {
+    if (ExitFilter* f = FilterOf(Control)) f->Run(Control);
+}

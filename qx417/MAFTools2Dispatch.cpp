@@ -1,0 +1,66 @@
+// The walks between a configuration list and the memory image: the shared kind dispatch with
+// this unit's codecs of kinds 7 and 17.
+#include "MAFTools2.h"
+
+#include "foundation/ModCodecs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+int EncodeOwnKind(uint8_t* Image, const QStringList& List, const TDataRec& r) {
+    switch (r.Kind) {
+    case dkShortText:
+        return PutShortText(Image, List, r.Address, r.Name, r.Param2);
+    case dkHexBlock:
+        return PutHexBlock(Image, List, r.Address, r.Name, r.Param2);
+    default:
+        return -1;
+    }
+}
+
+bool DecodeOwnKind(const uint8_t* Image, QStringList& List, const TDataRec& r) {
+    switch (r.Kind) {
+    case dkShortText:
+        GetShortText(Image, List, r.Address, r.Name, r.Param2);
+        return true;
+    case dkHexBlock:
+        GetHexBlock(Image, List, r.Address, r.Name, r.Param2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void DecodeField(QStringList& List, const uint8_t* Image, const TDataRec& Rec) {
+    DecodeDataRecs(Image, List, TDataRecs{Rec}, DecodeOwnKind);
+}
+
+void ListToImage(const TDataRecs& Recs, const QStringList& List, QString& Text) {
+    std::array<uint8_t, ImageSize> image{};
+    const int dataEnd = EncodeDataRecs(image.data(), List, Recs, EncodeOwnKind);
+    ImageToHex(image.data(), Text, static_cast<uint16_t>(std::clamp(dataEnd, 0, ImageSize)));
+    DumpBuffer(Text);
+}
+
+void ListToImage(const QStringList& List, QString& Text) {
+    ListToImage(DataRecs, List, Text);
+}
+
+void ImageToList(const TDataRecs& Recs, QStringList& List, const QString& Text) {
+    DumpBuffer(Text);
+    std::array<uint8_t, ImageSize> image{};
+    uint16_t length = 0;
+    HexToImage(Text, image.data(), length);
+    TDataRecs inside;
+    std::copy_if(Recs.begin(), Recs.end(), std::back_inserter(inside),
+                 [length](const TDataRec& r) { return r.Address < length; });
+    DecodeDataRecs(image.data(), List, inside, DecodeOwnKind);
+}
+
+void ImageToList(QStringList& List, const QString& Text) {
+    ImageToList(DataRecs, List, Text);
+}
