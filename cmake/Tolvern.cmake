@@ -27,10 +27,7 @@ function(tolvern_protocol_library name)
   set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF
     LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Protocols)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  # Under the sanitizers the runtime lives in the loading executable, not in the module.
-  if(NOT TOLVERN_SANITIZE)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
-  endif()
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
 endfunction()
 
 # A device library: Qt plug-in MODULE in dist/Program/Devices.
@@ -40,9 +37,7 @@ function(tolvern_device_library name)
   set_target_properties(${name} PROPERTIES PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Devices)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
-  if(NOT TOLVERN_SANITIZE)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  endif()
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
 # A program of the suite, in dist/Program (the launcher goes to dist with DIST_ROOT).
