@@ -10,11 +10,12 @@
 namespace fuzz {
 
 // One request of a protocol target, as the programs make it.
+// (Write a field with NUL bytes as a std::string literal, "\x00\x10"s.)
 struct TRequest {
-    const char* Cmd;
-    const char* Resp;
-    const char* Code;
-    const char* Data;
+    std::string Cmd;
+    std::string Resp;
+    std::string Code;
+    std::string Data;
 };
 
 // A folder of this process, removed at exit.

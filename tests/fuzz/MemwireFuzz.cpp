@@ -1,27 +1,16 @@
 // A memory-access cable library's reply reading on the bytes a transmitter sends, built
-// once per library (the library's own variant unit is linked in). The target is the
-// device on a pseudo-terminal: it answers every request line with the next line of the
-// input's reply stream (a CR ends a line; a missing last CR is added, and an empty line
-// answers once the stream is used up), so that no read waits for the time-out.
+// once per library (the library's own variant unit is linked in). The device on the line
+// answers every request line with the next CR-ended line of the input's reply stream.
 //
 // Input: a flags byte, a command byte, an answer-length byte and a compare-length byte,
 // then the reply stream.
 #include "FuzzSupport.h"
+#include "ReplyDevice.h"
 
-#include "PtyDevice.h"
-#include "protocols/common/LibTools.h"
 #include "protocols/common/PMADefs.h"
 #include "protocols/memwire/PMAoCBody.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <deque>
-#include <mutex>
 
 namespace {
 
@@ -29,7 +18,6 @@ constexpr uint8_t NO_ANSWER = 0x01;  // the caller wants no answer
 constexpr uint8_t VERSION = 0x02;    // the identification exchange
 constexpr uint8_t ANY_LENGTH = 0x04; // session flag: any reply length
 constexpr size_t MAX_STREAM = 4096;
-constexpr int COM_NUMBER = 1;
 
 // Requests as the programs make them, one for each echo rule.
 const fuzz::TRequest REQUESTS[] = {
@@ -37,66 +25,14 @@ const fuzz::TRequest REQUESTS[] = {
     {"15", "16", "1234", "00400010"}, {"1E", "1F", "1234", "0102030405"},
 };
 
-class TReplyDevice : public sim::TPtyDevice {
-public:
-    TReplyDevice() {
-        // A descriptor of the line's own, opened before the library makes the line
-        // exclusive, to throw away what one input left unread.
-        m_line = open(SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_line < 0) fuzz::Fail("cannot open the line");
-        Start();
-    }
-    ~TReplyDevice() override {
-        Stop();
-        close(m_line);
-    }
-
-    void SetReplies(const std::string& Stream) {
-        std::lock_guard lock(m_lock);
-        tcflush(m_line, TCIFLUSH);
-        m_replies.clear();
-        m_request.clear();
-        for (size_t at = 0; at < Stream.size();) {
-            const size_t cr = Stream.find('\r', at);
-            const size_t end = cr == std::string::npos ? Stream.size() : cr;
-            m_replies.push_back(Stream.substr(at, end - at) + '\r');
-            at = end + 1;
-        }
-    }
-
-protected:
-    void OnReceive(const std::string& Bytes) override {
-        std::lock_guard lock(m_lock);
-        m_request += Bytes;
-        for (size_t cr; (cr = m_request.find('\r')) != std::string::npos;) {
-            m_request.erase(0, cr + 1);
-            std::string reply = "\r";
-            if (!m_replies.empty()) {
-                reply = m_replies.front();
-                m_replies.pop_front();
-            }
-            Send(reply);
-        }
-    }
-
-private:
-    std::mutex m_lock;
-    int m_line = -1;
-    std::string m_request;
-    std::deque<std::string> m_replies;
-};
-
-TReplyDevice* g_device = nullptr;
+fuzz::TReplyDevice* g_device = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_device = new TReplyDevice;
-    g_device->LinkAs(fuzz::Folder(), COM_NUMBER);
-    setenv("TOLVERN_APP_DIR", fuzz::Folder().c_str(), 1);
-    InitLibSettings(false);
+    g_device = &fuzz::LineDevice(fuzz::TFraming::CrLines);
     TConnectionParams params{};
-    params.LocalPort = COM_NUMBER;
+    params.LocalPort = fuzz::COM_NUMBER;
     if (!MemwireLibrary().Open(params)) fuzz::Fail("the library cannot open the line");
     return 0;
 }
