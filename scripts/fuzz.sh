@@ -32,7 +32,11 @@ run() {
   # The smoke run keeps nothing, so that it depends on the seeds only.
   [ $smoke -eq 1 ] && corpus=$(mktemp -d)
   mkdir -p "$work" "$corpus"
-  "$BIN/$name" -max_total_time="$seconds" -timeout=10 -max_len=4096 -rss_limit_mb=2048 \
+  # Inputs up to 4 KiB, or as long as the longest seed (a whole memory image).
+  local maxlen
+  maxlen=$(find "tests/fuzz/corpus/$name" -type f -printf '%s\n' | sort -n | tail -n 1)
+  [ "${maxlen:-0}" -gt 4096 ] || maxlen=4096
+  "$BIN/$name" -max_total_time="$seconds" -timeout=10 -max_len="$maxlen" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/" "$corpus" "tests/fuzz/corpus/$name" \
     >"$work/log" 2>&1
   local rc=$?
