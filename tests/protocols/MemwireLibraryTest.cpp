@@ -2,6 +2,7 @@
 #include "CableLibrary.h"
 #include "protocols/comm/comm.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +96,8 @@ TEST_P(CableLibraryTest, NothingWorksBeforeAnOpen) {
     if (cable->Interface >= 4) {
         EXPECT_FALSE(cable->Lib.PL_Connected());
     }
+    // The arguments are checked before the connection.
+    EXPECT_EQ(cable->Session({"0A", "0B", "123", 8, 0, "", -1}, &answer), 8);
 }
 
 TEST_P(CableLibraryTest, MalformedCodesAreRefusedWithoutAnExchange) {
@@ -174,6 +177,9 @@ TEST_P(CableLibraryTest, FaultyRepliesGiveTheirCodes) {
         const int result = cable->Session(GetTime(), f.AnswerWanted ? &answer : nullptr);
         EXPECT_EQ(result, Is("Memwire") ? f.Memwire : Is("Memwire4") ? f.Memwire4 : f.Memwire5);
         const size_t attempts = Is("Memwire") && result != 0 ? f.MemwireRequests : 1;
+        // Memwire reads the rest of a rejected reply as its next reply, so it can return
+        // before the device has taken its last request off the line.
+        device.WaitForRequests(attempts, std::chrono::milliseconds(500));
         EXPECT_EQ(device.RequestCount(), attempts);
         EXPECT_EQ(answer, result == 0 ? "386d4380" : "kept");
     }

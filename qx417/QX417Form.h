@@ -1,0 +1,155 @@
+#pragma once
+// The QX417 editor: the main window with its pages, actions, menus and status bar, the
+// registry of control families, the binding of the data controls to the control-to-memory
+// table, the command line, the connection commands and the window messages.
+#include "foundation/ProtIface.h"
+#include "foundation/TNamedLists.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QTabBar;
+class QStackedWidget;
+class TRadioGroup;
+
+// What the command line asks for.
+struct TCommandLine {
+    enum TMode { None, Read, Remote };
+    QString FileName; // a configuration file to open, or empty
+    TMode Mode = None;
+    bool ExtendedReport = false; // "/SUN"
+    bool NoOpen = false;         // "/NOOPEN"
+};
+// Walks the parameters in order: the first file name, "/GET", "/RCONNECT" or "/NEW" ends the
+// walk; "/SUN" and "/NOOPEN" only set their flag; "/INSTAL" and "/DONTSAVE" are passed over.
+// Any parameter that is none of these switches (letter case ignored) is a file name.
+TCommandLine WalkCommandLine(const QStringList& Params);
+
+class TFDevice : public QMainWindow {
+    Q_OBJECT
+public:
+    // Params: the program's parameters without the program name.
+    explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
+    ~TFDevice() override;
+
+    // ---- state ------------------------------------------------------------------------------
+    QString FileName;
+    QString CaptionSuffix;
+    QString GivenAccessCode;
+    QString DeviceConfigId;
+    bool Connected = false;
+    bool Complete = false;
+    bool Modified = false;
+    int32_t UpdateCount = 0;
+    bool NoOpen = false;
+    bool ExtendedReport = false;
+    bool Preparing = false;
+    TNamedLists Families;
+    QStringList InputTypeItems;
+    QStringList Params;
+
+    // ---- operations -------------------------------------------------------------------------
+    void BeginUpdate();
+    void EndUpdate();
+    bool IsUpdateLocked() const { return UpdateCount > 0; }
+    bool SetModified(bool Value);
+    bool AskDiscardChanges();
+    bool CommitActiveEdit();
+    QWidget* MemberOf(const QWidget* Control, int I) const;
+    int IndexInFamily(const QWidget* Control) const;
+    // The family key of a control: its name up to its last "_".
+    static QString FamilyKey(const QString& Name);
+    void UpdateActions();
+    void SetFileActionsEnabled(bool Value);
+    void UpdateTitle(bool WithFile);
+    void SetCurrentFile(const QString& Name);
+    QString GetAccessCode() const;
+    QString GetGivenAccessCode() const { return GivenAccessCode; }
+    TConnectionParams ReadConnectionParams() const;
+    // The OR of the ids and of the transports of the libraries that may be used now.
+    void AllowedProtocols(uint32_t& Ids, uint32_t& Transports) const;
+    std::optional<int32_t> ChooseProtocol(uint16_t Transport);
+    bool Connect(int32_t ProtocolId, bool ShowWindow, const std::optional<QString>& Code,
+                 const TConnectionParams& Params);
+    void ConnectByTransport(uint16_t Transport, bool ShowWindow);
+    void ConnectWithWizard(bool FromCommandLine);
+    void Disconnect();
+    void UpdateStatusBar();
+    void ClearStatusBar();
+    // The change handler of every data control.
+    void OnControlChange(QObject* Sender);
+    bool HandleTabKey(int Key);
+    // The data control named Name (letter case ignored), or nullptr.
+    QWidget* Control(const QString& Name) const;
+    // The first command line's work, as the window's first showing runs it.
+    void RunCommandLine();
+
+    // ---- configuration files and transfers (files unit) -----------------------------------
+    void NewConfig();
+    bool OpenConfig(const QString& File);
+    void ResetToDefaults(QWidget* Page);
+    void ReadAllInteractive();
+    void SendAll();
+    bool CheckPartitionsDisarmed();
+    void SaveConfig(bool AskName);
+
+    // ---- pages and controls used by the frame ---------------------------------------------
+    QTabBar* TabBar;
+    QStackedWidget* PageControl;
+    QScrollArea* sbMain;
+    QWidget *tsDevInfo, *tsMode, *tsParams, *tsWe, *tsReactions, *tsKeyboards, *tsHarmonogram,
+        *tsSettings, *tsFinish, *tsInfo, *tsDebug;
+    QPushButton* bbBack;
+    QPushButton* bbForward;
+    QLabel* txPanel;
+    QFrame* shIndicator;
+    QLabel* imgSM;
+    QStatusBar* StatusBar;
+    QList<QLabel*> StatusPanels;
+    QMenu* mnDevice;
+
+    QAction *acFileNew, *acFileOpen, *acFileSave, *acSaveAs, *acSaveCurrent, *FileExit1, *acAbout,
+        *acChangePass, *acConnect, *acLocalConnect, *acNetConnect, *acDisconnect, *acGetAll,
+        *acSendAll, *acPrint, *acPacketList, *acComm;
+    QAction* miAbout;
+
+    int InitialClientWidth = 0;
+
+protected:
+    bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void CreatePages();
+    void CreateActions();
+    void CreateMenus();
+    void CreateStatusBar();
+    void FormCreate();
+    void BuildFamilies();
+    void MarkSelfHandled();
+    void FillChoiceItems();
+    void SetNumberListTags();
+    void BindDataRecs();
+    void ConnectChangeHandlers();
+    bool FormCloseQuery();
+    void FormShow();
+    // A configuration file or the defaults, then the connection the command line asks for.
+    void StartFromCommandLine(const TCommandLine& Line);
+
+    bool m_shown = false;
+};
+
+// The program's editor, set while it exists.
+extern TFDevice* FDevice;

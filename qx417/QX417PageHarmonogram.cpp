@@ -1,0 +1,33 @@
+// The arming schedule page: per day of the week the disarming and arming times of both
+// partitions.
+#include "QX417PageBuilder.h"
+#include "QX417Pages.h"
+
+namespace {
+
+constexpr int Days = 7;
+
+// clang-format off
+constexpr TControlSpec HarmonogramControls[] = {
+    {"Strefa 1", 0, 0, TCtl::Section},
+    {"cbRozbPart1_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
+    {"edRozbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
+    {"edRozbPart1M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
+    {"cbUzbPart1_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Uzbrojenie"},
+    {"edUzbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
+    {"edUzbPart1M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
+    {"Strefa 2", 0, 0, TCtl::Section},
+    {"cbRozbPart2_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
+    {"edRozbPart2H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
+    {"edRozbPart2M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
+    {"cbUzbPart2_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Uzbrojenie"},
+    {"edUzbPart2H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
+    {"edUzbPart2M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
+};
+// clang-format on
+
+} // namespace
+
+void BuildHarmonogramPage(QWidget* Page) {
+    BuildPage(Page, HarmonogramControls);
+}
