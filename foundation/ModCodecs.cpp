@@ -50,6 +50,14 @@ int BCDDigit(QChar c) {
     return d > 9 ? 0 : static_cast<int>(d);
 }
 
+// A character of a kind-10 value as its nibble: "A" to "F" as the hex digits GetHexBytes
+// shows, so that a value read from a device is written back unchanged; any other character
+// as its code minus "0", unchecked ("0" to "9", and the fills ":" to "?" for 10 to 15).
+uint32_t BCDTextNibble(uint8_t c) {
+    if (c >= 'A' && c <= 'F') return uint32_t(c - 'A' + 10);
+    return uint32_t(c) - uint32_t('0');
+}
+
 QChar NibbleDigit(int nibble) {
     return QLatin1Char(nibble > 9 ? '0' : char('0' + nibble));
 }
@@ -216,8 +224,8 @@ int PutBCDText(uint8_t* Image, const QStringList& List, int Pos, const QString& 
     const QByteArray text =
         ToWin1250(GetValueStr(List, Name, QString())) + QByteArray(even, static_cast<char>(Fill));
     for (int i = 0; i < even / 2; ++i) {
-        const uint32_t high = static_cast<uint8_t>(text[2 * i]) - uint32_t('0');
-        const uint32_t low = static_cast<uint8_t>(text[2 * i + 1]) - uint32_t('0');
+        const uint32_t high = BCDTextNibble(static_cast<uint8_t>(text[2 * i]));
+        const uint32_t low = BCDTextNibble(static_cast<uint8_t>(text[2 * i + 1]));
         Image[Pos + i] = static_cast<uint8_t>((high << 4 | low) & 0xFF);
     }
     return Pos + even / 2;

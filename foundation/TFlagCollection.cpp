@@ -16,12 +16,16 @@ bool TFlagCollection::IsSet(int Bit) const {
     return const_cast<TFlagCollection*>(this)->ByteOf(Bit) >> (Bit % 8) & 1;
 }
 
+// The byte first: the right side of a compound assignment is evaluated before its left,
+// and a negative Bit must raise before it is used as a shift.
 void TFlagCollection::SetFlag(int Bit) {
-    ByteOf(Bit) |= static_cast<uint8_t>(1 << (Bit % 8));
+    uint8_t& byte = ByteOf(Bit);
+    byte |= static_cast<uint8_t>(1 << (Bit % 8));
 }
 
 void TFlagCollection::ClearFlag(int Bit) {
-    ByteOf(Bit) &= static_cast<uint8_t>(~(1 << (Bit % 8)));
+    uint8_t& byte = ByteOf(Bit);
+    byte &= static_cast<uint8_t>(~(1 << (Bit % 8)));
 }
 
 void TFlagCollection::SetHex(const QString& Text) {

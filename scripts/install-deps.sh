@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite builds and runs with.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ qt6-base-dev nettle-dev libgtest-dev fonts-liberation poppler-utils)
+PKGS=(cmake ninja-build g++ qt6-base-dev nettle-dev libgtest-dev fonts-liberation poppler-utils
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,13 +2,17 @@
 
 #include "protocols/common/HexText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
+// The blanks the programs' reader trims too: space, tab to CR, and the no-break space of
+// Windows-1250.
 std::string Trimmed(const std::string& s) {
-    const char* blanks = " \t\r\n";
+    const char* blanks = " \t\n\v\f\r\xA0";
     const size_t first = s.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
     const size_t last = s.find_last_not_of(blanks);
@@ -62,10 +66,12 @@ std::optional<std::string> TIniReader::Find(const std::string& Section,
                                             const std::string& Key) const {
     std::ifstream in(m_fileName, std::ios::binary);
     if (!in) return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     bool inSection = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string t = Trimmed(line);
+    // A line ends at CR, LF or CR LF, as in the programs' reader; blank lines count for nothing.
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string t = Trimmed(text.substr(start, end - start));
         if (t.empty() || t[0] == ';') continue;
         if (t[0] == '[') {
             const size_t close = t.find(']');

@@ -71,6 +71,7 @@ const RowCase kRows[] = {
     {"BCD text fill 0", Row(dkBCDText, 0, '0', 4), "5678", {}, {0x56, 0x78}, 2, "5678"},
     {"BCD text fill colon", Row(dkBCDText, 0, ':', 4), "12", {}, {0x12, 0xAA}, 2, "12AA"},
     {"BCD text odd length", Row(dkBCDText, 0, '0', 3), "123", {}, {0x12, 0x30}, 2, "1230"},
+    {"BCD text of a device", Row(dkBCDText, 0, 0, 4), "12D0", {}, {0x12, 0xD0}, 2, "12D0"},
     {"decimal text", Row(dkDecimalText, 0, 0, 3), "7", {}, Chars("007"), 3, "7"},
     {"decimal text keeps last", Row(dkDecimalText, 0, 0, 3), "12345", {}, Chars("345"), 3, "345"},
     {"IP text", Row(dkIPText), "3232235781", {}, Chars("192.168.001.005"), 15, "-1062731515"},

@@ -69,7 +69,8 @@ TEST_F(ConfigFilesTest, SavedFileHoldsScrambledLettersAndLoadsBack) {
     EXPECT_TRUE(bytes.startsWith("BEAHAHMGJGDGBGEHJGPGOGNDEFPGMGGHFGCHOGCDADADJD\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), Config.size());
-    for (const char c : QByteArray(bytes).replace("\r\n", ""))
+    const QByteArray letters = QByteArray(bytes).replace("\r\n", "");
+    for (const char c : letters)
         ASSERT_TRUE(c >= 'A' && c <= '_');
     EXPECT_EQ(bytes, ScrambledFile(Config));
     // the list passed in now holds the scrambled lines
