@@ -413,8 +413,9 @@ void TFDevice::ConnectInputHandlers() {
               std::tuple{"bbClnWeA", "edSBClnNumA", 1}, std::tuple{"bbClnWeP", "edSBClnNumP", 1}}) {
             auto* b = qobject_cast<QPushButton*>(Member(button, i));
             auto* e = qobject_cast<QLineEdit*>(Member(edit, i));
+            const int listSet = set;
             connect(b, &QPushButton::clicked, this,
-                    [this, b, e, set] { EditListPhones(set, e, nullptr, b); });
+                    [this, b, e, listSet] { EditListPhones(listSet, e, nullptr, b); });
         }
     }
 }

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzedDataProvider in(Data, Size);
     const auto flags = in.ConsumeIntegral<uint8_t>();
     const fuzz::TRequest& request = REQUESTS[in.ConsumeIntegral<uint8_t>() % std::size(REQUESTS)];
-    const TSerial3Args args{request.Cmd,
+    const TSessionArgs args{request.Cmd,
                             request.Resp,
                             request.Code,
                             in.ConsumeIntegral<uint8_t>(),
