@@ -225,21 +225,14 @@ void TFDevice::CreateActions() {
     acFileNew =
         make("acFileNew", QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
             if (acDisconnect->isEnabled()) acDisconnect->trigger();
-            NewConfig();
+            NewConfig(tsMode);
         });
-    acFileOpen =
-        make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-            const QString file = QFileDialog::getOpenFileName(
-                this, QString(), GetDataDir(), QStringLiteral("Konfiguracje (*.CEN *.cen)"));
-            if (!file.isEmpty() && OpenConfig(file)) {
-                SetCurrentFile(file);
-                UpdateTitle(true);
-            }
-        });
+    acFileOpen = make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      [this] { OpenConfigInteractive(); });
     acFileSave = make("acFileSave", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this] { SaveConfig(FileName.isEmpty()); });
+                      [this] { SaveCurrent(); });
     acSaveAs =
-        make("acSaveAs", QStringLiteral("Zapisz &jako..."), {}, [this] { SaveConfig(true); });
+        make("acSaveAs", QStringLiteral("Zapisz &jako..."), {}, [this] { SaveConfigAs(QStringLiteral("Zapisz jako:")); });
     acSaveCurrent = make("acSaveCurrent", QStringLiteral("Zapisz..."), {}, [this] {
         if (acSaveAs->isEnabled()) acSaveAs->trigger();
     });
@@ -436,6 +429,9 @@ void TFDevice::FormCreate() {
     SetNumberListTags();
     BindDataRecs();
     ConnectChangeHandlers();
+    // Phone book, number lists and the key filters of the validation.
+    RegisterNumberLists();
+    InstallKeyFilters();
     UpdateActions();
 }
 
@@ -783,6 +779,15 @@ void TFDevice::OnControlChange(QObject* Sender) {
     if (IsUpdateLocked() || Sender == this) return;
     MarkPacketChanged(static_cast<uint32_t>(GetTag(Sender)) & 0xFFFFFF);
     SetModified(true);
+    // Page validation: the active page quietly, the keypads too after a change of the codes
+    // or inputs.
+    if (IsUpdateLocked()) return;
+    QWidget* page = PageControl->currentWidget();
+    ValidateActivePage(true);
+    if (page == tsWe || page == tsParams) {
+        ValidatePage(tsKeyboards, true, false);
+        RecomputeComplete();
+    }
 }
 
 // ---- status bar -----------------------------------------------------------------------------
