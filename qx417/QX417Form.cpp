@@ -231,8 +231,8 @@ void TFDevice::CreateActions() {
                       [this] { OpenConfigInteractive(); });
     acFileSave = make("acFileSave", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
                       [this] { SaveCurrent(); });
-    acSaveAs =
-        make("acSaveAs", QStringLiteral("Zapisz &jako..."), {}, [this] { SaveConfigAs(QStringLiteral("Zapisz jako:")); });
+    acSaveAs = make("acSaveAs", QStringLiteral("Zapisz &jako..."), {},
+                    [this] { SaveConfigAs(QStringLiteral("Zapisz jako:")); });
     acSaveCurrent = make("acSaveCurrent", QStringLiteral("Zapisz..."), {}, [this] {
         if (acSaveAs->isEnabled()) acSaveAs->trigger();
     });
@@ -429,9 +429,13 @@ void TFDevice::FormCreate() {
     SetNumberListTags();
     BindDataRecs();
     ConnectChangeHandlers();
-    // Phone book, number lists and the key filters of the validation.
+    // Phone book, number lists and the key filters of the validation; the access-code
+    // button; the link over the transmission window unless one is installed.
     RegisterNumberLists();
     InstallKeyFilters();
+    if (auto* change = qobject_cast<QPushButton*>(Control(QStringLiteral("bbChangeKodDostepu"))))
+        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
+    if (!TransmitLink()) SetTransmitLink(&WindowLink());
     UpdateActions();
 }
 
@@ -633,7 +637,7 @@ void TFDevice::AllowedProtocols(uint32_t& Ids, uint32_t& Transports) const {
 std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
     uint32_t ids = 0, transports = 0;
     AllowedProtocols(ids, transports);
-    QList<TSelectItem> items;
+    TObjectStrings items;
     for (const RProtLibraryInfoEx& lib : ProtLibraries) {
         if (!(lib.Info.Transport & Transport) || !(lib.Info.ProtocolId & ids)) continue;
         const QString kind = lib.Info.Transport == TRANSPORT_LOCAL     ? QStringLiteral("Lokalna")
@@ -643,7 +647,8 @@ std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
                           QLatin1Char(')'),
                       lib.Info.ProtocolId});
     }
-    return SelectProtocol(items);
+    const auto chosen = SelectProtocol(items);
+    return chosen ? std::optional<int32_t>(static_cast<int32_t>(*chosen)) : std::nullopt;
 }
 
 bool TFDevice::Connect(int32_t ProtocolId, bool ShowWindow, const std::optional<QString>& Code,
@@ -717,7 +722,8 @@ void TFDevice::ConnectWithWizard(bool FromCommandLine) {
                         if (OpenConfig(found)) SetCurrentFile(found);
                         UpdateTitle(true);
                     }
-                } else {
+                } else if (!Modified || AskDiscardChanges()) {
+                    // Unsaved edits get the discard question of a local read.
                     ReadAllInteractive();
                 }
             }

@@ -237,5 +237,10 @@ struct TFileDialogSpec {
 using TFileDialogHook = std::function<QString(const TFileDialogSpec&)>;
 TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
 
+// The editor's link over the QX417 transmission window; the editor installs it at its
+// creation unless another link is installed.
+class TTransmitLink;
+TTransmitLink& WindowLink();
+
 // The program's editor, set while it exists.
 extern TFDevice* FDevice;

@@ -13,6 +13,7 @@
 #include "qx417/QX417PageBuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -29,8 +30,10 @@ namespace {
 constexpr int ConfigIdLength = 20;
 constexpr int64_t ConfigFileVersion = 1;
 
-const QString sOpenFilter = QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
-const QString sSaveFilter = QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
+const QString sOpenFilter =
+    QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
+const QString sSaveFilter =
+    QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
 
 QString DefaultFileDialog(const TFileDialogSpec& Spec) {
     QFileDialog dialog(QApplication::activeWindow(), Spec.Title);
@@ -234,7 +237,8 @@ void TFDevice::LoadConfigList(const QStringList* List) {
         if (memo && lines > 0) memo->setPlainText(text.join(QLatin1Char('\n')));
         if (code && IndexOfName(*List, QStringLiteral("CACode")) >= 0)
             code->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
-        if (auto* id = Edit(this, "edConfigID"); id && IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
+        if (auto* id = Edit(this, "edConfigID");
+            id && IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
             id->setText(GetValueStr(*List, QStringLiteral("ConfigID"), QString()));
     } else if (code) {
         code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
@@ -309,8 +313,7 @@ bool TFDevice::OpenConfig(const QString& File) {
 
 void TFDevice::OpenConfigInteractive() {
     if (Modified && !AskDiscardChanges()) return;
-    const QString file = RunFileDialog(
-        {false, QString(), GetDataDir(), QString(), sOpenFilter});
+    const QString file = RunFileDialog({false, QString(), GetDataDir(), QString(), sOpenFilter});
     if (file.isEmpty()) return;
     SetDataDir(FolderOf(file));
     UpdateTitle(false);
@@ -339,8 +342,8 @@ bool TFDevice::SaveConfig(const QString& File, bool ClearModified) {
 
 bool TFDevice::SaveConfigAs(const QString& Title) {
     const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
-    const QString file = RunFileDialog(
-        {true, Title, folder, QFileInfo(FileName).fileName(), sSaveFilter});
+    const QString file =
+        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), sSaveFilter});
     if (file.isEmpty() || !SaveConfig(file, true)) return false;
     SetDataDir(FolderOf(file));
     SetCurrentFile(file);

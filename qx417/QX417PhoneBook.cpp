@@ -9,6 +9,7 @@
 #include "platform/Tag.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,8 +24,7 @@ TFlagCollection& SetOf(TPhoneEntry& Entry, int Set) {
 }
 
 bool HasAnyFlag(const TPhoneEntry& Entry) {
-    return !Entry.MonitoringSet.IsEmpty() || !Entry.UserSet.IsEmpty() ||
-           !Entry.RightsSet.IsEmpty();
+    return !Entry.MonitoringSet.IsEmpty() || !Entry.UserSet.IsEmpty() || !Entry.RightsSet.IsEmpty();
 }
 
 // The busy cursor for a scope, restored also when an error passes through.

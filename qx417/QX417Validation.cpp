@@ -365,8 +365,7 @@ bool TFDevice::InputsValid(bool Quiet, bool All) {
         QWidget* count = m("edWePob", n);
         QWidget* length = m("vLLNaruszenie", n);
         if (!OwnVisible(time) || !OwnEnabled(time) || SpinValue(time) <= 0) continue;
-        if (!OwnVisible(count) || !OwnEnabled(count) || !OwnVisible(length) ||
-            !OwnEnabled(length))
+        if (!OwnVisible(count) || !OwnEnabled(count) || !OwnVisible(length) || !OwnEnabled(length))
             continue;
         const int min = (SpinValue(count) * SpinValue(length) * 3 - 1) / 10 + 1;
         if (SpinValue(time) < min) {
@@ -399,8 +398,8 @@ bool TFDevice::OutputsValid(bool Quiet, bool All) {
     auto m = [this](const char* Key, int N) {
         return Ctl(QLatin1String(Key) + QLatin1Char('_') + QString::number(N));
     };
-    const QString sNoTrigger =
-        QStringLiteral("Brak określenia konfiguracji wyzwolenia i/lub powrotu dla aktywnego wyjścia.");
+    const QString sNoTrigger = QStringLiteral(
+        "Brak określenia konfiguracji wyzwolenia i/lub powrotu dla aktywnego wyjścia.");
     bool valid = true;
     // Monitoring notifications.
     const bool monRan = All || SubPageShown(Ctl(QStringLiteral("tsWyMon")));
@@ -430,11 +429,10 @@ bool TFDevice::OutputsValid(bool Quiet, bool All) {
             if (flags.Any() && !Checked(m("cbClnWyA", o)) && !Checked(m("cbClnWyP", o)))
                 clnFailed = !Invalid(this, choice, sNoTrigger, Quiet);
             else
-                clnFailed =
-                    !CheckNotificationRow(this, flags, Quiet, m("edSBClnNumWyA", o),
-                                          m("bbClnWyA", o), nullptr, m("cbClnWyA", o)) ||
-                    !CheckNotificationRow(this, flags, Quiet, m("edSBClnNumWyP", o),
-                                          m("bbClnWyP", o), nullptr, m("cbClnWyP", o));
+                clnFailed = !CheckNotificationRow(this, flags, Quiet, m("edSBClnNumWyA", o),
+                                                  m("bbClnWyA", o), nullptr, m("cbClnWyA", o)) ||
+                            !CheckNotificationRow(this, flags, Quiet, m("edSBClnNumWyP", o),
+                                                  m("bbClnWyP", o), nullptr, m("cbClnWyP", o));
         }
         valid = !clnFailed;
         for (int o = 1; o <= 4 && valid; ++o) {
@@ -508,8 +506,8 @@ bool TFDevice::KeypadsValid(bool Quiet) {
             const QString kj = TextOf(m("edKbKod", j));
             const auto vj = Decimal(kj);
             const auto sj = shifted(j);
-            const bool collide = kj == ki || (sj && vi && *sj == *vi) ||
-                                 (vj && si && *vj == *si) || (sj && si && *sj == *si);
+            const bool collide = kj == ki || (sj && vi && *sj == *vi) || (vj && si && *vj == *si) ||
+                                 (sj && si && *sj == *si);
             if (collide)
                 return FocusAndFail(m("edKbKod", j),
                                     QStringLiteral("Kody aktywne nie mogą się powtarzać!"), Quiet);
@@ -523,8 +521,8 @@ bool TFDevice::KeypadsValid(bool Quiet) {
                 ItemIndex(m("cmKbPart", n)) == 1)
                 zone2 = true;
         if (!zone2)
-            return FocusAndFail(nullptr, QStringLiteral("Brak kodów przyporządkowanych do strefy 2"),
-                                Quiet);
+            return FocusAndFail(nullptr,
+                                QStringLiteral("Brak kodów przyporządkowanych do strefy 2"), Quiet);
     }
     return true;
 }
@@ -573,10 +571,6 @@ bool TFDevice::EventsValid(bool Quiet) {
 }
 
 // ---- key filters ----------------------------------------------------------------------------
-
-void TFDevice::OnEditCodeKeyPress(QLineEdit* Sender, QChar& Key) {
-    OverwriteKeyPress(Sender, Key, QStringLiteral("0123456789"), true);
-}
 
 void TFDevice::OnEditSMSKeyPress(QChar& Key) {
     if (!SmsCharAllowed(Key)) Key = QChar();
