@@ -1,0 +1,1 @@
+#include "FilesFixture.h"
