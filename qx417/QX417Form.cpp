@@ -6,6 +6,7 @@
 #include "QX417Messages.h"
 #include "QX417Pages.h"
 #include "foundation/AboutBox.h"
+#include "foundation/ConnWizard.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -429,13 +430,16 @@ void TFDevice::FormCreate() {
     SetNumberListTags();
     BindDataRecs();
     ConnectChangeHandlers();
-    // Phone book, number lists and the key filters of the validation; the access-code
-    // button; the link over the transmission window unless one is installed.
-    RegisterNumberLists();
+    // Pages: choice lists and the handlers of their rules.
+    FillChoiceLists();
+    FillLineTypes();
+    FillInputFunctions();
+    ConnectPageHandlers();
+    // Page checks and key filters of the validation; the access-code button and the restart
+    // of the send; the link over the transmission window unless one is installed.
+    Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };
     InstallKeyFilters();
-    if (auto* change = qobject_cast<QPushButton*>(Control(QStringLiteral("bbChangeKodDostepu"))))
-        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
-    if (!TransmitLink()) SetTransmitLink(&WindowLink());
+    InstallTransfers();
     UpdateActions();
 }
 
@@ -648,7 +652,8 @@ std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
                       lib.Info.ProtocolId});
     }
     const auto chosen = SelectProtocol(items);
-    return chosen ? std::optional<int32_t>(static_cast<int32_t>(*chosen)) : std::nullopt;
+    if (!chosen) return std::nullopt;
+    return static_cast<int32_t>(*chosen);
 }
 
 bool TFDevice::Connect(int32_t ProtocolId, bool ShowWindow, const std::optional<QString>& Code,
@@ -789,11 +794,8 @@ void TFDevice::OnControlChange(QObject* Sender) {
     // or inputs.
     if (IsUpdateLocked()) return;
     QWidget* page = PageControl->currentWidget();
-    ValidateActivePage(true);
-    if (page == tsWe || page == tsParams) {
-        ValidatePage(tsKeyboards, true, false);
-        RecomputeComplete();
-    }
+    CheckPage(page, true);
+    if (page == tsWe || page == tsParams) CheckPage(tsKeyboards, true);
 }
 
 // ---- status bar -----------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 namespace {
 TTransmitLink* installedLink = nullptr;
-TConnectionWizardFunc wizard;
 } // namespace
 
 TTransmitLink* SetTransmitLink(TTransmitLink* Link) {
@@ -30,13 +29,4 @@ void CloseTransmitForm() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     installedLink->Close();
     QGuiApplication::restoreOverrideCursor();
-}
-
-void SetConnectionWizard(TConnectionWizardFunc Wizard) {
-    wizard = std::move(Wizard);
-}
-
-bool RunConnectionWizard(QString& Code, int32_t& ProtocolId, TConnectionParams& Params,
-                         bool FromCommandLine) {
-    return wizard && wizard(Code, ProtocolId, Params, FromCommandLine);
 }

@@ -52,11 +52,3 @@ TTransmitLink* TransmitLink();
 bool IsConnected();
 bool IsLinkAlive();
 void CloseTransmitForm();
-
-// The connection wizard: Code, ProtocolId and Params are given back changed; false when the
-// user cancels. Installed by the wizard's unit; without one the wizard cannot run.
-using TConnectionWizardFunc = std::function<bool(QString& Code, int32_t& ProtocolId,
-                                                 TConnectionParams& Params, bool FromCommandLine)>;
-void SetConnectionWizard(TConnectionWizardFunc Wizard);
-bool RunConnectionWizard(QString& Code, int32_t& ProtocolId, TConnectionParams& Params,
-                         bool FromCommandLine);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace {
@@ -156,7 +157,7 @@ bool TFDevice::ReadAllInteractive() {
         ok = ReadAll();
         if (ok) {
             SetCurrentFile(QString());
-            if (RenumberTabsHook) RenumberTabsHook();
+            SetupTabs();
             UpdateRequiredMarks();
         }
     }
@@ -248,10 +249,7 @@ bool TFDevice::SendAll() {
         }
         if (result) {
             ClearChangeMarks();
-            TQX417TransmitForm* window = Window();
-            if (!window || !window->RestartDevice())
-                ShowError(QStringLiteral("Restart urządzenia nie powiódł się. Nowa konfiguracja "
-                                         "może nie działać poprawnie."));
+            ConfirmRestart();
             if (TransmitForm && (TransmitForm->Connection.Flags & 0x01)) {
                 const int answer = RunMessageBox(
                     {TMsgKind::Warning, sCaptionWarning,
@@ -281,6 +279,13 @@ bool TFDevice::SendAll() {
     }
     finish();
     return result;
+}
+
+void TFDevice::InstallTransfers() {
+    Hooks.RestartDevice = [] { return Window() && Window()->RestartDevice(); };
+    if (auto* change = qobject_cast<QPushButton*>(Ctl(QStringLiteral("bbChangeKodDostepu"))))
+        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
+    if (!TransmitLink()) SetTransmitLink(&WindowLink());
 }
 
 // ---- access code ----------------------------------------------------------------------------

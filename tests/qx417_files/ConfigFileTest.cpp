@@ -15,7 +15,8 @@ TEST_F(ConfigFile, Explore) {
         std::printf("%s %d\n", page->objectName().toUtf8().constData(), ok);
     }
     std::printf("complete %d id %s\n", f.Complete, ConfigId().toUtf8().constData());
-    for (auto& t : boxes.Texts()) std::printf("box %s\n", t.toUtf8().constData());
+    for (auto& t : boxes.Texts())
+        std::printf("box %s\n", t.toUtf8().constData());
 }
 
 } // namespace

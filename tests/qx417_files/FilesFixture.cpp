@@ -38,8 +38,8 @@ void FilesFixture::MakeComplete() {
     QStringList list;
     form->SaveFormToList(list);
     const char* const values[][2] = {
-        {"edRemoteIP1", "167838211"}, {"edUser1IP", "167838212"},   {"edNazwaAPN1", "apn.test"},
-        {"edKonto1", "1234"},        {"edPIN", "1111"},          {"edSMSCenter", "+48601000310"},
+        {"edRemoteIP1", "167838211"},  {"edUser1IP", "167838212"},  {"edNazwaAPN1", "apn.test"},
+        {"edKonto1", "1234"},          {"edPIN", "1111"},           {"edSMSCenter", "+48601000310"},
         {"edStacja1", "+48600100200"}, {"vUprawnieniaSB1", "FFFF"}, {"edSBKod8", "1234"}};
     for (const auto& v : values)
         SetValueStr(list, QLatin1String(v[0]), QLatin1String(v[1]));

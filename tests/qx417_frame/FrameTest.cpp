@@ -1,5 +1,6 @@
 // The editor frame through the real form: the command line, the control families, the
 // window messages, the connection actions and the close query.
+#include "../settings/ModalScript.h"
 #include "FrameFixture.h"
 
 #include "foundation/CommonTools.h"
@@ -84,6 +85,24 @@ TEST_F(Frame, GetConnectsLocallyThroughTheOnlyLocalLibrary) {
     EXPECT_FALSE(f.acConnect->isEnabled());
 }
 
+TEST_F(Frame, NoOpenBeforeGetHidesOpeningAndStillConnects) {
+    WithProtocolLibraries();
+    TFDevice& f = Start({"/NOOPEN", "/GET"});
+    EXPECT_FALSE(f.acFileOpen->isVisible());
+    EXPECT_EQ(link.Opens, 1);
+}
+
+TEST_F(Frame, CancelledWizardConnectsNothing) {
+    WithProtocolLibraries();
+    TFDevice& f = Start({});
+    ModalScript script({[](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    f.acConnect->trigger();
+    EXPECT_EQ(script.Done(), 1);
+    EXPECT_EQ(link.Opens, 0);
+    EXPECT_FALSE(f.Connected);
+    EXPECT_TRUE(f.isEnabled());
+}
+
 TEST_F(Frame, SunAndNoOpenSetTheirFlagsInAnyLetterCase) {
     for (const QStringList& params :
          {QStringList{"/sun", "/noopen"}, QStringList{"/SuN", "/NOOPEN"}}) {
@@ -104,7 +123,9 @@ TEST_F(Frame, FileNameParameterOpensThatFile) {
     QStringList lines{"Application=Tolvern2009", "CfgVersion=1", "Device=41", "CACode=1A2B",
                       "edWeOpis_1=Kuchnia",      "cmWeRo_1=7",   "edPIN=1234"};
     ASSERT_TRUE(SaveConfigFile(file, lines));
-    TFDevice& f = Start({"/sun", file});
+    WithProtocolLibraries();
+    TFDevice& f = Start({"/sun", file, "/GET"});
+    EXPECT_EQ(link.Opens, 0) << "the file came first";
     EXPECT_EQ(f.FileName, file);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Tolvern QX-417  [Biuro.CEN]"));
     EXPECT_EQ(Find<QLineEdit>("edWeOpis_1")->text(), QStringLiteral("Kuchnia"));

@@ -1,5 +1,6 @@
 // The main block: the agreement and the password pass before the editor exists, and a refusal
 // ends the program without one.
+#include "../settings/ModalScript.h"
 #include "FrameFixture.h"
 
 #include "foundation/AboutBox.h"
@@ -18,31 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Runs one step on each modal window as it is shown.
-class WindowScript {
-public:
-    using TStep = std::function<void(QWidget*)>;
-    explicit WindowScript(std::vector<TStep> Steps) : steps(std::move(Steps)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            if (next < steps.size())
-                steps[next++](w);
-            else if (auto* d = qobject_cast<QDialog*>(w)) {
-                ++Unexpected;
-                d->reject();
-            }
-        });
-        timer.start(0);
-    }
-    size_t next = 0;
-    int Unexpected = 0;
-
-private:
-    std::vector<TStep> steps;
-    QTimer timer;
-};
 
 void Agree(QWidget* w) {
     auto* licence = qobject_cast<TLicenceForm*>(w);
@@ -97,10 +73,10 @@ protected:
 };
 
 TEST_F(Startup, ShowsTheMainWindowOnceTheAgreementAndThePasswordPass) {
-    WindowScript script({Agree, Password("tajne")});
+    ModalScript script({Agree, Password("tajne")});
     options.Params = {"/NEW", "41"};
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(script.next, 2u);
+    EXPECT_EQ(script.Done(), 2);
     EXPECT_EQ(script.Unexpected, 0);
     EXPECT_TRUE(shownVisible);
     EXPECT_TRUE(splashGone);
@@ -110,18 +86,18 @@ TEST_F(Startup, ShowsTheMainWindowOnceTheAgreementAndThePasswordPass) {
 }
 
 TEST_F(Startup, RefusedAgreementEndsWithoutTheEditor) {
-    WindowScript script({Refuse});
+    ModalScript script({Refuse});
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(script.next, 1u);
+    EXPECT_EQ(script.Done(), 1);
     EXPECT_FALSE(shownVisible);
     EXPECT_EQ(FDevice, nullptr);
     EXPECT_TRUE(Splash.isNull());
 }
 
 TEST_F(Startup, CancelledLoginEndsWithoutTheEditor) {
-    WindowScript script({Agree, [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    ModalScript script({Agree, [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(script.next, 2u);
+    EXPECT_EQ(script.Done(), 2);
     EXPECT_FALSE(shownVisible);
     EXPECT_EQ(FDevice, nullptr);
     EXPECT_TRUE(Splash.isNull());
