@@ -344,7 +344,11 @@ void TFDevice::SelectPage(QWidget* Page) {
         EndUpdate();
     }
     TabBar->setCurrentIndex(i);
-    if (PageControl->currentIndex() == i) PageControlChange();
+    // A tab bar keeps its current tab while a page without a tab is shown.
+    if (PageControl->currentIndex() == i)
+        PageControlChange();
+    else
+        PageControl->setCurrentIndex(i);
 }
 
 void TFDevice::bbForwardClick() {

@@ -30,7 +30,8 @@ TEST_F(ConfigFile, SavedCompleteConfigurationHasItsHeaderFirstAndTheCodeLast) {
     EXPECT_TRUE(dialogs[0].Save);
     EXPECT_EQ(dialogs[0].Title, QStringLiteral("Zapisz jako:"));
     EXPECT_EQ(f.FileName, file);
-    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("[Sklep.CEN]"))) << f.windowTitle().toStdString();
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("[Sklep.CEN]")))
+        << f.windowTitle().toStdString();
     EXPECT_FALSE(f.Modified);
 
     // The file itself is scrambled.
