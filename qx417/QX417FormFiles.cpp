@@ -183,6 +183,9 @@ void TFDevice::RefreshPages() {
         report->setVisible(ExtendedReport);
         if (!ExtendedReport) report->setChecked(false);
     }
+    // The lists show the loaded phone book, and their direction boxes follow it, before the
+    // page handlers look at the boxes.
+    RefreshListPhones();
     DerivePages();
     ValidateAllPages();
 }
