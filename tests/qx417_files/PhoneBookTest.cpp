@@ -17,7 +17,8 @@ const QString sDuplicates = QStringLiteral(
 const QString sEmpty = QStringLiteral("\r  - puste numery telefonów -> pozycje zostały usunięte");
 
 // The editor's list with the given phone-book lines set.
-QStringList EditorListWith(TFDevice& F, std::initializer_list<std::pair<const char*, const char*>> Lines) {
+QStringList EditorListWith(TFDevice& F,
+                           std::initializer_list<std::pair<const char*, const char*>> Lines) {
     QStringList list;
     F.SaveFormToList(list);
     for (const auto& [name, value] : Lines)
@@ -36,11 +37,16 @@ TEST_F(PhoneBookLists, DuplicateNumberIsMergedIntoTheFirstEntryWhenAFileIsOpened
     TFDevice& f = Start();
     // Entry 1 serves input 1's trigger (list 0), entry 2 with the same number input 1's
     // return (list 1); input 1 reports by SMS.
-    QStringList list = EditorListWith(
-        f, {{"cmWeRo_1", "1"}, {"cmWeRRMonA_1", "4"}, {"cbWeA_1", "1"}, {"cbWeP_1", "1"},
-            {"edStacja1", "+48600100200"}, {"edSBNazwa1", "Biuro"},
-            {"edStacja2", "+48600100200"}, {"edSBNazwa2", "Biuro 2"},
-            {"vMonitoring0", "01000000000000"}, {"vMonitoring1", "02000000000000"}});
+    QStringList list = EditorListWith(f, {{"cmWeRo_1", "1"},
+                                          {"cmWeRRMonA_1", "4"},
+                                          {"cbWeA_1", "1"},
+                                          {"cbWeP_1", "1"},
+                                          {"edStacja1", "+48600100200"},
+                                          {"edSBNazwa1", "Biuro"},
+                                          {"edStacja2", "+48600100200"},
+                                          {"edSBNazwa2", "Biuro 2"},
+                                          {"vMonitoring0", "01000000000000"},
+                                          {"vMonitoring1", "02000000000000"}});
     list.prepend(QStringLiteral("Device=41"));
     list.prepend(QStringLiteral("CfgVersion=1"));
     list.prepend(QStringLiteral("Application=Tolvern2009"));
@@ -67,9 +73,10 @@ TEST_F(PhoneBookLists, DuplicateNumberIsMergedIntoTheFirstEntryWhenAFileIsOpened
 
 TEST_F(PhoneBookLists, DuplicateRightsAreMergedToo) {
     TFDevice& f = Start();
-    const QStringList list = EditorListWith(
-        f, {{"edStacja1", "+48600100200"}, {"edStacja2", "+48600100200"},
-            {"vUprawnieniaSB1", "0100"}, {"vUprawnieniaSB2", "0800"}});
+    const QStringList list = EditorListWith(f, {{"edStacja1", "+48600100200"},
+                                                {"edStacja2", "+48600100200"},
+                                                {"vUprawnieniaSB1", "0100"},
+                                                {"vUprawnieniaSB2", "0800"}});
     f.LoadFormFromList(list);
     EXPECT_TRUE(PhoneBook[0].RightsSet.IsSet(0));
     EXPECT_TRUE(PhoneBook[0].RightsSet.IsSet(3));
@@ -87,9 +94,9 @@ TEST_F(PhoneBookLists, AssignmentsWithoutANumberAreRemovedOnLoad) {
 
 TEST_F(PhoneBookLists, NumbersAndDescriptionsAreCutToTheirFields) {
     TFDevice& f = Start();
-    const QStringList list = EditorListWith(
-        f, {{"edStacja4", "+4860010020012"}, {"edSBNazwa4", "Dwadzieścia znaków!!"},
-            {"vClient5", "08000000000000"}});
+    const QStringList list = EditorListWith(f, {{"edStacja4", "+4860010020012"},
+                                                {"edSBNazwa4", "Dwadzieścia znaków!!"},
+                                                {"vClient5", "08000000000000"}});
     boxes.shown.clear();
     f.LoadConfigList(&list);
     EXPECT_TRUE(Warnings(boxes).isEmpty()) << Warnings(boxes).join('|').toStdString();
@@ -105,7 +112,7 @@ TEST_F(PhoneBookLists, MasksFollowTheEntriesAndUnassignedEntriesAreWrittenAsUnus
     PhoneBook[8].Description = QStringLiteral("Dziewiąty");
     PhoneBook[8].MonitoringSet.SetFlag(0);
     PhoneBook[8].UserSet.SetFlag(66);
-    PhoneBook[8].MonitoringSet.SetFlag(67); // the hidden 31st event: never stored
+    PhoneBook[8].MonitoringSet.SetFlag(67);               // the hidden 31st event: never stored
     PhoneBook[9].Number = QStringLiteral("+48601000000"); // entry 10, no assignment
     PhoneBook[9].Description = QStringLiteral("Bez list");
 

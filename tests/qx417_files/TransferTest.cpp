@@ -104,10 +104,12 @@ TEST_F(Transfer, SendWritesTheMarkedIdentifierClockBlocksFinalIdentifierAndResta
     EXPECT_EQ(writes[1].substr(0, 2), "09") << writes[1];
     size_t i = 2;
     int blocks = 0;
-    for (int address = MemoryMap.FirstAddress; i < writes.size() && writes[i].substr(0, 10) != setId;
-         ++i, ++blocks) {
-        EXPECT_EQ(writes[i].substr(0, 10),
-                  "00D4B8" + QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper().toStdString())
+    for (int address = MemoryMap.FirstAddress;
+         i < writes.size() && writes[i].substr(0, 10) != setId; ++i, ++blocks) {
+        EXPECT_EQ(
+            writes[i].substr(0, 10),
+            "00D4B8" +
+                QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper().toStdString())
             << writes[i].substr(0, 10);
         address += 450;
     }
@@ -206,8 +208,42 @@ TEST_F(Transfer, AccessCodeChangeSendsTheNewCodeAndStoresItInTheOpenFile) {
 TEST_F(Transfer, AccessCodeChangeNeedsALocalLink) {
     TFDevice& f = Start();
     qobject_cast<QPushButton*>(f.Ctl(QStringLiteral("bbChangeKodDostepu")))->click();
-    EXPECT_TRUE(boxes.Texts().contains(
-        QStringLiteral("Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu lokalnym.")));
+    EXPECT_TRUE(boxes.Texts().contains(QStringLiteral(
+        "Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu lokalnym.")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Transfer, ReadGivesBackWhatWasSentWithoutAFile) {
+    TFDevice& f = StartConnected();
+    chosenFiles.push_back(Path("wyslany.CEN"));
+    f.acSendAll->trigger();
+    const QString sent = ConfigId();
+    ASSERT_EQ(f.DeviceConfigId, sent);
+
+    Find<QLineEdit>("edPIN")->setText(QStringLiteral("9999"));
+    ASSERT_TRUE(f.Modified);
+    boxes.shown.clear();
+    boxes.Answer(idYes); // drop the changes
+    f.acGetAll->trigger();
+    EXPECT_EQ(boxes.shown.value(0).Text,
+              QStringLiteral("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?"));
+    EXPECT_EQ(Find<QLineEdit>("edPIN")->text(), QStringLiteral("1111"));
+    EXPECT_TRUE(f.FileName.isEmpty());
+    EXPECT_FALSE(f.windowTitle().contains(QLatin1Char('[')));
+    EXPECT_FALSE(f.Modified);
+    EXPECT_TRUE(f.Complete);
+    EXPECT_TRUE(ConfigId().startsWith(QLatin1Char('+')));
+}
+
+TEST_F(Transfer, ValueThatCannotBeEncodedLeavesTheDeviceUnmarked) {
+    TFDevice& f = StartConnected();
+    Find<QLineEdit>("edCipherKey")->setText(QStringLiteral("XYZ"));
+    ASSERT_TRUE(f.Complete);
+    EXPECT_ANY_THROW(f.SendAll());
+    EXPECT_TRUE(Writes().empty()) << Writes().front();
 }
 
 } // namespace
