@@ -119,8 +119,7 @@ public:
     bool SendAll();
     bool WriteConfigId(const QString& Text);
     void bbChangeKodDostepuClick();
-    // The access-code button, the restart of the send and the editor's link over the
-    // transmission window (unless another link is installed).
+    // The access-code button and the restart of the send.
     void InstallTransfers();
     // The data control named Name, looked up once (letter case ignored), or nullptr.
     QWidget* Ctl(const QString& Name) const;
@@ -320,11 +319,6 @@ struct TFileDialogSpec {
 };
 using TFileDialogHook = std::function<QString(const TFileDialogSpec&)>;
 TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
-
-// The editor's link over the QX417 transmission window; the editor installs it at its
-// creation unless another link is installed.
-class TTransmitLink;
-TTransmitLink& WindowLink();
 
 // The program's editor, set while it exists.
 extern TFDevice* FDevice;

@@ -8,6 +8,8 @@
 #include "foundation/tvTools.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 QPointer<TAboutBox> Splash;
 
@@ -20,6 +22,22 @@ const TVersionInfo QX417Version{QString(),
                                 0,
                                 QStringLiteral("Tolvern"),
                                 QStringLiteral("Program konfiguracyjny nadajnika QX-417")};
+
+// Hints stay up this long unless the mouse moves on.
+constexpr int HintHidePause = 120000;
+
+class THintPause : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::ToolTip || !Watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(Watched);
+        if (widget->toolTip().isEmpty()) return false;
+        const auto* help = static_cast<QHelpEvent*>(Event);
+        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), HintHidePause);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -46,6 +64,11 @@ int RunMainBlock(const TMainBlockOptions& Options) {
         return 0;
     }
 
+    static QPointer<THintPause> hintPause;
+    if (!hintPause) {
+        hintPause = new THintPause(qApp);
+        qApp->installEventFilter(hintPause);
+    }
     QCoreApplication::processEvents();
     QPointer<TFDevice> form = new TFDevice(Options.Params);
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 #include "foundation/FCode.h"
 #include "qx417/MAFTools2.h"
 #include "qx417/QX417Trans.h"
+#include "qx417/QX417TransLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,7 @@ protected:
         device.Start();
         TransmitModalRunner() = [](QDialog*) { return 0; };
         TModTransmitForm::ResetBackoff();
+        previousLink = SetTransmitLink(&QX417TransmitLink());
     }
     void TearDown() override {
         form.reset();
@@ -54,6 +56,7 @@ protected:
         TransmitModalRunner() = [](QDialog* Window) { return Window->exec(); };
         device.Stop();
         unsetenv("TOLVERN_APP_DIR");
+        SetTransmitLink(previousLink);
         FilesFixture::TearDown();
     }
 
@@ -84,6 +87,7 @@ protected:
 
     TFakeClock clock;
     sim::TMemAccessSim device;
+    TTransmitLink* previousLink = nullptr;
 };
 
 TEST_F(Transfer, SendWritesTheMarkedIdentifierClockBlocksFinalIdentifierAndRestart) {

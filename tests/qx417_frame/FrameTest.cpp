@@ -197,6 +197,29 @@ TEST_F(Frame, TagsCarryAddressesAndFlags) {
     EXPECT_EQ(GetTag(form->Control("edSBNumOdsylanieSMS2")), 0x04000000 | 10);
 }
 
+TEST_F(Frame, EventTextNamesTheUserCodeOnlyForTheDevicesOwnUnchangedConfiguration) {
+    TFDevice& f = Start({});
+    ASSERT_EQ(MemoryMap.EventTextData, &f);
+    Find<QLineEdit>("edKodOpis_2")->setText("Jan");
+    Find<QLineEdit>("edConfigID")->setText("+2026");
+    f.DeviceConfigId = "+2026";
+    uint8_t event[29] = {};
+    event[6] = 1;  // arming
+    event[7] = 22; // by user code 2
+    const auto source = [&] {
+        QList<TEventRow> rows;
+        MemoryMap.EventTextFunc(MemoryMap.EventTextData, &rows, event, true, 0);
+        return rows.value(0).Zrodlo;
+    };
+    f.Modified = false;
+    EXPECT_EQ(source(), QStringLiteral("kodem nr 2 \"Jan\""));
+    f.Modified = true;
+    EXPECT_EQ(source(), QStringLiteral("kodem nr 2"));
+    f.Modified = false;
+    f.DeviceConfigId = "+2025";
+    EXPECT_EQ(source(), QStringLiteral("kodem nr 2"));
+}
+
 TEST_F(Frame, LinkColourMessageColoursTheIndicator) {
     TFDevice& f = Start({});
     TMessageEvent msg(WM_SETLINKCOLOR, 0, 0x0000FF00);
