@@ -149,8 +149,7 @@ public:
     bool KeypadsValid(bool Quiet);
     bool SettingsValid(bool Quiet);
     bool EventsValid(bool Quiet);
-    // Input filters of the code edits and of the SMS texts, descriptions and names.
-    static void OnEditSMSKeyPress(QChar& Key);
+    // Key filters of the user codes and of the SMS texts and descriptions.
     void InstallKeyFilters();
 
     // ---- phone book and number lists (phone book unit) -------------------------------------

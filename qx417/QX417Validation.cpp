@@ -2,6 +2,7 @@
 // the Complete flag with the configuration identifier, the required-field marks and the key
 // filters of the code and text edits.
 #include "QX417Form.h"
+#include "QX417KeyGate.h"
 
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -113,25 +113,6 @@ QIcon TabIconImage(int Icon) {
     painter.drawEllipse(1, 1, 10, 10);
     return QIcon(pixmap);
 }
-
-// The SMS text filter: control characters, the blank to "Z", "_" and "a" to "z".
-bool SmsCharAllowed(QChar C) {
-    const char16_t u = C.unicode();
-    return u < 32 || (u >= ' ' && u <= 'Z') || u == '_' || (u >= 'a' && u <= 'z');
-}
-
-class TSmsKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
-        const QString text = static_cast<QKeyEvent*>(Event)->text();
-        if (text.size() != 1) return false;
-        QChar key = text.at(0);
-        TFDevice::OnEditSMSKeyPress(key);
-        return key.isNull(); // a swallowed key goes no further
-    }
-};
 
 } // namespace
 
@@ -578,28 +559,19 @@ bool TFDevice::EventsValid(bool Quiet) {
 
 // ---- key filters ----------------------------------------------------------------------------
 
-void TFDevice::OnEditSMSKeyPress(QChar& Key) {
-    if (!SmsCharAllowed(Key)) Key = QChar();
-}
-
 void TFDevice::InstallKeyFilters() {
-    auto* sms = new TSmsKeyFilter(this);
-    auto bindSms = [&](const QString& Name) {
-        if (QWidget* w = Ctl(Name)) w->installEventFilter(sms);
+    // The texts the device sends by SMS that the page units leave unfiltered.
+    auto bindSms = [this](const QString& Name) {
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(Name))) new TKeyGate(edit, IsSmsTextKey);
     };
     for (int n = 1; n <= 30; ++n)
         bindSms(QStringLiteral("edEvSMS_") + QString::number(n));
-    for (int n = 1; n <= 14; ++n)
-        bindSms(QStringLiteral("edWeOpis_") + QString::number(n));
     for (int n = 1; n <= 20; ++n)
         bindSms(QStringLiteral("edKodOpis_") + QString::number(n));
-    for (const char* name : {"edNazwaPartycji1", "edNazwaPartycji2", "edSMSHdr"})
-        bindSms(QLatin1String(name));
-    auto bindCode = [&](const QString& Name) {
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(Name)))
-            InstallOverwriteKeys(edit, QStringLiteral("0123456789"), true);
-    };
-    bindCode(QStringLiteral("edPIN"));
+    bindSms(QStringLiteral("edSMSHdr"));
+    // User codes: digits in overtype.
     for (int n = 1; n <= 20; ++n)
-        bindCode(QStringLiteral("edKbKod_") + QString::number(n));
+        if (auto* edit =
+                qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edKbKod_") + QString::number(n))))
+            InstallOverwriteKeys(edit, QStringLiteral("0123456789"), true);
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -175,21 +176,19 @@ TEST_F(Validation, EighteenHoursIsTheLongestLimit) {
     EXPECT_TRUE(f.SettingsValid(true));
 }
 
-TEST_F(Validation, SmsTextsTakeOnlyPlainLettersDigitsAndSigns) {
-    for (const auto& [key, allowed] :
-         std::initializer_list<std::pair<char16_t, bool>>{{u'A', true},
-                                                          {u'z', true},
-                                                          {u' ', true},
-                                                          {u'_', true},
-                                                          {u'\r', true},
-                                                          {u'ą', false},
-                                                          {u'{', false},
-                                                          {u'~', false},
-                                                          {u'`', false}}) {
-        QChar c(key);
-        TFDevice::OnEditSMSKeyPress(c);
-        EXPECT_EQ(!c.isNull(), allowed) << int(key);
-    }
+TEST_F(Validation, TypedKeysOfSmsTextsAndUserCodesAreFiltered) {
+    Start();
+    auto* sms = Find<QLineEdit>("edEvSMS_1");
+    sms->clear();
+    QTest::keyClicks(sms, QStringLiteral("Al_ z{~9"));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ą"));
+    QCoreApplication::sendEvent(sms, &letter);
+    EXPECT_EQ(sms->text(), QStringLiteral("Al_ z9"));
+    auto* code = Find<QLineEdit>("edKbKod_2");
+    code->setText(QStringLiteral("0000"));
+    code->setCursorPosition(0);
+    QTest::keyClicks(code, QStringLiteral("4a7"));
+    EXPECT_EQ(code->text(), QStringLiteral("4700"));
 }
 
 } // namespace
