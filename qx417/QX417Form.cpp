@@ -226,21 +226,14 @@ void TFDevice::CreateActions() {
     acFileNew =
         make("acFileNew", QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
             if (acDisconnect->isEnabled()) acDisconnect->trigger();
-            NewConfig();
+            NewConfig(tsMode);
         });
-    acFileOpen =
-        make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-            const QString file = QFileDialog::getOpenFileName(
-                this, QString(), GetDataDir(), QStringLiteral("Konfiguracje (*.CEN *.cen)"));
-            if (!file.isEmpty() && OpenConfig(file)) {
-                SetCurrentFile(file);
-                UpdateTitle(true);
-            }
-        });
+    acFileOpen = make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      [this] { OpenConfigInteractive(); });
     acFileSave = make("acFileSave", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this] { SaveConfig(FileName.isEmpty()); });
-    acSaveAs =
-        make("acSaveAs", QStringLiteral("Zapisz &jako..."), {}, [this] { SaveConfig(true); });
+                      [this] { SaveCurrent(); });
+    acSaveAs = make("acSaveAs", QStringLiteral("Zapisz &jako..."), {},
+                    [this] { SaveConfigAs(QStringLiteral("Zapisz jako:")); });
     acSaveCurrent = make("acSaveCurrent", QStringLiteral("Zapisz..."), {}, [this] {
         if (acSaveAs->isEnabled()) acSaveAs->trigger();
     });
@@ -442,6 +435,11 @@ void TFDevice::FormCreate() {
     FillLineTypes();
     FillInputFunctions();
     ConnectPageHandlers();
+    // Page checks and key filters of the validation; the access-code button and the restart
+    // of the send; the link over the transmission window unless one is installed.
+    Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };
+    InstallKeyFilters();
+    InstallTransfers();
     UpdateActions();
 }
 
@@ -729,7 +727,8 @@ void TFDevice::ConnectWithWizard(bool FromCommandLine) {
                         if (OpenConfig(found)) SetCurrentFile(found);
                         UpdateTitle(true);
                     }
-                } else {
+                } else if (!Modified || AskDiscardChanges()) {
+                    // Unsaved edits get the discard question of a local read.
                     ReadAllInteractive();
                 }
             }
@@ -791,6 +790,12 @@ void TFDevice::OnControlChange(QObject* Sender) {
     if (IsUpdateLocked() || Sender == this) return;
     MarkPacketChanged(static_cast<uint32_t>(GetTag(Sender)) & 0xFFFFFF);
     SetModified(true);
+    // Page validation: the active page quietly, the keypads too after a change of the codes
+    // or inputs.
+    if (IsUpdateLocked()) return;
+    QWidget* page = PageControl->currentWidget();
+    CheckPage(page, true);
+    if (page == tsWe || page == tsParams) CheckPage(tsKeyboards, true);
 }
 
 // ---- status bar -----------------------------------------------------------------------------
