@@ -437,6 +437,11 @@ void TFDevice::FormCreate() {
     SetNumberListTags();
     BindDataRecs();
     ConnectChangeHandlers();
+    // Pages: choice lists and the handlers of their rules.
+    FillChoiceLists();
+    FillLineTypes();
+    FillInputFunctions();
+    ConnectPageHandlers();
     UpdateActions();
 }
 

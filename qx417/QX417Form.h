@@ -8,9 +8,13 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QAction;
+class QColor;
+class QComboBox;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -102,6 +106,103 @@ public:
     void SendAll();
     bool CheckPartitionsDisarmed();
     void SaveConfig(bool AskName);
+
+    // ---- pages, navigation and working mode ------------------------------------------------
+    // What other pages provide; unset hooks do nothing (the page check passes).
+    struct TPageHooks {
+        std::function<bool(QWidget* Page, bool Quiet)> CheckPage;
+        std::function<void()> OutputsModeApplied;  // output lists and user chains rebuilt
+        std::function<void()> OutputPartitions;    // partition-dependent output lists
+        std::function<void()> KeypadArmingOptions; // keypad arming options of both partitions
+        std::function<void()> ArrangeEventPanels;  // partition-event panels for mode and count
+        std::function<bool()> RestartDevice;       // asks the transmission window to restart
+        std::function<bool()> CheckNotifications;  // the notification sheets may switch
+        std::function<void(bool Monitoring)> OutputSheet; // the outputs follow the sheet
+    };
+    TPageHooks Hooks;
+    bool InputGuard = false;          // re-entry guard of the input-line chains
+    bool Partition2HasArming = false; // partition 2 has an arming input
+    int InitialClientHeight = 0;
+
+    void FillChoiceLists();
+    void FillLineTypes();
+    void FillInputFunctions();
+    void ConnectPageHandlers();
+    void ConnectParamsHandlers();
+    void ConnectInputHandlers();
+    QWidget* ShownPage = nullptr; // the page of the selected tab
+    void ApplyWorkMode();
+    void RefillMonitoringKinds(bool Full);
+    bool IsGprsMode() const;
+    bool IsTransmitterMode() const;
+    void ApplyModeDefaults();
+    void SetupTabs();
+    void SetTabVisible(QWidget* Page, bool Visible);
+    void ShowAllTabs();
+    void SelectPage(QWidget* Page);
+    // The picture of the GSM level (0 to 5) of Text, a decimal level.
+    static int SignalPicture(const QString& Text);
+    void ShowSignalLevel(const QString& Text);
+    int SignalLevelPicture = 0;
+    void EnableLoadedActions();
+    bool ConfirmRestart();
+    // Applies a configuration list to the pages under the update lock and re-derives every
+    // dependent control; nothing is marked as changed.
+    void LoadPages(const QStringList& List);
+    // Re-derives every dependent control of the pages from the data controls.
+    void DerivePages();
+    void bbBackClick();
+    void bbForwardClick();
+    void TabBarTabSelecting(int Index);
+    void PageControlChange();
+    void rgModeClick();
+    void rgTrybKomClick();
+    void FormResize();
+    // A data control changed by the user: packet marked, modified, active page rechecked.
+    void ReportChange(QObject* Sender);
+    // Shows or hides the named control when it exists.
+    void ShowNamed(const QString& Name, bool Visible);
+    QWidget* Member(const char* FamilyKey, int I) const;
+
+    // ---- notification rows and phone lists -------------------------------------------------
+    static void DecodeMonitoringKind(int Value, bool& Gprs, bool& Clip, bool& Sms);
+    static void DecodeUserKind(int Value, bool& Gprs, bool& Sms, bool& ClipSms);
+    int GetKind(QComboBox* Combo) const;
+    void UpdateNotificationRow(bool User, int Kind, QLineEdit* PhonesEdit, QPushButton* Button,
+                               QLineEdit* CodeEdit, QCheckBox* Box);
+    void EditListPhones(int Set, QLineEdit* PhonesEdit, QWidget* Panel, QPushButton* Button);
+    void ClearListPhones(int Set, QLineEdit* PhonesEdit, QPushButton* Button);
+    void MarkListPhonesChanged(int Index);
+    static void SetPhoneButtonGlyph(QPushButton* Button, int Count);
+    void FillDefaultIfEnabled(QLineEdit* Control);
+    // The row refresh: each phone-list edit shows its first number, its hint all of them, its
+    // direction box is checked when there is a number or a code, its button shows the count.
+    void RefreshListPhones();
+
+    // ---- parameters page --------------------------------------------------------------------
+    bool IsSinglePartition() const;
+    void ApplyPartitionCount();
+    void OnDownloadChange();
+    void DeriveDownloading();
+    void cbUzyjAPN2Click();
+    void HexKodExit();
+
+    // ---- input lines ------------------------------------------------------------------------
+    void UpdateInputLine(int I);
+    void UpdateInputRows(int I);
+    void UpdateInputMonitoring(int I);
+    void UpdateInputUser(int I);
+    void UpdateInputNotifications(int I);
+    void UpdateArmingInputs(int Partition);
+    void UpdateArmingSummary();
+    void ColourInputRow(int I);
+    int GetLinePartition(int I) const;
+    int InputFunction(int I) const;
+    // Lines 13 and 14 exist only in panel mode.
+    bool InputLinePresent(int I) const;
+    void ShowMonitoringSheet(bool Monitoring);
+    void DeriveInputInterlocks(int I);
+    static QColor PartitionColour(int Partition);
 
     // ---- pages and controls used by the frame ---------------------------------------------
     QTabBar* TabBar;

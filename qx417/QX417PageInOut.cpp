@@ -3,13 +3,22 @@
 #include "QX417PageBuilder.h"
 #include "QX417Pages.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <tuple>
+
 namespace {
 
 constexpr int In = 14;
 constexpr int Out = 4;
 
 // clang-format off
-constexpr TControlSpec InOutControls[] = {
+constexpr TControlSpec InputLineControls[] = {
     {"Wejścia", 0, 0, TCtl::Section},
     {"txUzyteWejscie1", 0, 0, TCtl::Text},
     {"txUzyteWejscie2", 0, 0, TCtl::Text},
@@ -38,7 +47,9 @@ constexpr TControlSpec InOutControls[] = {
     {"cbWeC_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "C"},
     {"cbWeK_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "K"},
     {"vSpare", 1, In, TCtl::Check, TItems::None, 0, 0, true},
-    {"Powiadomienia GSM wejść", 0, 0, TCtl::Section},
+};
+
+constexpr TControlSpec InputMonitoringControls[] = {
     {"cmWeRRMonA_", 1, In, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Powiadomienie GSM"},
     {"cbWeA_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Wyzwolenie"},
     {"cbWeP_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Powrót"},
@@ -48,6 +59,14 @@ constexpr TControlSpec InOutControls[] = {
     {"edSBNumA_", 1, In, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
     {"bbWeP_", 1, In, TCtl::Button},
     {"edSBNumP_", 1, In, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
+    {"cmWeMonDNLA_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
+    {"cmWeMonDPOA_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
+    {"cmWeRRMonP_", 1, In, TCtl::Combo, TItems::MonitoringKinds, 0, 0, true},
+    {"cmWeMonDNLP_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
+    {"cmWeMonDPOP_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
+};
+
+constexpr TControlSpec InputUserControls[] = {
     {"cmWeRRClnA_", 1, In, TCtl::Combo, TItems::UserSms, 0, 0, false, "Powiadomienie GSM"},
     {"cbClnWeA_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Wyzwolenie"},
     {"cbClnWeP_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Powrót"},
@@ -55,12 +74,10 @@ constexpr TControlSpec InOutControls[] = {
     {"edSBClnNumA_", 1, In, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
     {"bbClnWeP_", 1, In, TCtl::Button},
     {"edSBClnNumP_", 1, In, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
-    {"cmWeMonDNLA_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWeMonDPOA_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWeRRMonP_", 1, In, TCtl::Combo, TItems::MonitoringKinds, 0, 0, true},
     {"cmWeRRClnP_", 1, In, TCtl::Combo, TItems::UserSms, 0, 0, true},
-    {"cmWeMonDNLP_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWeMonDPOP_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
+};
+
+constexpr TControlSpec OutputControls[] = {
     {"Wyjścia", 0, 0, TCtl::Section},
     {"paWyjscie1_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
     {"paWyjscie2_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
@@ -109,6 +126,62 @@ constexpr TControlSpec InOutControls[] = {
 
 } // namespace
 
+// The input lines: a grid of the lines and the two notification sheets.
+void BuildInputLines(QWidget* Panel) {
+    auto* layout = new QVBoxLayout(Panel);
+    auto* lines = new QWidget(Panel);
+    lines->setObjectName(QStringLiteral("paWejscia"));
+    BuildPage(lines, InputLineControls);
+    layout->addWidget(lines);
+
+    auto* switches = new QHBoxLayout;
+    for (auto [name, text] :
+         {std::pair{"sbWeMon", "Monitoring"}, std::pair{"sbWeCln", "Użytkownik"}}) {
+        auto* button = new QToolButton(Panel);
+        button->setObjectName(QLatin1String(name));
+        button->setText(QString::fromUtf8(text));
+        button->setCheckable(true);
+        switches->addWidget(button);
+    }
+    switches->addStretch();
+    layout->addLayout(switches);
+
+    auto* sheets = new QTabWidget(Panel);
+    sheets->setObjectName(QStringLiteral("pgWePowiadomienia"));
+    sheets->setTabPosition(QTabWidget::East);
+    sheets->tabBar()->hide();
+    for (auto [name, caption, header, rowsName, specs] :
+         {std::tuple{"tsWePowMon", "Monitoring", "laWeRRMonA", "paWejsciaMon",
+                     std::span<const TControlSpec>(InputMonitoringControls)},
+          std::tuple{"tsWePowCln", "Użytkownik", "laWeRRClnA", "paWejsciaCln",
+                     std::span<const TControlSpec>(InputUserControls)}}) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QLatin1String(name));
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        auto* head = new QLabel(QStringLiteral("Powiadomienie GSM"), sheet);
+        head->setObjectName(QLatin1String(header));
+        sheetLayout->addWidget(head);
+        auto* rows = new QWidget(sheet);
+        rows->setObjectName(QLatin1String(rowsName));
+        BuildPage(rows, specs);
+        sheetLayout->addWidget(rows);
+        sheets->addTab(sheet, QString::fromUtf8(caption));
+    }
+    layout->addWidget(sheets);
+}
+
+void BuildOutputLines(QWidget* Panel) {
+    BuildPage(Panel, OutputControls);
+}
+
 void BuildInOutPage(QWidget* Page) {
-    BuildPage(Page, InOutControls);
+    auto* layout = new QVBoxLayout(Page);
+    auto* inputs = new QWidget(Page);
+    inputs->setObjectName(QStringLiteral("paInputs"));
+    BuildInputLines(inputs);
+    layout->addWidget(inputs);
+    auto* outputs = new QWidget(Page);
+    outputs->setObjectName(QStringLiteral("paOutputs"));
+    BuildOutputLines(outputs);
+    layout->addWidget(outputs);
 }
