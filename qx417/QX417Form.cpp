@@ -226,21 +226,14 @@ void TFDevice::CreateActions() {
     acFileNew =
         make("acFileNew", QStringLiteral("&Nowy"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
             if (acDisconnect->isEnabled()) acDisconnect->trigger();
-            NewConfig();
+            NewConfig(tsMode);
         });
-    acFileOpen =
-        make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-            const QString file = QFileDialog::getOpenFileName(
-                this, QString(), GetDataDir(), QStringLiteral("Konfiguracje (*.CEN *.cen)"));
-            if (!file.isEmpty() && OpenConfig(file)) {
-                SetCurrentFile(file);
-                UpdateTitle(true);
-            }
-        });
+    acFileOpen = make("acFileOpen", QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      [this] { OpenConfigInteractive(); });
     acFileSave = make("acFileSave", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      [this] { SaveConfig(FileName.isEmpty()); });
-    acSaveAs =
-        make("acSaveAs", QStringLiteral("Zapisz &jako..."), {}, [this] { SaveConfig(true); });
+                      [this] { SaveCurrent(); });
+    acSaveAs = make("acSaveAs", QStringLiteral("Zapisz &jako..."), {},
+                    [this] { SaveConfigAs(QStringLiteral("Zapisz jako:")); });
     acSaveCurrent = make("acSaveCurrent", QStringLiteral("Zapisz..."), {}, [this] {
         if (acSaveAs->isEnabled()) acSaveAs->trigger();
     });
@@ -442,6 +435,13 @@ void TFDevice::FormCreate() {
     FillLineTypes();
     FillInputFunctions();
     ConnectPageHandlers();
+    // Phone book, number lists and the key filters of the validation; the access-code
+    // button; the link over the transmission window unless one is installed.
+    RegisterNumberLists();
+    InstallKeyFilters();
+    if (auto* change = qobject_cast<QPushButton*>(Control(QStringLiteral("bbChangeKodDostepu"))))
+        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
+    if (!TransmitLink()) SetTransmitLink(&WindowLink());
     UpdateActions();
 }
 
@@ -729,7 +729,8 @@ void TFDevice::ConnectWithWizard(bool FromCommandLine) {
                         if (OpenConfig(found)) SetCurrentFile(found);
                         UpdateTitle(true);
                     }
-                } else {
+                } else if (!Modified || AskDiscardChanges()) {
+                    // Unsaved edits get the discard question of a local read.
                     ReadAllInteractive();
                 }
             }
@@ -791,6 +792,15 @@ void TFDevice::OnControlChange(QObject* Sender) {
     if (IsUpdateLocked() || Sender == this) return;
     MarkPacketChanged(static_cast<uint32_t>(GetTag(Sender)) & 0xFFFFFF);
     SetModified(true);
+    // Page validation: the active page quietly, the keypads too after a change of the codes
+    // or inputs.
+    if (IsUpdateLocked()) return;
+    QWidget* page = PageControl->currentWidget();
+    ValidateActivePage(true);
+    if (page == tsWe || page == tsParams) {
+        ValidatePage(tsKeyboards, true, false);
+        RecomputeComplete();
+    }
 }
 
 // ---- status bar -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "foundation/ProtIface.h"
 #include "foundation/TNamedLists.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -99,13 +100,80 @@ public:
     void RunCommandLine();
 
     // ---- configuration files and transfers (files unit) -----------------------------------
-    void NewConfig();
-    bool OpenConfig(const QString& File);
+    bool NewConfig(QWidget* Page);
     void ResetToDefaults(QWidget* Page);
-    void ReadAllInteractive();
-    void SendAll();
+    void LoadConfigList(const QStringList* List);
+    bool BuildConfigList(QStringList& List);
+    bool OpenConfig(const QString& File);
+    bool SaveConfig(const QString& File, bool ClearModified);
+    bool SaveConfigAs(const QString& Title);
+    bool SaveCurrent();
+    bool SaveBeforeSend();
+    // The open dialog and the opening of the chosen file (acFileOpen).
+    void OpenConfigInteractive();
+    // Dependent states of every page after a load, then the quiet check of all pages.
+    void RefreshPages();
+    bool ReadAll();
+    bool ReadAllInteractive();
     bool CheckPartitionsDisarmed();
-    void SaveConfig(bool AskName);
+    bool SendAll();
+    bool WriteConfigId(const QString& Text);
+    void bbChangeKodDostepuClick();
+    // The data control named Name, looked up once (letter case ignored), or nullptr.
+    QWidget* Ctl(const QString& Name) const;
+    // Selects the page's tab, or the page itself when its tab is hidden.
+    void ShowPageOf(QWidget* Page);
+    // Page states before a load: the monitoring kinds, the pages' own resets, Complete and
+    // the tab icons.
+    void ResetPageStates();
+    void EnableLoadedActions();
+    // Filled by the page units: their state resets and their refreshes after a load, run in
+    // the order added; the renumbering of the tab captions after a file was opened.
+    QList<std::function<void()>> PageResetHooks;
+    QList<std::function<void()>> PageRefreshHooks;
+    std::function<void()> RenumberTabsHook;
+
+    // ---- page validation (validation unit) -------------------------------------------------
+    // Tab icons: -1 not checked, 0 invalid, 1 valid, 2 (tsFinish) complete.
+    int TabIcon(const QWidget* Page) const;
+    void SetTabIcon(const QWidget* Page, int Icon);
+    bool ValidatePage(QWidget* Page, bool Quiet, bool All);
+    bool ValidateActivePage(bool Quiet);
+    bool ValidateAllPages();
+    void RecomputeComplete();
+    void SetComplete(bool Value);
+    void ClearTabIcons(bool FinishToo);
+    void UpdateRequiredMarks();
+    bool ParamsValid(bool Quiet);
+    bool InputsValid(bool Quiet, bool All);
+    bool OutputsValid(bool Quiet, bool All);
+    bool KeypadsValid(bool Quiet);
+    bool SettingsValid(bool Quiet);
+    bool EventsValid(bool Quiet);
+    // Input filters of the code edits and of the SMS texts, descriptions and names.
+    static void OnEditSMSKeyPress(QChar& Key);
+    void InstallKeyFilters();
+    // Partition 2 has an arming input line (kept by the input lines' rules).
+    bool HasArmingInput2 = false;
+
+    // ---- phone book and number lists (phone book unit) -------------------------------------
+    struct TNumberListRow {
+        int Set;            // 0 monitoring, 1 user, 2 rights
+        QLineEdit* Numbers; // its Tag's low byte is the list index
+        QLineEdit* Code;    // optional
+        QCheckBox* Box;     // optional
+        QPushButton* Button;
+    };
+    QList<TNumberListRow> NumberLists;
+    void RegisterNumberLists();
+    void RegisterNumberList(int Set, QWidget* Numbers, QWidget* Code, QWidget* Box,
+                            QWidget* Button);
+    void ShowNumberList(const TNumberListRow& Row);
+    void RefreshNumberLists();
+    static void ClearPhoneEntry(int E);
+    static void ClearChangeMarks();
+    void LoadFormFromList(const QStringList& List);
+    void SaveFormToList(QStringList& List);
 
     // ---- pages, navigation and working mode ------------------------------------------------
     // What other pages provide; unset hooks do nothing (the page check passes).
@@ -144,7 +212,6 @@ public:
     static int SignalPicture(const QString& Text);
     void ShowSignalLevel(const QString& Text);
     int SignalLevelPicture = 0;
-    void EnableLoadedActions();
     bool ConfirmRestart();
     // Applies a configuration list to the pages under the update lock and re-derives every
     // dependent control; nothing is marked as changed.
@@ -250,7 +317,28 @@ private:
     void StartFromCommandLine(const TCommandLine& Line);
 
     bool m_shown = false;
+    // Files unit: the data controls by lower-case name.
+    mutable QHash<QString, QWidget*> m_controlIndex;
 };
+
+// ---- configuration files (files unit) --------------------------------------------------------
+// A configuration identifier: Prefix and the local time "yyyymmddnnsszzz", fitted to 20.
+QString MakeTempConfigID(const QString& Prefix);
+// Text cut or padded with blanks to the 20 characters of the identifier field.
+QString FitConfigID(const QString& Text);
+// The open and save dialogs of configuration files, replaceable for tests. The hook
+// returns the chosen file or empty; an empty hook restores the file dialog.
+struct TFileDialogSpec {
+    bool Save = false;
+    QString Title, Folder, FileName, Filter;
+};
+using TFileDialogHook = std::function<QString(const TFileDialogSpec&)>;
+TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
+
+// The editor's link over the QX417 transmission window; the editor installs it at its
+// creation unless another link is installed.
+class TTransmitLink;
+TTransmitLink& WindowLink();
 
 // The program's editor, set while it exists.
 extern TFDevice* FDevice;

@@ -1,92 +1,361 @@
-// Configuration files and device transfers of the editor: what the frame needs of them now.
+// Configuration files of the editor: a new configuration from the defaults, the loading of a
+// configuration list into the pages, the list with its header keys, opening and saving files.
+#include "QX417Defs.h"
 #include "QX417Form.h"
 
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "platform/Components.h"
+#include "qx417/QX417PageBuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 
 namespace {
 
-void SelectPageOf(TFDevice* Form, QWidget* Page) {
-    const int i = Form->PageControl->indexOf(Page);
-    if (i >= 0) Form->TabBar->setCurrentIndex(i);
+constexpr int ConfigIdLength = 20;
+constexpr int64_t ConfigFileVersion = 1;
+
+const QString sOpenFilter =
+    QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
+const QString sSaveFilter =
+    QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
+
+QString DefaultFileDialog(const TFileDialogSpec& Spec) {
+    QFileDialog dialog(QApplication::activeWindow(), Spec.Title);
+    dialog.setObjectName(Spec.Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(Spec.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(Spec.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(Spec.Filter.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("CEN"));
+    dialog.setDirectory(Spec.Folder);
+    if (!Spec.FileName.isEmpty()) dialog.selectFile(Spec.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
-// What follows every load: the extended-report option and the actions of a loaded
-// configuration.
-void AfterLoad(TFDevice* Form) {
-    if (auto* report = qobject_cast<QCheckBox*>(Form->Control(QStringLiteral("cbSN")))) {
-        report->setVisible(Form->ExtendedReport);
-        if (!Form->ExtendedReport) report->setChecked(false);
-    }
-    Form->acGetAll->setEnabled(Form->Connected);
-    Form->acPacketList->setEnabled(true);
-    Form->acPrint->setEnabled(true);
+TFileDialogHook fileDialog;
+
+QString RunFileDialog(const TFileDialogSpec& Spec) {
+    return fileDialog ? fileDialog(Spec) : DefaultFileDialog(Spec);
+}
+
+// The busy cursor for a scope, restored also when an error passes through.
+class TBusyCursor {
+public:
+    TBusyCursor() : previous_(SetAppCursor(crHourGlass)) {}
+    ~TBusyCursor() { SetAppCursor(previous_); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+    int previous_;
+};
+
+// The update lock for a scope.
+class TUpdateLock {
+public:
+    explicit TUpdateLock(TFDevice* Form) : form_(Form) { form_->BeginUpdate(); }
+    ~TUpdateLock() { form_->EndUpdate(); }
+    TUpdateLock(const TUpdateLock&) = delete;
+    TUpdateLock& operator=(const TUpdateLock&) = delete;
+
+private:
+    TFDevice* form_;
+};
+
+QLineEdit* Edit(const TFDevice* Form, const char* Name) {
+    return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
+}
+
+QPlainTextEdit* Memo(const TFDevice* Form) {
+    return qobject_cast<QPlainTextEdit*>(Form->Ctl(QStringLiteral("edOpis")));
+}
+
+QString FolderOf(const QString& File) {
+    return QFileInfo(File).absolutePath();
 }
 
 } // namespace
 
-void TFDevice::NewConfig() {
-    if (Modified && !AskDiscardChanges()) return;
-    ResetToDefaults(tsMode);
-    SetCurrentFile(QString());
-    UpdateTitle(false);
+QString MakeTempConfigID(const QString& Prefix) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddmmsszzz"));
+    return FitConfigID(Prefix + stamp);
 }
 
-bool TFDevice::OpenConfig(const QString& File) {
-    QStringList list;
-    try {
-        if (!LoadConfigFile(File, list)) return false;
-        BeginUpdate();
-        try {
-            LoadControls(this, list);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-        return false;
+QString FitConfigID(const QString& Text) {
+    return Text.left(ConfigIdLength).leftJustified(ConfigIdLength, QLatin1Char(' '));
+}
+
+TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook) {
+    TFileDialogHook previous = std::move(fileDialog);
+    fileDialog = std::move(Hook);
+    return previous;
+}
+
+QWidget* TFDevice::Ctl(const QString& Name) const {
+    const QString key = Name.toLower();
+    if (m_controlIndex.isEmpty())
+        for (QWidget* w : FormComponents(this))
+            if (!m_controlIndex.contains(w->objectName().toLower()))
+                m_controlIndex.insert(w->objectName().toLower(), w);
+    return m_controlIndex.value(key);
+}
+
+void TFDevice::ShowPageOf(QWidget* Page) {
+    const int i = PageControl->indexOf(Page);
+    if (i < 0) return;
+    if (TabBar->isTabVisible(i))
+        TabBar->setCurrentIndex(i);
+    else
+        PageControl->setCurrentIndex(i);
+}
+
+// ---- new configuration and loading ----------------------------------------------------------
+
+void TFDevice::ResetPageStates() {
+    if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbBezZabezp"))))
+        box->setChecked(false);
+    // Every monitoring choice gets the full list of kinds and keeps what it showed.
+    QStringList names{QStringLiteral("cmTestAction")};
+    for (int n = 1; n <= 14; ++n)
+        names << QStringLiteral("cmWeRRMonA_%1").arg(n);
+    for (int m = 1; m <= 4; ++m)
+        names << QStringLiteral("cmWyRRMonA_%1").arg(m);
+    for (int n = 1; n <= 31; ++n)
+        names << QStringLiteral("cmEvRRMon_%1").arg(n);
+    for (const QString& name : names) {
+        auto* combo = qobject_cast<QComboBox*>(Ctl(name));
+        if (!combo) continue;
+        int64_t value = 0;
+        const bool had = GetComboObject(combo, value);
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        FillChoice(combo, TItems::MonitoringKinds);
+        if (!had || !SelectComboObject(combo, value)) combo->setCurrentIndex(-1);
     }
-    if (auto* code = qobject_cast<QLineEdit*>(Control(QStringLiteral("edKodDostepu"))))
-        code->setText(GetValueStr(list, QStringLiteral("CACode"), code->text()));
-    AfterLoad(this);
-    Modified = false;
-    SelectPageOf(this, tsParams);
-    return true;
+    for (const auto& reset : PageResetHooks)
+        reset();
+    SetComplete(false);
+    ClearTabIcons(false);
+}
+
+void TFDevice::EnableLoadedActions() {
+    acGetAll->setEnabled(Connected);
+    acPacketList->setEnabled(true);
+    acPrint->setEnabled(true);
 }
 
 void TFDevice::ResetToDefaults(QWidget* Page) {
-    BeginUpdate();
+    const TBusyCursor busy;
+    const TUpdateLock lock(this);
+    ShowPageOf(tsDevInfo);
+    TabBar->hide();
+    txPanel->clear();
+    QCoreApplication::processEvents();
+    for (QAction* a : {acSendAll, acGetAll, acComm, acLocalConnect, acNetConnect, acDisconnect,
+                       acSaveAs, acPrint})
+        a->setEnabled(false);
+    UpdateRequiredMarks();
+    ResetPageStates();
+    // A new configuration always starts with a fresh incomplete identifier.
+    if (auto* id = Edit(this, "edConfigID")) id->setText(MakeTempConfigID(QStringLiteral("-")));
+    LoadFormFromList(FactoryValues);
+    if (QPlainTextEdit* memo = Memo(this)) memo->clear();
+    if (auto* code = Edit(this, "edKodDostepu"))
+        code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
+    RefreshPages();
+    ClearChangeMarks();
+    EnableLoadedActions();
+    UpdateActions();
+    if (Page) ShowPageOf(Page);
+    QCoreApplication::processEvents();
+}
+
+bool TFDevice::NewConfig(QWidget* Page) {
+    if (Modified && !AskDiscardChanges()) return false;
+    Preparing = true;
+    UpdateTitle(false);
+    SetFileActionsEnabled(false);
+    ShowPageOf(tsDevInfo);
+    QCoreApplication::processEvents();
     try {
-        LoadControls(this, FactoryValues);
-        if (auto* code = qobject_cast<QLineEdit*>(Control(QStringLiteral("edKodDostepu"))))
-            code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
+        ResetToDefaults(Page);
+        SetCurrentFile(QString());
+        UpdateTitle(true);
     } catch (...) {
-        EndUpdate();
+        SetFileActionsEnabled(true);
+        Preparing = false;
         throw;
     }
-    EndUpdate();
-    AfterLoad(this);
-    Modified = false;
-    SelectPageOf(this, Page);
+    SetFileActionsEnabled(true);
+    Preparing = false;
+    return true;
 }
 
-void TFDevice::ReadAllInteractive() {}
-
-void TFDevice::SendAll() {}
-
-bool TFDevice::CheckPartitionsDisarmed() {
-    return false;
+void TFDevice::RefreshPages() {
+    if (auto* report = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbSN")))) {
+        report->setVisible(ExtendedReport);
+        if (!ExtendedReport) report->setChecked(false);
+    }
+    for (const auto& refresh : PageRefreshHooks)
+        refresh();
+    RefreshNumberLists();
+    ValidateAllPages();
 }
 
-void TFDevice::SaveConfig(bool) {}
+void TFDevice::LoadConfigList(const QStringList* List) {
+    ShowPageOf(tsDevInfo);
+    const TUpdateLock lock(this);
+    const TBusyCursor busy;
+    ResetPageStates();
+    LoadFormFromList(FactoryValues);
+    QPlainTextEdit* memo = Memo(this);
+    if (memo) memo->clear();
+    auto* code = Edit(this, "edKodDostepu");
+    if (List) {
+        LoadFormFromList(*List);
+        const int64_t lines = GetValueInt(*List, QStringLiteral("InfoCount"), 0);
+        QStringList text;
+        for (int64_t i = 0; i < lines; ++i)
+            text << GetValueStr(*List, QStringLiteral("InfoText") + QString::number(i), QString());
+        if (memo && lines > 0) memo->setPlainText(text.join(QLatin1Char('\n')));
+        if (code && IndexOfName(*List, QStringLiteral("CACode")) >= 0)
+            code->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
+        if (auto* id = Edit(this, "edConfigID");
+            id && IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
+            id->setText(GetValueStr(*List, QStringLiteral("ConfigID"), QString()));
+    } else if (code) {
+        code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
+    }
+    RefreshPages();
+    ClearChangeMarks();
+    EnableLoadedActions();
+    ShowPageOf(tsParams);
+}
+
+bool TFDevice::BuildConfigList(QStringList& List) {
+    if (!CommitActiveEdit()) return false;
+    SaveFormToList(List);
+    auto* id = Edit(this, "edConfigID");
+    List.insert(0, QStringLiteral("Device=") + QString::number(DeviceRecord.DeviceCode));
+    List.insert(0, QStringLiteral("CfgVersion=") + QString::number(ConfigFileVersion));
+    List.insert(0, QStringLiteral("ConfigID=") + (id ? id->text() : QString()));
+    const QStringList lines =
+        Memo(this) ? Memo(this)->toPlainText().split(QLatin1Char('\n')) : QStringList();
+    const int count = Memo(this) && !Memo(this)->toPlainText().isEmpty() ? lines.size() : 0;
+    SetValueStr(List, QStringLiteral("InfoCount"), QString::number(count));
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("InfoText") + QString::number(i);
+        const int at = IndexOfName(List, name);
+        const QString line = name + QLatin1Char('=') + lines[i];
+        if (at >= 0)
+            List[at] = line;
+        else
+            List.append(line);
+    }
+    SetValueStr(List, QStringLiteral("CACode"), GetAccessCode());
+    return true;
+}
+
+bool TFDevice::OpenConfig(const QString& File) {
+    const TBusyCursor busy;
+    SetFileActionsEnabled(false);
+    TabBar->hide();
+    txPanel->clear();
+    show();
+    QCoreApplication::processEvents();
+    auto finish = [this] {
+        SetModified(false);
+        SetFileActionsEnabled(true);
+        UpdateActions();
+    };
+    bool result = false;
+    try {
+        // A refused file changes nothing of the editor: it is read into a list of its own.
+        QStringList list;
+        if (!LoadConfigFile(File, list)) {
+            TabBar->show();
+        } else if (GetValueInt(list, QStringLiteral("CfgVersion"), 0) != ConfigFileVersion) {
+            ShowError(QStringLiteral("Niewłaściwa wersja pliku"));
+            TabBar->show();
+        } else if (GetValueInt(list, QStringLiteral("Device"), 0) < DeviceRecord.DeviceCode) {
+            ShowError(QStringLiteral("Błędny typ urządzenia"));
+            TabBar->show();
+        } else {
+            LoadConfigList(&list);
+            UpdateRequiredMarks();
+            TabBar->show();
+            result = true;
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return result;
+}
+
+void TFDevice::OpenConfigInteractive() {
+    if (Modified && !AskDiscardChanges()) return;
+    const QString file = RunFileDialog({false, QString(), GetDataDir(), QString(), sOpenFilter});
+    if (file.isEmpty()) return;
+    SetDataDir(FolderOf(file));
+    UpdateTitle(false);
+    if (acDisconnect->isEnabled()) acDisconnect->trigger();
+    if (OpenConfig(file)) {
+        SetCurrentFile(file);
+        if (RenumberTabsHook) RenumberTabsHook();
+    }
+    UpdateTitle(true);
+}
+
+// ---- saving ---------------------------------------------------------------------------------
+
+bool TFDevice::SaveConfig(const QString& File, bool ClearModified) {
+    bool written = false;
+    {
+        const TBusyCursor busy;
+        QStringList list;
+        if (!BuildConfigList(list)) return false;
+        list.insert(0, QStringLiteral("Application=") + ConfigMarker);
+        written = SaveConfigFile(File, list);
+    }
+    if (ClearModified && written) SetModified(false);
+    return written;
+}
+
+bool TFDevice::SaveConfigAs(const QString& Title) {
+    const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
+    const QString file =
+        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), sSaveFilter});
+    if (file.isEmpty() || !SaveConfig(file, true)) return false;
+    SetDataDir(FolderOf(file));
+    SetCurrentFile(file);
+    UpdateTitle(true);
+    return true;
+}
+
+bool TFDevice::SaveCurrent() {
+    return FileName.isEmpty() ? SaveConfigAs(QStringLiteral("Zapisz jako:"))
+                              : SaveConfig(FileName, true);
+}
+
+bool TFDevice::SaveBeforeSend() {
+    return SaveConfigAs(QStringLiteral("Przed programowaniem nadajnika zapisz plik jako:"));
+}

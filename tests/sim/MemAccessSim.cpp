@@ -127,6 +127,11 @@ void TMemAccessSim::SetRestartTime(std::chrono::milliseconds Time) {
     m_restartTime = Time;
 }
 
+void TMemAccessSim::SetLineSpeed(uint32_t Baud) {
+    std::lock_guard lock(m_lock);
+    m_baud = Baud;
+}
+
 void TMemAccessSim::InjectFault(TSimFault Fault, int Count) {
     std::lock_guard lock(m_lock);
     m_faults.push_back({Fault, Count});
@@ -195,6 +200,16 @@ void TMemAccessSim::ClearRecord() {
 void TMemAccessSim::OnReceive(const std::string& Bytes) {
     std::vector<std::string> replies;
     std::chrono::milliseconds delay{0};
+    uint32_t baud = 0;
+    {
+        std::lock_guard lock(m_lock);
+        baud = m_baud;
+    }
+    // Ten bits a byte on the wire.
+    const auto wireTime = [baud](size_t Bytes) {
+        return std::chrono::microseconds(baud ? Bytes * 10'000'000ull / baud : 0);
+    };
+    std::this_thread::sleep_for(wireTime(Bytes.size()));
     {
         std::lock_guard lock(m_lock);
         m_received += Bytes;
@@ -214,6 +229,7 @@ void TMemAccessSim::OnReceive(const std::string& Bytes) {
     m_arrived.notify_all();
     for (const std::string& r : replies) {
         if (delay.count() > 0) std::this_thread::sleep_for(delay);
+        std::this_thread::sleep_for(wireTime(r.size()));
         Send(r);
     }
 }

@@ -50,6 +50,8 @@ public:
     void SetStatus(const std::string& Status);
     // After a restart command the device stays silent this long (default 0).
     void SetRestartTime(std::chrono::milliseconds Time);
+    // Paces the line: every byte in and out takes its wire time at Baud (8N1); 0: no pacing.
+    void SetLineSpeed(uint32_t Baud);
 
     // --- faults ---
     // The next Count requests (-1: every one until ClearFaults) get the fault.
@@ -99,6 +101,7 @@ private:
     std::deque<TPlannedFault> m_faults;
     std::deque<std::string> m_rawReplies;
     std::chrono::milliseconds m_delay{0};
+    uint32_t m_baud = 0;
     int m_cutAfter = -1;
     std::vector<std::string> m_held;
     std::string m_line;

@@ -1,0 +1,310 @@
+// Device transfers of the editor: the whole configuration read from the device or sent to it
+// with the checks before sending, the configuration identifier in the device, the change of
+// the access code; and the editor's link over the QX417 transmission window.
+#include "QX417Defs.h"
+#include "QX417Form.h"
+#include "QX417Link.h"
+#include "QX417Messages.h"
+#include "QX417Trans.h"
+
+#include "foundation/FCode.h"
+#include "foundation/Misc.h"
+#include "foundation/ModCodecs.h"
+#include "foundation/ModTools.h"
+#include "foundation/tvTools.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace {
+
+constexpr int RestartWaitLocal = 15;   // s, on a serial-transport library
+constexpr int RestartWaitNetwork = 90; // s, otherwise
+
+TQX417TransmitForm* Window() {
+    return dynamic_cast<TQX417TransmitForm*>(TransmitForm);
+}
+
+// ---- the editor's link over the transmission window -----------------------------------------
+
+class TWindowLink : public TTransmitLink {
+public:
+    bool Open(const TOpenTransmitRequest& Request) override {
+        CloseTransmitForm();
+        const auto code = Request.AccessCode;
+        return OpenTransmitForm(
+            static_cast<uint16_t>(Request.ProtocolId), Request.Params, Request.ShowWindow,
+            [] { return new TQX417TransmitForm(); }, Request.DeviceConfigId, Request.ConfigIdLength,
+            Request.ConfigIdAddress, [code](QString& Code) { Code = code ? code() : QString(); },
+            Request.Editor);
+    }
+    bool Exists() const override { return TransmitForm != nullptr; }
+    bool IsConnected() const override { return TransmitForm && TransmitForm->IsConnected(); }
+    bool IsLinkAlive() const override { return TransmitForm && TransmitForm->LinkState(); }
+    void Close() override {
+        TModTransmitForm* window = TransmitForm;
+        if (!window) return;
+        if (window->IsConnected()) {
+            window->StopSupervision(true);
+            window->Disconnect();
+        }
+        // The window may be inside one of its own waits; it goes when control is back in
+        // the event loop.
+        TransmitForm = nullptr;
+        window->hide();
+        window->deleteLater();
+    }
+    uint16_t Transport() const override { return TransmitForm ? TransmitForm->Transport() : 0; }
+    TDeviceStatusView Status() const override {
+        TDeviceStatusView view;
+        const TQX417TransmitForm* window = Window();
+        if (!window || !window->DeviceStatus.Valid) return view;
+        const TDeviceStatus& s = window->DeviceStatus;
+        view.Valid = true;
+        view.GsmLevel = s[sfGsmLevel];
+        view.GsmMax = s[sfGsmMaxLevel];
+        view.IP = s[sfOwnIP];
+        view.IMEI = s[sfIMEI];
+        view.Inputs = s[sfInputs];
+        view.Outputs = s[sfOutputs];
+        view.Arm1 = s[sfArming1];
+        view.Arm2 = s[sfArming2];
+        view.Battery = s[sfBattery];
+        return view;
+    }
+    void FinishSession() override {
+        if (TransmitForm) TransmitForm->FinishSession();
+    }
+    void ShowSessionWindow() override {
+        if (TransmitForm) TransmitForm->ShowSessionWindow(true, true);
+    }
+};
+
+// Enables the editor again when the scope ends, also when an error passes through.
+class TEnableAtEnd {
+public:
+    explicit TEnableAtEnd(QWidget* Form) : form_(Form) {}
+    ~TEnableAtEnd() { form_->setEnabled(true); }
+    TEnableAtEnd(const TEnableAtEnd&) = delete;
+    TEnableAtEnd& operator=(const TEnableAtEnd&) = delete;
+
+private:
+    QWidget* form_;
+};
+
+QLineEdit* Edit(const TFDevice* Form, const char* Name) {
+    return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
+}
+
+} // namespace
+
+TTransmitLink& WindowLink() {
+    static TWindowLink link;
+    return link;
+}
+
+// ---- reading --------------------------------------------------------------------------------
+
+bool TFDevice::ReadAll() {
+    if (!IsLinkAlive() || !TransmitForm) return false;
+    QStringList list;
+    TransmitForm->ShowSessionWindow(false, false);
+    QCoreApplication::processEvents();
+    const bool ok = TransmitForm->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress);
+    if (ok) {
+        if (auto* id = Edit(this, "edConfigID")) id->setText(DeviceConfigId);
+        if (auto* code = Edit(this, "edKodDostepu")) code->setText(GivenAccessCode);
+    } else {
+        QCoreApplication::processEvents();
+        if (!IsLinkAlive())
+            ShowError(
+                QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
+    }
+    if (TransmitForm) {
+        TransmitForm->show();
+        QCoreApplication::processEvents();
+        TransmitForm->FinishSession();
+    }
+    show();
+    QCoreApplication::processEvents();
+    if (ok) {
+        TabBar->hide();
+        txPanel->clear();
+        const int cursor = SetAppCursor(crHourGlass);
+        try {
+            LoadConfigList(&list);
+        } catch (...) {
+            SetAppCursor(cursor);
+            SetModified(false);
+            throw;
+        }
+        TabBar->show();
+        SetAppCursor(cursor);
+    }
+    SetModified(false);
+    return ok;
+}
+
+bool TFDevice::ReadAllInteractive() {
+    UpdateTitle(false);
+    setEnabled(false);
+    bool ok = false;
+    {
+        const TEnableAtEnd enable(this);
+        ok = ReadAll();
+        if (ok) {
+            SetCurrentFile(QString());
+            if (RenumberTabsHook) RenumberTabsHook();
+            UpdateRequiredMarks();
+        }
+    }
+    UpdateTitle(true);
+    return ok;
+}
+
+// ---- sending --------------------------------------------------------------------------------
+
+bool TFDevice::CheckPartitionsDisarmed() {
+    if (TransmitForm) {
+        TransmitForm->CheckLinkNow();
+        // An empty field, when the status could not be read, counts as armed.
+        const TQX417TransmitForm* window = Window();
+        const QString arm1 = window ? window->DeviceStatus[sfArming1] : QString();
+        const QString arm2 = window ? window->DeviceStatus[sfArming2] : QString();
+        if (arm1 != QLatin1String("0")) {
+            ShowError(QStringLiteral("Partycja 1 uzbrojona. Zapis konfiguracji nie jest możliwy."));
+            return false;
+        }
+        if (arm2 != QLatin1String("0")) {
+            ShowError(QStringLiteral("Partycja 2 uzbrojona. Zapis konfiguracji nie jest możliwy"));
+            return false;
+        }
+    }
+    if (StartFlags() & sfDontSave) return true;
+    return SaveBeforeSend();
+}
+
+bool TFDevice::WriteConfigId(const QString& Text) {
+    if (!TransmitForm) return false;
+    // The identifier never reaches past its 20-character field.
+    const QString id = FitConfigID(Text);
+    const bool supervised = TransmitForm->StopSupervision(true);
+    bool ok = false;
+    try {
+        ok = TransmitForm->WriteMemoryText(MemoryMap.ConfigIdAddress, id);
+    } catch (...) {
+        if (supervised && TransmitForm) TransmitForm->StartSupervision();
+        throw;
+    }
+    if (ok) DeviceConfigId = id;
+    if (supervised && TransmitForm) TransmitForm->StartSupervision();
+    return ok;
+}
+
+bool TFDevice::SendAll() {
+    if (!CommitActiveEdit()) return false;
+    if (!IsLinkAlive() || !TransmitForm) return false;
+    if (!Complete) {
+        ShowError(QStringLiteral("Konfiguracja nie została przeprowadzona do końca.\r"
+                                 "Zaprogramowanie urządzenia nie jest w tej chwili możliwe."));
+        return false;
+    }
+    TransmitForm->ShowSessionWindow(false, false);
+    QCoreApplication::processEvents();
+    QStringList list;
+    bool result = false;
+    auto finish = [this] {
+        if (TransmitForm) TransmitForm->FinishSession();
+        show();
+        QCoreApplication::processEvents();
+    };
+    try {
+        if (!BuildConfigList(list)) {
+            finish();
+            return false;
+        }
+        QCoreApplication::processEvents();
+        // The image is encoded once before the device is marked, so that a value that
+        // cannot be encoded never leaves the device marked as being written.
+        QString image;
+        ListToImage(list, image);
+        const QString finalId =
+            Edit(this, "edConfigID") ? Edit(this, "edConfigID")->text() : QString();
+        int start = MemoryMap.FirstAddress;
+        bool firstAttempt = true;
+        for (;;) {
+            result =
+                WriteConfigId(MakeTempConfigID(QStringLiteral("?"))) && TransmitForm &&
+                TransmitForm->WriteMemory(list, 0, firstAttempt, MemoryMap.LastAddress, start) &&
+                WriteConfigId(finalId);
+            firstAttempt = false;
+            QCoreApplication::processEvents();
+            if (result || !IsLinkAlive() ||
+                AskYesNoCancel(QStringLiteral("Nie wszystkie dane zostały poprawnie przesłane do "
+                                              "centralki.\rPowtórzyć transmisję?")) != idYes)
+                break;
+        }
+        if (result) {
+            ClearChangeMarks();
+            TQX417TransmitForm* window = Window();
+            if (!window || !window->RestartDevice())
+                ShowError(QStringLiteral("Restart urządzenia nie powiódł się. Nowa konfiguracja "
+                                         "może nie działać poprawnie."));
+            if (TransmitForm && (TransmitForm->Connection.Flags & 0x01)) {
+                const int answer = RunMessageBox(
+                    {TMsgKind::Warning, sCaptionWarning,
+                     QStringLiteral("Do pełnej aktywacji nowych ustawień konieczny jest restart "
+                                    "urządzenia.\rRestart będzie wykonany po zakończeniu "
+                                    "bieżącego połączenia.\r\rCzy chcesz rozłączyć połączenie w "
+                                    "już teraz?"),
+                     TMsgButtons::YesNo});
+                if (answer == idYes)
+                    Disconnect();
+                else
+                    ShowInfo(QStringLiteral("Restart urządzenia będzie wykonany po zakończeniu "
+                                            "bieżącego połączenia."));
+            } else if (Window()) {
+                const int seconds = Window()->Transport() == TRANSPORT_LOCAL ? RestartWaitLocal
+                                                                             : RestartWaitNetwork;
+                if (!Window()->WaitRestart(seconds)) {
+                    ShowError(QStringLiteral("Urządzenie nie wznowiło komunikacji po restarcie. "
+                                             "Połączenie zostanie zamknięte."));
+                    Disconnect();
+                }
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return result;
+}
+
+// ---- access code ----------------------------------------------------------------------------
+
+void TFDevice::bbChangeKodDostepuClick() {
+    if (!IsConnected() || !TransmitForm || TransmitForm->Transport() != TRANSPORT_LOCAL) {
+        ShowWarning(QStringLiteral(
+            "Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu lokalnym."));
+        return;
+    }
+    QString code;
+    if (!InputAccessCode(QStringLiteral("Zmiana kodu dostępu"), code)) return;
+    if (AskYesNoCancel(QStringLiteral("Zmienić kod dostępu?")) != idYes) return;
+    code = code.left(4);
+    const uint32_t value = StrToRawInt(code);
+    TransmitForm->ShowSessionWindow(false, false);
+    if (TransmitForm->WriteDWord(value, MemoryMap.AccessCodeAddress)) {
+        if (auto* edit = Edit(this, "edKodDostepu")) edit->setText(code);
+        GivenAccessCode = code;
+        // The main form stores the code in the open file.
+        TMessageEvent message(WM_STOREACCESSCODE, 0, static_cast<intptr_t>(value));
+        QCoreApplication::sendEvent(FDevice ? static_cast<QObject*>(FDevice) : this, &message);
+    } else {
+        ShowError(QStringLiteral("Podczas zmiany kodu wystąpił błąd"));
+    }
+    if (TransmitForm) TransmitForm->hide();
+}
