@@ -435,6 +435,8 @@ void TFDevice::FormCreate() {
     FillLineTypes();
     FillInputFunctions();
     ConnectPageHandlers();
+    // Pages II: outputs, events, keypads, schedule and settings.
+    ConnectPagesTwo();
     // Phone book, number lists and the key filters of the validation; the access-code
     // button; the link over the transmission window unless one is installed.
     RegisterNumberLists();
