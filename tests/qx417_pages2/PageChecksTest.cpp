@@ -61,10 +61,16 @@ const TCheckCase CheckCases[] = {
      },
      nullptr},
     {"ViolationTimeAboveEighteenHours", &TFDevice::tsSettings,
-     [](PageCheck& T) { T.Edit("edLimitCzasuNar2")->setText(QStringLiteral("18:00:01")); },
+     [](PageCheck& T) {
+         T.SetChecked("cbTestOnRing", false); // the test then needs no phones
+         T.Edit("edLimitCzasuNar2")->setText(QStringLiteral("18:00:01"));
+     },
      "Maksymalna wartość to: 18:00:00"},
     {"ViolationTimeOfEighteenHours", &TFDevice::tsSettings,
-     [](PageCheck& T) { T.Edit("edLimitCzasuNar2")->setText(QStringLiteral("18:00:00")); },
+     [](PageCheck& T) {
+         T.SetChecked("cbTestOnRing", false);
+         T.Edit("edLimitCzasuNar2")->setText(QStringLiteral("18:00:00"));
+     },
      nullptr},
     {"RepeatedActiveCode", &TFDevice::tsKeyboards, [](PageCheck& T) { UserCode(T, 2, "7169"); },
      "Kody aktywne nie mogą się powtarzać!"},

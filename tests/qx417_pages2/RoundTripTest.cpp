@@ -9,6 +9,7 @@
 #include "platform/Tag.h"
 
 #include <QStackedWidget>
+#include <QTabWidget>
 
 
 namespace {
@@ -40,9 +41,14 @@ TEST_F(RoundTrip, TheDefaultConfigurationSavesBackUnchanged) {
 }
 
 // Shown to the user: neither it nor a panel holding it on Page is hidden.
+// A sheet of a tab control counts when its tab is shown.
 bool ShownOnPage(const QWidget* W, const QWidget* Page) {
-    for (const QWidget* w = W; w && w != Page; w = w->parentWidget())
-        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    for (const QWidget* w = W; w && w != Page; w = w->parentWidget()) {
+        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && !tabs->isTabVisible(tabs->indexOf(const_cast<QWidget*>(w)))) return false;
+        if (w->isHidden() && !stack) return false;
+    }
     return true;
 }
 
@@ -78,7 +84,7 @@ TEST_F(RoundTrip, EveryEditedFieldOfThesePagesSavesBackUnchanged) {
     // Every list the edits opened gets a number, as the page check asks.
     PhoneBook[0].Number = QStringLiteral("600700800");
     for (const TFDevice::TNumberListRow& row : form->NumberLists) {
-        if (!row.Button->isEnabled() || !row.Numbers->isEnabled()) continue;
+        if (!row.Button->isEnabled() || !ShownOnPage(row.Button, form.get())) continue;
         const int list = GetTag(row.Numbers) & 0xFF;
         (row.Set == 0 ? PhoneBook[0].MonitoringSet
                       : row.Set == 1 ? PhoneBook[0].UserSet : PhoneBook[0].RightsSet)
