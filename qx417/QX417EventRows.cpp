@@ -99,15 +99,15 @@ void TFDevice::ConnectEventHandlers() {
         QWidget* panel = IsInside(monitoringButton, common)  ? common
                          : IsInside(monitoringButton, part2) ? part2
                                                              : part1;
-        for (auto [button, phones, set] :
-             {std::tuple{monitoringButton, monitoringPhones, 0},
-              std::tuple{userButton, userPhones, 1}})
+        for (auto [button, phones, set] : {std::tuple{monitoringButton, monitoringPhones, 0},
+                                           std::tuple{userButton, userPhones, 1}})
             connect(button, &QPushButton::clicked, this, [=, this] {
                 EditListPhones(set, phones, panel, button);
                 if (!IsUpdateLocked()) ValidateActivePage(true);
             });
         if (code)
-            connect(code, &QLineEdit::editingFinished, code, [code] { code->setCursorPosition(0); });
+            connect(code, &QLineEdit::editingFinished, code,
+                    [code] { code->setCursorPosition(0); });
     }
     for (auto [mirror, source] : Mirrors) {
         Control(QLatin1String(mirror))->setEnabled(false);

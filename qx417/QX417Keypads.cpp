@@ -16,8 +16,8 @@ constexpr int Users = 20;
 constexpr int Keypads = 3;
 constexpr int UsersWithBypass = 15;
 
-const char* const KeypadFunctions[] = {"cbKodAktPozar", "cbKodAktResetPP", "cbKodAktNapad",
-                                       "cbKodAktPrzymus", "cmKodPrzymusu",  "cb3BledneKody",
+const char* const KeypadFunctions[] = {"cbKodAktPozar",   "cbKodAktResetPP", "cbKodAktNapad",
+                                       "cbKodAktPrzymus", "cmKodPrzymusu",   "cb3BledneKody",
                                        "edCzasBlok",      "cbKodAktSzybUzb"};
 
 QString Numbered(const char* Key, int N) {
@@ -52,8 +52,9 @@ void TFDevice::UpdateKeypadArmingOptions() {
     // 2.
     for (int k = 1; k <= Keypads; ++k) {
         const bool belongs = KeypadBelongsTo(1, k) || KeypadBelongsTo(2, k);
-        if (k <= 2) Enable(Control(k == 1 ? QStringLiteral("cbWe13Act") : QStringLiteral("cbWe14Act")),
-                           belongs && noArmingInput);
+        if (k <= 2)
+            Enable(Control(k == 1 ? QStringLiteral("cbWe13Act") : QStringLiteral("cbWe14Act")),
+                   belongs && noArmingInput);
         for (const char* key : {"cbPart1Kb", "cbPart2Kb", "cbStanUzbP1Kb", "cbStanUzbP2Kb"})
             Enable(Member(key, k - 1), noArmingInput);
     }
@@ -187,7 +188,8 @@ void TFDevice::ConnectKeypadHandlers() {
     Hooks.KeypadArmingOptions = [this] { UpdateKeypadArmingOptions(); };
     for (int k = 1; k <= Keypads; ++k) {
         for (int p = 1; p <= 2; ++p) {
-            auto* part = qobject_cast<QCheckBox*>(Member(p == 1 ? "cbPart1Kb" : "cbPart2Kb", k - 1));
+            auto* part =
+                qobject_cast<QCheckBox*>(Member(p == 1 ? "cbPart1Kb" : "cbPart2Kb", k - 1));
             auto* state =
                 qobject_cast<QCheckBox*>(Member(p == 1 ? "cbStanUzbP1Kb" : "cbStanUzbP2Kb", k - 1));
             connect(part, &QCheckBox::clicked, this, [this, part, state, p, k] {
@@ -196,7 +198,8 @@ void TFDevice::ConnectKeypadHandlers() {
                 UpdateKeypadTamper(p, k);
             });
             // The state box's click, also bound to the tamper boxes.
-            for (QWidget* w : {static_cast<QWidget*>(state), Member(p == 1 ? "cbP1SabKb" : "cbP2SabKb", k - 1)})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(state), Member(p == 1 ? "cbP1SabKb" : "cbP2SabKb", k - 1)})
                 connect(qobject_cast<QCheckBox*>(w), &QCheckBox::clicked, this, [this, p, k] {
                     if (IsUpdateLocked()) return;
                     UpdateKeypadArmingOptions();
@@ -209,7 +212,8 @@ void TFDevice::ConnectKeypadHandlers() {
                                       std::pair{"cb3BledneKody", "edCzasBlok"}}) {
             QWidget* target = Control(Numbered(dependent, p));
             auto* source = qobject_cast<QCheckBox*>(Control(Numbered(box, p)));
-            connect(source, &QCheckBox::toggled, target, [target](bool On) { target->setEnabled(On); });
+            connect(source, &QCheckBox::toggled, target,
+                    [target](bool On) { target->setEnabled(On); });
         }
         connect(qobject_cast<QCheckBox*>(Control(Numbered("cbKodAktSzybUzb", p))),
                 &QCheckBox::toggled, this, [this] {
@@ -219,6 +223,8 @@ void TFDevice::ConnectKeypadHandlers() {
     for (int n = 0; n < Users; ++n) {
         connect(qobject_cast<QCheckBox*>(Member("cbKbW", n)), &QCheckBox::toggled, this,
                 [this] { cbKbWClick(); });
+        // Bypasses are set by users 1 to 15 only.
+        if (n >= UsersWithBypass) Member("cbKbB", n)->setVisible(false);
         // The codes are secrets: shown as typed only while being edited.
         qobject_cast<QLineEdit*>(Member("edKbKod", n))->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     }

@@ -25,9 +25,9 @@ constexpr int ManualFireReset = 11;
 
 // The controls of both notification groups of an output.
 const char* const NotificationGroups[] = {
-    "cbWyA",     "edSBLongWyA", "bbWyA",           "edSBNWyA",  "cbWyP",
-    "edSBLongWyP", "bbWyP",     "edSBNWyP",        "cmWyRRClnA", "cbClnWyA",
-    "bbClnWyA",  "edSBClnNumWyA", "cbClnWyP",      "bbClnWyP",  "edSBClnNumWyP"};
+    "cbWyA",       "edSBLongWyA",   "bbWyA",    "edSBNWyA",   "cbWyP",
+    "edSBLongWyP", "bbWyP",         "edSBNWyP", "cmWyRRClnA", "cbClnWyA",
+    "bbClnWyA",    "edSBClnNumWyA", "cbClnWyP", "bbClnWyP",   "edSBClnNumWyP"};
 
 template <std::size_t N> bool In(int F, const int (&Set)[N]) {
     for (int v : Set)
@@ -262,17 +262,19 @@ void TFDevice::ConnectOutputHandlers() {
     Hooks.OutputSheet = [this](bool Monitoring) { ShowOutputSheet(Monitoring); };
     ShowOutputSheet(true);
     for (int i = 0; i < Outputs; ++i) {
-        auto combo = [this, i](const char* Key) { return qobject_cast<QComboBox*>(Member(Key, i)); };
+        auto combo = [this, i](const char* Key) {
+            return qobject_cast<QComboBox*>(Member(Key, i));
+        };
         auto box = [this, i](const char* Key) { return qobject_cast<QCheckBox*>(Member(Key, i)); };
         connect(combo("cmWyRo"), &QComboBox::currentIndexChanged, this, [this, i] {
             if (IsUpdateLocked()) return;
             UpdateOutputLine(i);
             if (OutputFunction(i) == ManualFireReset) {
-                const int partition = qobject_cast<QComboBox*>(Member("cmWyPart", i))->currentIndex();
-                QWidget* option =
-                    Control(partition == 0 ? QStringLiteral("cbKodAktResetPP1")
-                                           : partition == 1 ? QStringLiteral("cbKodAktResetPP2")
-                                                            : QString());
+                const int partition =
+                    qobject_cast<QComboBox*>(Member("cmWyPart", i))->currentIndex();
+                QWidget* option = Control(partition == 0   ? QStringLiteral("cbKodAktResetPP1")
+                                          : partition == 1 ? QStringLiteral("cbKodAktResetPP2")
+                                                           : QString());
                 if (option && option->isEnabled()) {
                     qobject_cast<QCheckBox*>(option)->setChecked(true);
                     QApplication::beep();
@@ -324,12 +326,13 @@ void TFDevice::ConnectOutputHandlers() {
         for (const char* key : {"edSBLongWyA", "edSBLongWyP"}) {
             auto* code = qobject_cast<QLineEdit*>(Member(key, i));
             new TKeyGate(code, IsSmsTextKey);
-            connect(code, &QLineEdit::editingFinished, code, [code] { code->setCursorPosition(0); });
+            connect(code, &QLineEdit::editingFinished, code,
+                    [code] { code->setCursorPosition(0); });
         }
         for (auto [button, edit, set] :
              {std::tuple{"bbWyA", "edSBNWyA", 0}, std::tuple{"bbWyP", "edSBNWyP", 0},
-              std::tuple{"bbClnWyA", "edSBClnNumWyA", 1}, std::tuple{"bbClnWyP", "edSBClnNumWyP", 1},
-              std::tuple{"bbWyNum", "edWyNum", 2}}) {
+              std::tuple{"bbClnWyA", "edSBClnNumWyA", 1},
+              std::tuple{"bbClnWyP", "edSBClnNumWyP", 1}, std::tuple{"bbWyNum", "edWyNum", 2}}) {
             auto* b = qobject_cast<QPushButton*>(Member(button, i));
             auto* e = qobject_cast<QLineEdit*>(Member(edit, i));
             connect(b, &QPushButton::clicked, this,

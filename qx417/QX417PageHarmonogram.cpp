@@ -1,7 +1,7 @@
 // The arming schedule page: per day of the week the disarming and arming times of both
 // partitions.
-#include "QX417PanelBuilder.h"
 #include "QX417Pages.h"
+#include "QX417PanelBuilder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The keypads and user codes page; the partition-2 columns and functions stand in panels of
 // their own, shown only with two partitions.
-#include "QX417PanelBuilder.h"
 #include "QX417Pages.h"
+#include "QX417PanelBuilder.h"
 
 namespace {
 

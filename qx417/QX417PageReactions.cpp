@@ -96,7 +96,8 @@ std::vector<TControlSpec> RowSpecs(const TEventRow& Row) {
     const bool last = n == 31;
     std::vector<TControlSpec> s = {
         {Row.Name, 0, 0, TCtl::Section},
-        {"cmEvRRMon_", n, n, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Powiadomienie GSM"},
+        {"cmEvRRMon_", n, n, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false,
+         "Powiadomienie GSM"},
         {"edEvSMS_", n, n, TCtl::Edit, TItems::None, 0, 0, last, "Kod"},
         {"bbEvMon_", n, n, TCtl::Button},
         {"edEvSBMon_", n, n, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},

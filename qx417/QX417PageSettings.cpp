@@ -1,7 +1,7 @@
 // The page of the other settings: limits, activity test, rights and partition times. The
 // controls the rules show by mode or partition count stand in panels of their own.
-#include "QX417PanelBuilder.h"
 #include "QX417Pages.h"
+#include "QX417PanelBuilder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int Inputs = 14;
 const char* const LowestLimits[] = {"edResetIlWyzw1", "edResetIlWyzw2", "edCzestSMS1",
                                     "edCzestSMS2"};
-const char* const HighestLimits[] = {"edHBIlPow",   "edMaxSMSWe",   "edMaxSMSWy",
+const char* const HighestLimits[] = {"edHBIlPow",     "edMaxSMSWe",   "edMaxSMSWy",
                                      "edMaxSMSPozar", "edMaxSMSTest", "edMaxSMSTech"};
 
 // A choice and the phone list it makes usable; Usable tells from the choice.
@@ -108,14 +108,16 @@ void TFDevice::cbBezZabezpClick() {
         set(name, false);
     for (int i = 0; i < Inputs; ++i) {
         auto* count = qobject_cast<TSpinEdit*>(Member("edWeWyz", i));
-        count->SetValue(
-            on ? 0 : GetDefaultValue(count->objectName(), QStringLiteral("0")).toDouble());
+        count->SetValue(on ? 0
+                           : GetDefaultValue(count->objectName(), QStringLiteral("0")).toDouble());
         UpdateInputNotifications(i);
     }
 }
 
 void TFDevice::UpdateActivityTest() {
-    auto spin = [this](const char* Name) { return qobject_cast<TSpinEdit*>(Control(QLatin1String(Name))); };
+    auto spin = [this](const char* Name) {
+        return qobject_cast<TSpinEdit*>(Control(QLatin1String(Name)));
+    };
     // 1.
     bool gprs = false, clip = false, sms = false;
     const int kind = GetKind(qobject_cast<QComboBox*>(Control(QStringLiteral("cmTestAction"))));
@@ -198,8 +200,8 @@ void TFDevice::edLimitCzasuNarChange(QLineEdit* Edit) {
 
 void TFDevice::DeriveSettings() {
     const bool unlimited = Checked(Control(QStringLiteral("cbBezZabezp")));
-    for (const auto& names : {std::span<const char* const>(LowestLimits),
-                              std::span<const char* const>(HighestLimits)})
+    for (const auto& names :
+         {std::span<const char* const>(LowestLimits), std::span<const char* const>(HighestLimits)})
         for (const char* name : names)
             Control(QLatin1String(name))->setEnabled(!unlimited);
     UpdateActivityTest();
@@ -286,7 +288,8 @@ void TFDevice::ConnectSettingsHandlers() {
     for (int p = 1; p <= 2; ++p) {
         auto* limit = qobject_cast<QLineEdit*>(Control(QStringLiteral("edLimitCzasuNar%1").arg(p)));
         new TViolationTimeKeys(limit);
-        connect(limit, &QLineEdit::textChanged, this, [this, limit] { edLimitCzasuNarChange(limit); });
+        connect(limit, &QLineEdit::textChanged, this,
+                [this, limit] { edLimitCzasuNarChange(limit); });
         connect(qobject_cast<QCheckBox*>(Control(QStringLiteral("cbResetPPoz%1").arg(p))),
                 &QCheckBox::toggled, this, [this] { cbResetPPozClick(); });
     }

@@ -27,8 +27,8 @@ TEST_F(EventRows, UserKindsOpenTheUserPhones) {
 }
 
 TEST_F(EventRows, TheMirrorsFollowTheArmingOptions) {
-    for (auto [source, mirror] :
-         {std::pair{"cbDodajNrKodu1", "cbDodajNrKodu1_bis"}, std::pair{"cbDodajNrLinii2", "cbDodajNrLinii2_bis"}}) {
+    for (auto [source, mirror] : {std::pair{"cbDodajNrKodu1", "cbDodajNrKodu1_bis"},
+                                  std::pair{"cbDodajNrLinii2", "cbDodajNrLinii2_bis"}}) {
         EXPECT_FALSE(Enabled(mirror));
         Click(source);
         EXPECT_TRUE(Checked(mirror)) << mirror;
@@ -57,8 +57,8 @@ TEST_F(EventRows, TransmitterModeLeavesOnlyIntrusionOnThePartitionSheets) {
 
 TEST_F(EventRows, MessageOptionsExistForTheirEventsOnly) {
     for (int n = 1; n <= 31; ++n) {
-        const bool line = n == 5 || n == 6 || n == 9 || n == 10 || (n >= 23 && n <= 26) ||
-                          n == 29 || n == 30;
+        const bool line =
+            n == 5 || n == 6 || n == 9 || n == 10 || (n >= 23 && n <= 26) || n == 29 || n == 30;
         EXPECT_EQ(Shown(N("cbDodajNrLinii_", n)), line) << n;
         EXPECT_EQ(Shown(N("cbDodajOpis_", n)), line && n < 29) << n;
     }

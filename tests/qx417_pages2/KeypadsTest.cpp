@@ -20,8 +20,8 @@ struct TArmingCase {
 class ArmingInputs : public Keypads, public ::testing::WithParamInterface<TArmingCase> {};
 
 TEST_P(ArmingInputs, AnArmingInputLocksTheKeypads) {
-    Click("cbPart1Kb_1");      // keypad 1 off partition 1
-    Click("cbStanUzbP1Kb_1");  // and its state display
+    Click("cbPart1Kb_1");     // keypad 1 off partition 1
+    Click("cbStanUzbP1Kb_1"); // and its state display
     Choose("cmWeRo_5", GetParam().Function);
     for (int k = 1; k <= 3; ++k)
         for (const char* key : KeypadBoxes) {
@@ -95,8 +95,7 @@ TEST_P(QuickArming, KeypadsOfBothPartitionsAreNamedInTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, QuickArming,
-    ::testing::Values(TQuickCase{{}, nullptr},
-                      TQuickCase{{2}, "*) Nieaktywne dla klawiatury 2"},
+    ::testing::Values(TQuickCase{{}, nullptr}, TQuickCase{{2}, "*) Nieaktywne dla klawiatury 2"},
                       TQuickCase{{1, 2, 3}, "*) Nieaktywne dla klawiatur: 1, 2 i 3"}));
 
 TEST_F(Keypads, TransmitterCodesExistOnlyForPhoneControlledOutputs) {

@@ -81,9 +81,9 @@ TEST_F(OutputLines, SilentBoxExcludesTheBeepBox) {
 TEST_F(OutputLines, BothPartitionsOnlyForAlarmFunctionsWithTwoPartitions) {
     auto offersBoth = [this] { return Combo("cmWyPart_1")->findText(QStringLiteral("1+2")) >= 0; };
     Partitions(2);
-    for (auto [function, both] : {std::pair{1, true}, std::pair{2, true}, std::pair{3, true},
-                                  std::pair{4, true}, std::pair{19, true}, std::pair{12, false},
-                                  std::pair{13, false}, std::pair{0, false}}) {
+    for (auto [function, both] :
+         {std::pair{1, true}, std::pair{2, true}, std::pair{3, true}, std::pair{4, true},
+          std::pair{19, true}, std::pair{12, false}, std::pair{13, false}, std::pair{0, false}}) {
         Choose("cmWyRo_1", function);
         EXPECT_EQ(offersBoth(), both) << function;
     }

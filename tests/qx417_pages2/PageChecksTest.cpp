@@ -88,8 +88,7 @@ const TCheckCase CheckCases[] = {
          UserCode(T, 4, "1234");
      },
      "Żaden aktywny kod nie może być taki sam jak kod dostępu!"},
-    {"NoCodeOfPartition2", &TFDevice::tsKeyboards,
-     [](PageCheck& T) { T.Partitions(2); },
+    {"NoCodeOfPartition2", &TFDevice::tsKeyboards, [](PageCheck& T) { T.Partitions(2); },
      "Brak kodów przyporządkowanych do strefy 2"},
     {"ACodeOfPartition2", &TFDevice::tsKeyboards,
      [](PageCheck& T) {

@@ -6,9 +6,9 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/ModTools.h"
-#include "qx417/QX417Defs.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
+#include "qx417/QX417Defs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,10 +7,11 @@
 #include "platform/Components.h"
 #include "platform/MaskEdit.h"
 #include "platform/Tag.h"
+#include "qx417/MAFTools2.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
-
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +63,8 @@ void ChangeEveryField(TFDevice& Form, QWidget* Page, int Seed) {
         if (auto* box = qobject_cast<QCheckBox*>(w)) {
             box->click();
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->count() > 1) combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+            if (combo->count() > 1)
+                combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
         } else if (auto* spin = qobject_cast<TSpinEdit*>(w)) {
             const double min = spin->MinValue(), max = spin->MaxValue();
             spin->SetValue(spin->Value() < max ? spin->Value() + 1 : min);
@@ -77,26 +79,74 @@ void ChangeEveryField(TFDevice& Form, QWidget* Page, int Seed) {
     }
 }
 
-TEST_F(RoundTrip, EveryEditedFieldOfThesePagesSavesBackUnchanged) {
-    for (QWidget* page : {form->tsWe, form->tsReactions, form->tsKeyboards, form->tsHarmonogram,
-                          form->tsSettings})
-        ChangeEveryField(*form, page, 0);
+QWidget* TFDevice::*const ThesePages[] = {&TFDevice::tsWe, &TFDevice::tsReactions,
+                                          &TFDevice::tsKeyboards, &TFDevice::tsHarmonogram,
+                                          &TFDevice::tsSettings};
+
+// Edits every field of the output, event, keypad, schedule and settings pages.
+void EditThesePages(TFDevice& Form) {
+    for (auto page : ThesePages)
+        ChangeEveryField(Form, Form.*page, 0);
     // Every list the edits opened gets a number, as the page check asks.
     PhoneBook[0].Number = QStringLiteral("600700800");
-    for (const TFDevice::TNumberListRow& row : form->NumberLists) {
-        if (!row.Button->isEnabled() || !ShownOnPage(row.Button, form.get())) continue;
+    for (const TFDevice::TNumberListRow& row : Form.NumberLists) {
+        if (!row.Button->isEnabled() || !ShownOnPage(row.Button, &Form)) continue;
         const int list = GetTag(row.Numbers) & 0xFF;
-        (row.Set == 0 ? PhoneBook[0].MonitoringSet
-                      : row.Set == 1 ? PhoneBook[0].UserSet : PhoneBook[0].RightsSet)
+        (row.Set == 0   ? PhoneBook[0].MonitoringSet
+         : row.Set == 1 ? PhoneBook[0].UserSet
+                        : PhoneBook[0].RightsSet)
             .SetFlag(list);
     }
-    form->RefreshNumberLists();
+    Form.RefreshNumberLists();
+}
+
+TEST_F(RoundTrip, EveryEditedFieldOfThesePagesSavesBackUnchanged) {
+    EditThesePages(*form);
     ASSERT_TRUE(form->Modified);
     ExpectSameAfterReopen(*form, RootPath("edited.cfg"), RootPath("edited-again.cfg"));
     // The edits reached the file.
     const QStringList saved = Lines(RootPath("edited.cfg"));
     EXPECT_NE(GetValueStr(saved, QStringLiteral("edMaxSMSWe"), QString()), QStringLiteral("30"));
     EXPECT_NE(GetValueStr(saved, QStringLiteral("edEvSMS_25"), QString()), QStringLiteral("EC"));
+}
+
+// A decoded value as the editor stores it: without the padding of its field, numbers in
+// decimal.
+std::string Normal(QString Value) {
+    Value.remove(QChar(0));
+    bool number = false;
+    const qlonglong n = Value.toLongLong(&number);
+    return (number ? QString::number(n) : Value).toStdString();
+}
+
+// Sending writes the image of the configuration, reading decodes it into the editor again.
+TEST_F(RoundTrip, EditedPagesComeBackFromTheDeviceImage) {
+    EditThesePages(*form);
+    QStringList sent;
+    ASSERT_TRUE(form->BuildConfigList(sent));
+    QString image;
+    ListToImage(sent, image);
+    QStringList read;
+    ImageToList(read, image);
+    form->LoadConfigList(&read);
+    QStringList again;
+    ASSERT_TRUE(form->BuildConfigList(again));
+    // The editor shows what was read (the codecs may have changed a value on the way).
+    int same = 0, compared = 0;
+    for (const QString& line : read) {
+        const QString name = line.section(QLatin1Char('='), 0, 0);
+        const QString value = line.section(QLatin1Char('='), 1);
+        QWidget* control = form->Control(name);
+        if (!control || !std::any_of(std::begin(ThesePages), std::end(ThesePages), [&](auto Page) {
+                return IsInside(control, form.get()->*Page);
+            }))
+            continue;
+        ++compared;
+        EXPECT_EQ(Normal(GetValueStr(again, name, QString())), Normal(value)) << name.toStdString();
+        same += Normal(GetValueStr(sent, name, QString())) == Normal(value);
+    }
+    EXPECT_GT(compared, 500);
+    EXPECT_GT(same, compared * 9 / 10);
 }
 
 // Defaults outside their spins' ranges are kept by a load and saved as loaded.

@@ -6,7 +6,7 @@ namespace {
 using Schedule = Pages2Fixture;
 
 struct TCopyCase {
-    const char* Column; // box, hour and minute keys share it
+    const char* Column;             // box, hour and minute keys share it
     std::vector<int> CheckedBefore; // days checked first, with their times set
     int Day;
     int Hour, Minute; // expected on Day
@@ -34,10 +34,10 @@ TEST_P(ScheduleCopy, ANewlyCheckedDayCopiesTheNearestEarlierCheckedDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, ScheduleCopy,
-    ::testing::Values(TCopyCase{"Uzb", {1}, 3, 8, 15},        // Tuesday unchecked: Monday's
-                      TCopyCase{"Uzb", {1, 2}, 3, 22, 20},     // Tuesday is nearer
-                      TCopyCase{"Rozb", {}, 1, 3, 4},          // Monday never copies
-                      TCopyCase{"Rozb", {5}, 3, 3, 4},         // only earlier days count
+    ::testing::Values(TCopyCase{"Uzb", {1}, 3, 8, 15},     // Tuesday unchecked: Monday's
+                      TCopyCase{"Uzb", {1, 2}, 3, 22, 20}, // Tuesday is nearer
+                      TCopyCase{"Rozb", {}, 1, 3, 4},      // Monday never copies
+                      TCopyCase{"Rozb", {5}, 3, 3, 4},     // only earlier days count
                       TCopyCase{"Rozb", {1, 6}, 7, 22, 0}));
 
 TEST_F(Schedule, UncheckingADayDisablesItsSpinsAndKeepsTheirValues) {

@@ -64,12 +64,13 @@ TEST_P(ActivityTest, TheKindOpensItsPeriodsCodeAndPhones) {
 }
 
 // Kinds: 0 "brak", 16 "Tylko GPRS", 4 "Tylko SMS", 1 "Tylko CLIP".
-INSTANTIATE_TEST_SUITE_P(Kinds, ActivityTest,
-                         ::testing::Values(TTestKindCase{16, false, false, true, false, false, false, false},
-                                           TTestKindCase{0, true, false, false, false, false, true, true},
-                                           TTestKindCase{0, false, false, false, false, false, false, false},
-                                           TTestKindCase{4, false, true, false, true, false, true, false},
-                                           TTestKindCase{1, false, true, false, false, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ActivityTest,
+    ::testing::Values(TTestKindCase{16, false, false, true, false, false, false, false},
+                      TTestKindCase{0, true, false, false, false, false, true, true},
+                      TTestKindCase{0, false, false, false, false, false, false, false},
+                      TTestKindCase{4, false, true, false, true, false, true, false},
+                      TTestKindCase{1, false, true, false, false, true, true, false}));
 
 TEST_F(Settings, PeriodsAreAtLeastFiveMinutes) {
     Spin("edHBGodz")->SetValue(0);
@@ -99,11 +100,12 @@ TEST_P(RightsLists, TheChoiceOpensOrClearsItsList) {
     EXPECT_EQ(Enabled(c.Button), c.Usable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, RightsLists,
-                         ::testing::Values(TRightsCase{"cmOdsylanieSMS1", 1, "bbOdsylanieSMS1", true},
-                                           TRightsCase{"cmOdsylanieSMS1", 0, "bbOdsylanieSMS1", false},
-                                           TRightsCase{"cmUzbSMS2", 1, "bbZdalny2", true},
-                                           TRightsCase{"cmUzbSMS2", 0, "bbZdalny2", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RightsLists,
+    ::testing::Values(TRightsCase{"cmOdsylanieSMS1", 1, "bbOdsylanieSMS1", true},
+                      TRightsCase{"cmOdsylanieSMS1", 0, "bbOdsylanieSMS1", false},
+                      TRightsCase{"cmUzbSMS2", 1, "bbZdalny2", true},
+                      TRightsCase{"cmUzbSMS2", 0, "bbZdalny2", false}));
 
 TEST_F(Settings, AnyPhoneArmingClearsThePartitionsArmingPhones) {
     Combo("cmUzbSMS1")->setCurrentIndex(1);
