@@ -1,6 +1,6 @@
 #include "MAFTrans2.h"
 
-#include "TransMessages.h"
+#include "QX417Messages.h"
 #include "foundation/FEvents.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
@@ -11,7 +11,6 @@
 #include "platform/Win1250.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
@@ -78,6 +77,13 @@ TTransmitClock DefaultClock() {
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
+}
+
+// A control carrying its name.
+template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
+    auto* w = new W(std::forward<Args>(Arguments)...);
+    w->setObjectName(QString::fromLatin1(Name));
+    return w;
 }
 
 // Clears a flag however the scope ends.
@@ -193,57 +199,41 @@ TModTransmitForm::~TModTransmitForm() {
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
 
-    paDevProto = new QWidget(this);
-    paDevProto->setObjectName(QStringLiteral("paDevProto"));
-    edProtocol = new QLabel(paDevProto);
-    edProtocol->setObjectName(QStringLiteral("edProtocol"));
+    paDevProto = Named<QWidget>("paDevProto", this);
+    edProtocol = Named<QLabel>("edProtocol", paDevProto);
     (new QHBoxLayout(paDevProto))->addWidget(edProtocol);
     paDevProto->hide();
     root->addWidget(paDevProto);
 
-    gbVersion = new QGroupBox(S("Wersja urządzenia"), this);
-    gbVersion->setObjectName(QStringLiteral("gbVersion"));
-    edVer = new QLineEdit(gbVersion);
-    edVer->setObjectName(QStringLiteral("edVer"));
+    gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
+    edVer = Named<QLineEdit>("edVer", gbVersion);
     edVer->setReadOnly(true);
-    bbGetVer = new QPushButton(S("Odczytaj"), gbVersion);
-    bbGetVer->setObjectName(QStringLiteral("bbGetVer"));
+    bbGetVer = Named<QPushButton>("bbGetVer", S("Odczytaj"), gbVersion);
     bbGetVer->hide();
     auto* verRow = new QHBoxLayout(gbVersion);
     verRow->addWidget(edVer);
     verRow->addWidget(bbGetVer);
     root->addWidget(gbVersion);
 
-    gbGetStatus = new QGroupBox(this);
-    gbGetStatus->setObjectName(QStringLiteral("gbGetStatus"));
-    Button1 = new QPushButton(S("Odczytaj stan"), gbGetStatus);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    gbGetStatus = Named<QGroupBox>("gbGetStatus", this);
+    Button1 = Named<QPushButton>("Button1", S("Odczytaj stan"), gbGetStatus);
     (new QHBoxLayout(gbGetStatus))->addWidget(Button1);
     root->addWidget(gbGetStatus);
 
-    gbTime = new QGroupBox(S("Czas"), this);
-    gbTime->setObjectName(QStringLiteral("gbTime"));
-    edCzas = new QLineEdit(gbTime);
-    edCzas->setObjectName(QStringLiteral("edCzas"));
+    gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
+    edCzas = Named<QLineEdit>("edCzas", gbTime);
     edCzas->setReadOnly(true);
-    bbGetTime = new QPushButton(S("Odczytaj"), gbTime);
-    bbGetTime->setObjectName(QStringLiteral("bbGetTime"));
-    bbSynchronize = new QPushButton(S("Ustaw wg komputera"), gbTime);
-    bbSynchronize->setObjectName(QStringLiteral("bbSynchronize"));
-    bbSetTime = new QPushButton(S("Ustaw"), gbTime);
-    bbSetTime->setObjectName(QStringLiteral("bbSetTime"));
+    bbGetTime = Named<QPushButton>("bbGetTime", S("Odczytaj"), gbTime);
+    bbSynchronize = Named<QPushButton>("bbSynchronize", S("Ustaw wg komputera"), gbTime);
+    bbSetTime = Named<QPushButton>("bbSetTime", S("Ustaw"), gbTime);
     bbSetTime->setEnabled(false);
     bbSetTime->hide();
-    edDate = new QDateEdit(gbTime);
-    edDate->setObjectName(QStringLiteral("edDate"));
-    edHour = new TSpinEdit(gbTime);
-    edHour->setObjectName(QStringLiteral("edHour"));
+    edDate = Named<QDateEdit>("edDate", gbTime);
+    edHour = Named<TSpinEdit>("edHour", gbTime);
     edHour->SetRange(0, 23);
-    edMinute = new TSpinEdit(gbTime);
-    edMinute->setObjectName(QStringLiteral("edMinute"));
+    edMinute = Named<TSpinEdit>("edMinute", gbTime);
     edMinute->SetRange(0, 59);
-    edSecond = new TSpinEdit(gbTime);
-    edSecond->setObjectName(QStringLiteral("edSecond"));
+    edSecond = Named<TSpinEdit>("edSecond", gbTime);
     edSecond->SetRange(0, 59);
     auto* timeBox = new QVBoxLayout(gbTime);
     auto* timeRow = new QHBoxLayout;
@@ -260,22 +250,16 @@ void TModTransmitForm::BuildLayout() {
     timeBox->addLayout(setRow);
     root->addWidget(gbTime);
 
-    gbEvents = new QGroupBox(S("Zdarzenia"), this);
-    gbEvents->setObjectName(QStringLiteral("gbEvents"));
-    bbGetEventCnt = new QPushButton(S("Liczba zdarzeń"), gbEvents);
-    bbGetEventCnt->setObjectName(QStringLiteral("bbGetEventCnt"));
-    edEventCnt = new QLineEdit(gbEvents);
-    edEventCnt->setObjectName(QStringLiteral("edEventCnt"));
+    gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
+    bbGetEventCnt = Named<QPushButton>("bbGetEventCnt", S("Liczba zdarzeń"), gbEvents);
+    edEventCnt = Named<QLineEdit>("edEventCnt", gbEvents);
     edEventCnt->setReadOnly(true);
-    bbGetEvents = new QPushButton(S("Pobierz zdarzenia"), gbEvents);
-    bbGetEvents->setObjectName(QStringLiteral("bbGetEvents"));
-    rgEvCount = new TRadioGroup(gbEvents);
-    rgEvCount->setObjectName(QStringLiteral("rgEvCount"));
+    bbGetEvents = Named<QPushButton>("bbGetEvents", S("Pobierz zdarzenia"), gbEvents);
+    rgEvCount = Named<TRadioGroup>("rgEvCount", gbEvents);
     rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
-    edEvCount = new TSpinEdit(gbEvents);
-    edEvCount->setObjectName(QStringLiteral("edEvCount"));
+    edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
     edEvCount->SetIncrement(5);
-    edEvCount->SetMinValue(5);
+    edEvCount->SetRange(5, MemoryMap.EventCapacity);
     auto* evBox = new QGridLayout(gbEvents);
     evBox->addWidget(bbGetEventCnt, 0, 0);
     evBox->addWidget(edEventCnt, 0, 1);
@@ -284,16 +268,13 @@ void TModTransmitForm::BuildLayout() {
     evBox->addWidget(edEvCount, 1, 2);
     root->addWidget(gbEvents);
 
-    paStatus = new QWidget(this);
-    paStatus->setObjectName(QStringLiteral("paStatus"));
+    paStatus = Named<QWidget>("paStatus", this);
     auto* statusBox = new QVBoxLayout(paStatus);
-    txRestart = new QLabel(paStatus);
-    txRestart->setObjectName(QStringLiteral("txRestart"));
+    txRestart = Named<QLabel>("txRestart", paStatus);
     txRestart->setAlignment(Qt::AlignCenter);
     txRestart->setWordWrap(true);
     txRestart->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    txSMS = new QLabel(paStatus);
-    txSMS->setObjectName(QStringLiteral("txSMS"));
+    txSMS = Named<QLabel>("txSMS", paStatus);
     txSMS->setAlignment(Qt::AlignCenter);
     txSMS->setWordWrap(true);
     txSMS->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -303,15 +284,14 @@ void TModTransmitForm::BuildLayout() {
     taStatus = new QStandardItemModel(0, 1, this);
     taStatus->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
     taStatus->setHeaderData(0, Qt::Horizontal, QStringLiteral("Status"), EventFieldNameRole);
-    RxDBGrid1 = new QTableView(paStatus);
-    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1 = Named<QTableView>("RxDBGrid1", paStatus);
     RxDBGrid1->setModel(taStatus);
     RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
     RxDBGrid1->verticalHeader()->hide();
     RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    txCanBreak = new QLabel(S("Aby zgłosić żądanie przerwania transmisji wciśnij klawisz \"Esc\""),
-                            paStatus);
-    txCanBreak->setObjectName(QStringLiteral("txCanBreak"));
+    txCanBreak = Named<QLabel>(
+        "txCanBreak", S("Aby zgłosić żądanie przerwania transmisji wciśnij klawisz \"Esc\""),
+        paStatus);
     txCanBreak->hide();
     statusBox->addWidget(txRestart);
     statusBox->addWidget(txSMS);
@@ -319,30 +299,23 @@ void TModTransmitForm::BuildLayout() {
     statusBox->addWidget(txCanBreak);
     root->addWidget(paStatus, 1);
 
-    paBottom = new QWidget(this);
-    paBottom->setObjectName(QStringLiteral("paBottom"));
+    paBottom = Named<QWidget>("paBottom", this);
     auto* bottom = new QHBoxLayout(paBottom);
-    paIndicator = new QWidget(paBottom);
-    paIndicator->setObjectName(QStringLiteral("paIndicator"));
+    paIndicator = Named<QWidget>("paIndicator", paBottom);
     paIndicator->setToolTip(S("Stan komunikacji z nadajnikiem"));
-    shIndicator = new QLabel(paIndicator);
-    shIndicator->setObjectName(QStringLiteral("shIndicator"));
+    shIndicator = Named<QLabel>("shIndicator", paIndicator);
     shIndicator->setFixedSize(16, 16);
     (new QHBoxLayout(paIndicator))->addWidget(shIndicator);
     paIndicator->hide();
-    paProgress = new QWidget(paBottom);
-    paProgress->setObjectName(QStringLiteral("paProgress"));
-    ProgressBar = new QProgressBar(paProgress);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    laPacket = new QLabel(paProgress);
-    laPacket->setObjectName(QStringLiteral("laPacket"));
+    paProgress = Named<QWidget>("paProgress", paBottom);
+    ProgressBar = Named<QProgressBar>("ProgressBar", paProgress);
+    laPacket = Named<QLabel>("laPacket", paProgress);
     auto* progress = new QHBoxLayout(paProgress);
     progress->addWidget(ProgressBar, 1);
     progress->addWidget(new QLabel(S("Pakiet:"), paProgress));
     progress->addWidget(laPacket);
     paProgress->hide();
-    bbClose = new QPushButton(S("&Zamknij"), paBottom);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
+    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), paBottom);
     bottom->addWidget(paIndicator);
     bottom->addWidget(paProgress, 1);
     bottom->addWidget(bbClose);
@@ -354,8 +327,7 @@ void TModTransmitForm::BuildLayout() {
         taEvents->setHeaderData(c, Qt::Horizontal, S(kEventFields[c].Name), EventFieldNameRole);
     }
 
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer = Named<QTimer>("Timer", this);
 
     connect(Timer, &QTimer::timeout, this, &TModTransmitForm::TimerTimer);
     connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
@@ -376,14 +348,15 @@ void TModTransmitForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TModTransmitForm::closeEvent(QCloseEvent* Event) {
+void TModTransmitForm::done(int Result) {
+    // FormClose: however the window closes, the event count is kept for the next time.
     try {
         SettingsFile().WriteInteger(QString::fromLatin1(kPortSection), QStringLiteral("Events"),
                                     static_cast<int>(edEvCount->Value()));
     } catch (const EIniFileException&) {
         // A read-only settings file keeps the old count; the window still closes.
     }
-    QDialog::closeEvent(Event);
+    QDialog::done(Result);
 }
 
 void TModTransmitForm::changeEvent(QEvent* Event) {
@@ -493,13 +466,15 @@ void TModTransmitForm::SetIndicatorColour(const QColor& Colour) {
     m_lamp = Colour;
     shIndicator->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour.name()));
     if (Editor) {
-        TWindowMessage message(WM_SETLINKCOLOR, 0, static_cast<qintptr>(Colour.rgb()));
+        // The colour as the system stores it: red in the lowest byte.
+        const intptr_t colour = Colour.red() | Colour.green() << 8 | Colour.blue() << 16;
+        TMessageEvent message(WM_SETLINKCOLOR, 0, colour);
         QCoreApplication::sendEvent(Editor, &message);
     }
 }
 
 void TModTransmitForm::PostToEditor(int Msg) {
-    if (Editor) QCoreApplication::postEvent(Editor, new TWindowMessage(Msg, 0, 0));
+    if (Editor) QCoreApplication::postEvent(Editor, new TMessageEvent(Msg));
 }
 
 void TModTransmitForm::ProcessMessages() {
@@ -1201,7 +1176,7 @@ bool TModTransmitForm::DownloadEvents(int Count) {
 bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWindow,
                       const TTransmitFormClass& WindowClass, QString* ConfigId, int IdLength,
                       int IdAddress, const TAccessCodeProvider& Provider, QObject* Editor) {
-    CloseTransmitForm();
+    FreeTransmitForm();
     TModTransmitForm* window = WindowClass ? WindowClass() : new TModTransmitForm();
     window->Editor = Editor;
     window->ShowSessionWindow(false, false);
@@ -1229,15 +1204,7 @@ bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWi
     return true;
 }
 
-bool IsConnected() {
-    return TransmitForm && TransmitForm->IsConnected();
-}
-
-bool IsLinkAlive() {
-    return TransmitForm && TransmitForm->LinkState();
-}
-
-void CloseTransmitForm() {
+void FreeTransmitForm() {
     TModTransmitForm* window = TransmitForm;
     if (!window) return;
     if (window->IsConnected()) {

@@ -4,7 +4,7 @@
 // reads and writes the configuration memory in blocks, the configuration identifier, the
 // clock and the event memory, and supervises the open link with a one-second timer.
 //
-// The window talks to the editor only through the three messages of TransMessages.h, sent
+// The window talks to the editor only through the three messages of QX417Messages.h, sent
 // or posted to the editor object given to OpenTransmitForm.
 #include "MAFTools2.h"
 #include "foundation/DatesTimes.h"
@@ -195,7 +195,7 @@ protected:
     TDateTime NowUTC() const;
 
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
+    void done(int Result) override;
     void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -223,9 +223,9 @@ private:
 bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWindow,
                       const TTransmitFormClass& WindowClass, QString* ConfigId, int IdLength,
                       int IdAddress, const TAccessCodeProvider& Provider, QObject* Editor);
-bool IsConnected();
-bool IsLinkAlive();
-void CloseTransmitForm();
+// Stops the supervision, disconnects and frees the window, whether connected or not. (The
+// editor's IsConnected, IsLinkAlive and CloseTransmitForm go through its transmission link.)
+void FreeTransmitForm();
 
 // Upper-case hex of Value in Digits digits.
 QString HexDigits(uint32_t Value, int Digits);

@@ -437,13 +437,11 @@ void TFDevice::FormCreate() {
     ConnectPageHandlers();
     // Pages II: outputs, events, keypads, schedule and settings.
     ConnectPagesTwo();
-    // Phone book, number lists and the key filters of the validation; the access-code
-    // button; the link over the transmission window unless one is installed.
-    RegisterNumberLists();
+    // Page checks and key filters of the validation; the access-code button and the restart
+    // of the send; the link over the transmission window unless one is installed.
+    Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };
     InstallKeyFilters();
-    if (auto* change = qobject_cast<QPushButton*>(Control(QStringLiteral("bbChangeKodDostepu"))))
-        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
-    if (!TransmitLink()) SetTransmitLink(&WindowLink());
+    InstallTransfers();
     UpdateActions();
 }
 
@@ -798,11 +796,8 @@ void TFDevice::OnControlChange(QObject* Sender) {
     // or inputs.
     if (IsUpdateLocked()) return;
     QWidget* page = PageControl->currentWidget();
-    ValidateActivePage(true);
-    if (page == tsWe || page == tsParams) {
-        ValidatePage(tsKeyboards, true, false);
-        RecomputeComplete();
-    }
+    CheckPage(page, true);
+    if (page == tsWe || page == tsParams) CheckPage(tsKeyboards, true);
 }
 
 // ---- status bar -----------------------------------------------------------------------------

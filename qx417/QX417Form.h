@@ -119,21 +119,20 @@ public:
     bool SendAll();
     bool WriteConfigId(const QString& Text);
     void bbChangeKodDostepuClick();
+    // The access-code button and the restart of the send.
+    void InstallTransfers();
     // The data control named Name, looked up once (letter case ignored), or nullptr.
     QWidget* Ctl(const QString& Name) const;
-    // Selects the page's tab, or the page itself when its tab is hidden.
-    void ShowPageOf(QWidget* Page);
     // Page states before a load: the monitoring kinds, the pages' own resets, Complete and
     // the tab icons.
     void ResetPageStates();
-    void EnableLoadedActions();
-    // Filled by the page units: their state resets and their refreshes after a load, run in
-    // the order added; the renumbering of the tab captions after a file was opened.
+    // Filled by the page units: the resets of their page states before a load, run in the
+    // order added.
     QList<std::function<void()>> PageResetHooks;
-    QList<std::function<void()>> PageRefreshHooks;
-    std::function<void()> RenumberTabsHook;
 
     // ---- page validation (validation unit) -------------------------------------------------
+    // The page check of the navigation: the page's rules, then the all-pages-valid state.
+    bool CheckPage(QWidget* Page, bool Quiet);
     // Tab icons: -1 not checked, 0 invalid, 1 valid, 2 (tsFinish) complete.
     int TabIcon(const QWidget* Page) const;
     void SetTabIcon(const QWidget* Page, int Icon);
@@ -153,23 +152,8 @@ public:
     // Input filters of the code edits and of the SMS texts, descriptions and names.
     static void OnEditSMSKeyPress(QChar& Key);
     void InstallKeyFilters();
-    // Partition 2 has an arming input line (kept by the input lines' rules).
-    bool HasArmingInput2 = false;
 
     // ---- phone book and number lists (phone book unit) -------------------------------------
-    struct TNumberListRow {
-        int Set;            // 0 monitoring, 1 user, 2 rights
-        QLineEdit* Numbers; // its Tag's low byte is the list index
-        QLineEdit* Code;    // optional
-        QCheckBox* Box;     // optional
-        QPushButton* Button;
-    };
-    QList<TNumberListRow> NumberLists;
-    void RegisterNumberLists();
-    void RegisterNumberList(int Set, QWidget* Numbers, QWidget* Code, QWidget* Box,
-                            QWidget* Button);
-    void ShowNumberList(const TNumberListRow& Row);
-    void RefreshNumberLists();
     static void ClearPhoneEntry(int E);
     static void ClearChangeMarks();
     void LoadFormFromList(const QStringList& List);
@@ -212,6 +196,7 @@ public:
     static int SignalPicture(const QString& Text);
     void ShowSignalLevel(const QString& Text);
     int SignalLevelPicture = 0;
+    void EnableLoadedActions();
     bool ConfirmRestart();
     // Applies a configuration list to the pages under the update lock and re-derives every
     // dependent control; nothing is marked as changed.
@@ -398,11 +383,6 @@ struct TFileDialogSpec {
 };
 using TFileDialogHook = std::function<QString(const TFileDialogSpec&)>;
 TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
-
-// The editor's link over the QX417 transmission window; the editor installs it at its
-// creation unless another link is installed.
-class TTransmitLink;
-TTransmitLink& WindowLink();
 
 // The program's editor, set while it exists.
 extern TFDevice* FDevice;

@@ -10,12 +10,10 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "platform/Components.h"
-#include "qx417/QX417PageBuilder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -117,54 +115,24 @@ QWidget* TFDevice::Ctl(const QString& Name) const {
     return m_controlIndex.value(key);
 }
 
-void TFDevice::ShowPageOf(QWidget* Page) {
-    const int i = PageControl->indexOf(Page);
-    if (i < 0) return;
-    if (TabBar->isTabVisible(i))
-        TabBar->setCurrentIndex(i);
-    else
-        PageControl->setCurrentIndex(i);
-}
-
 // ---- new configuration and loading ----------------------------------------------------------
 
 void TFDevice::ResetPageStates() {
     if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbBezZabezp"))))
         box->setChecked(false);
     // Every monitoring choice gets the full list of kinds and keeps what it showed.
-    QStringList names{QStringLiteral("cmTestAction")};
-    for (int n = 1; n <= 14; ++n)
-        names << QStringLiteral("cmWeRRMonA_%1").arg(n);
-    for (int m = 1; m <= 4; ++m)
-        names << QStringLiteral("cmWyRRMonA_%1").arg(m);
-    for (int n = 1; n <= 31; ++n)
-        names << QStringLiteral("cmEvRRMon_%1").arg(n);
-    for (const QString& name : names) {
-        auto* combo = qobject_cast<QComboBox*>(Ctl(name));
-        if (!combo) continue;
-        int64_t value = 0;
-        const bool had = GetComboObject(combo, value);
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        FillChoice(combo, TItems::MonitoringKinds);
-        if (!had || !SelectComboObject(combo, value)) combo->setCurrentIndex(-1);
-    }
+    RefillMonitoringKinds(true);
+    FillInputFunctions();
     for (const auto& reset : PageResetHooks)
         reset();
     SetComplete(false);
     ClearTabIcons(false);
 }
 
-void TFDevice::EnableLoadedActions() {
-    acGetAll->setEnabled(Connected);
-    acPacketList->setEnabled(true);
-    acPrint->setEnabled(true);
-}
-
 void TFDevice::ResetToDefaults(QWidget* Page) {
     const TBusyCursor busy;
     const TUpdateLock lock(this);
-    ShowPageOf(tsDevInfo);
+    SelectPage(tsDevInfo);
     TabBar->hide();
     txPanel->clear();
     QCoreApplication::processEvents();
@@ -180,10 +148,12 @@ void TFDevice::ResetToDefaults(QWidget* Page) {
     if (auto* code = Edit(this, "edKodDostepu"))
         code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
     RefreshPages();
+    // A new configuration shows no tabs until its working mode is chosen.
+    TabBar->hide();
     ClearChangeMarks();
     EnableLoadedActions();
     UpdateActions();
-    if (Page) ShowPageOf(Page);
+    if (Page) SelectPage(Page);
     QCoreApplication::processEvents();
 }
 
@@ -192,7 +162,7 @@ bool TFDevice::NewConfig(QWidget* Page) {
     Preparing = true;
     UpdateTitle(false);
     SetFileActionsEnabled(false);
-    ShowPageOf(tsDevInfo);
+    SelectPage(tsDevInfo);
     QCoreApplication::processEvents();
     try {
         ResetToDefaults(Page);
@@ -213,14 +183,15 @@ void TFDevice::RefreshPages() {
         report->setVisible(ExtendedReport);
         if (!ExtendedReport) report->setChecked(false);
     }
-    for (const auto& refresh : PageRefreshHooks)
-        refresh();
-    RefreshNumberLists();
+    // The lists show the loaded phone book, and their direction boxes follow it, before the
+    // page handlers look at the boxes.
+    RefreshListPhones();
+    DerivePages();
     ValidateAllPages();
 }
 
 void TFDevice::LoadConfigList(const QStringList* List) {
-    ShowPageOf(tsDevInfo);
+    SelectPage(tsDevInfo);
     const TUpdateLock lock(this);
     const TBusyCursor busy;
     ResetPageStates();
@@ -246,7 +217,7 @@ void TFDevice::LoadConfigList(const QStringList* List) {
     RefreshPages();
     ClearChangeMarks();
     EnableLoadedActions();
-    ShowPageOf(tsParams);
+    SelectPage(tsParams);
 }
 
 bool TFDevice::BuildConfigList(QStringList& List) {
@@ -320,7 +291,7 @@ void TFDevice::OpenConfigInteractive() {
     if (acDisconnect->isEnabled()) acDisconnect->trigger();
     if (OpenConfig(file)) {
         SetCurrentFile(file);
-        if (RenumberTabsHook) RenumberTabsHook();
+        SetupTabs();
     }
     UpdateTitle(true);
 }

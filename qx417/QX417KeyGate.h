@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "foundation/ModTools.h"
+
+#include <algorithm>
 #include <functional>
 
 // Watches one edit; Allowed gets the edit and the typed character (control keys and
@@ -34,3 +37,35 @@ inline bool IsSmsTextKey(const QLineEdit*, QChar Key) {
     const char16_t c = Key.unicode();
     return (c >= u' ' && c <= u'Z') || c == u'_' || (c >= u'a' && c <= u'z');
 }
+
+// Overtype for fixed-length codes (OverwriteKeyPress); at the end of a text shorter than the
+// field an allowed character is appended, so that an empty code can be typed.
+class TOvertypeGate : public QObject {
+public:
+    TOvertypeGate(QLineEdit* Edit, QString Allowed, bool UpperCase)
+        : QObject(Edit), m_allowed(std::move(Allowed)), m_upper(UpperCase) {
+        InstallOverwriteKeys(Edit, m_allowed, m_upper);
+        // Installed last, so it sees the keys first.
+        Edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress) return false;
+        auto* edit = static_cast<QLineEdit*>(Watched);
+        const QString typed = static_cast<QKeyEvent*>(Event)->text();
+        if (typed.isEmpty() || typed[0].unicode() < 32) return false;
+        const QChar c = typed[0];
+        const int caret = edit->cursorPosition();
+        const QString text = edit->text();
+        if (caret < text.size() || text.size() >= edit->maxLength()) return false;
+        if (m_allowed.isEmpty() ? c.unicode() < 32 : !m_allowed.contains(c)) return true;
+        edit->setText(text + (m_upper ? c.toUpper() : c));
+        edit->setCursorPosition(caret + 1 >= edit->maxLength() ? 0 : caret + 1);
+        return true;
+    }
+
+private:
+    QString m_allowed;
+    bool m_upper;
+};

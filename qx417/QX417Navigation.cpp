@@ -10,6 +10,8 @@
 #include "platform/Tag.h"
 #include "platform/Win1250.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -126,6 +129,44 @@ QPixmap LevelPixmap(int Picture) {
     }
     return pixmap;
 }
+
+// Resizing the scroll box runs the form's resize handling.
+class TResizeWatch : public QObject {
+public:
+    TResizeWatch(QWidget* Watched, TFDevice* Form) : QObject(Watched), m_form(Form) {
+        Watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Resize) m_form->FormResize();
+        return false;
+    }
+
+private:
+    TFDevice* m_form;
+};
+
+// A focused check box is green; on leaving it takes its parent's colour again.
+class TFocusColour : public QObject {
+public:
+    explicit TFocusColour(QCheckBox* Box) : QObject(Box) { Box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* box = static_cast<QCheckBox*>(Watched);
+        if (Event->type() == QEvent::FocusIn) {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, QColor(0x008000));
+            box->setPalette(palette);
+            box->setAutoFillBackground(true);
+        } else if (Event->type() == QEvent::FocusOut) {
+            box->setAutoFillBackground(false);
+            box->setPalette(box->parentWidget()->palette());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -275,7 +316,6 @@ void TFDevice::ApplyWorkMode() {
     if (Hooks.ArrangeEventPanels) Hooks.ArrangeEventPanels();
     for (int i = 0; i < Inputs; ++i)
         UpdateInputNotifications(i);
-    UpdateArmingSummary();
 }
 
 void TFDevice::ApplyModeDefaults() {
@@ -344,7 +384,11 @@ void TFDevice::SelectPage(QWidget* Page) {
         EndUpdate();
     }
     TabBar->setCurrentIndex(i);
-    if (PageControl->currentIndex() == i) PageControlChange();
+    // A tab bar keeps its current tab while a page without a tab is shown.
+    if (PageControl->currentIndex() == i)
+        PageControlChange();
+    else
+        PageControl->setCurrentIndex(i);
 }
 
 void TFDevice::bbForwardClick() {
@@ -463,8 +507,11 @@ void TFDevice::rgTrybKomClick() {
 void TFDevice::FormResize() {
     const QSize client = sbMain->viewport()->size();
     if (InitialClientHeight == 0) InitialClientHeight = client.height();
-    PageControl->setMinimumSize(std::max(client.width(), InitialClientWidth),
-                                std::max(client.height(), InitialClientHeight));
+    // Never below what the pages need, so that the scroll box scrolls instead.
+    const QSize need = PageControl->layout() ? PageControl->layout()->minimumSize()
+                                             : PageControl->minimumSizeHint();
+    PageControl->setMinimumSize(std::max({client.width(), InitialClientWidth, need.width()}),
+                                std::max({client.height(), InitialClientHeight, need.height()}));
     TabBar->setFixedWidth(std::max(0, TabBar->parentWidget()->width() - TabBar->x()));
 }
 
@@ -527,16 +574,18 @@ void TFDevice::LoadPages(const QStringList& List) {
 
 void TFDevice::DerivePages() {
     BeginUpdate();
+    // The direction boxes first: the rows depend on them.
+    RefreshListPhones();
     ApplyWorkMode();
     DeriveDownloading();
     cbUzyjAPN2Click();
     rgModeClick();
     rgTrybKomClick();
-    RefreshListPhones();
     for (int i = 0; i < Inputs; ++i) {
         UpdateInputNotifications(i);
         ColourInputRow(i);
     }
+    DerivePagesTwo(); // outputs, events, keypads, schedule and settings
     TabBar->setVisible(true);
     SetupTabs();
     EndUpdate();
@@ -551,6 +600,9 @@ void TFDevice::ConnectPageHandlers() {
             this, [this] { rgModeClick(); });
     connect(qobject_cast<TRadioGroup*>(Control(QStringLiteral("rgTrybKom"))), &TRadioGroup::Clicked,
             this, [this] { rgTrybKomClick(); });
+    new TResizeWatch(sbMain, this);
+    for (QCheckBox* box : PageControl->findChildren<QCheckBox*>())
+        new TFocusColour(box);
     ConnectParamsHandlers();
     ConnectInputHandlers();
 }

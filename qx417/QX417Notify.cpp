@@ -154,7 +154,8 @@ void TFDevice::EditListPhones(int Set, QLineEdit* PhonesEdit, QWidget* Panel, QP
         lines.append({entry.Number + QLatin1Char('=') + entry.Description, flags});
     }
     // 3, 4.
-    const bool family = IndexInFamily(PhonesEdit) >= 0;
+    const QString familyKey = FamilyKey(PhonesEdit->objectName());
+    const bool family = Families.Exists(familyKey);
     const int result = EditNumberList(lines, PhoneBookSize, family);
     if (result != NumberListOK && result != NumberListMultiple) return;
     // 5.
@@ -181,9 +182,9 @@ void TFDevice::EditListPhones(int Set, QLineEdit* PhonesEdit, QWidget* Panel, QP
     if (result == NumberListOK) {
         apply(index);
     } else {
-        for (int i = 0;; ++i) {
+        const int count = family ? Families.Count(familyKey) : 0;
+        for (int i = 0; i < count; ++i) {
             QWidget* edit = MemberOf(PhonesEdit, i);
-            if (!edit) break;
             QWidget* button = Button ? MemberOf(Button, i) : nullptr;
             if (Panel && !IsInside(edit, Panel)) continue;
             if (button && !button->isEnabled()) continue;

@@ -195,19 +195,19 @@ void TFDevice::ConnectParamsHandlers() {
         new TKeyGate(qobject_cast<QLineEdit*>(Control(QLatin1String(name))), IsSmsTextKey);
     auto* access = qobject_cast<QLineEdit*>(Control(QStringLiteral("edKodDostepu")));
     access->setMaxLength(4);
-    InstallOverwriteKeys(access, QString(), true);
+    new TOvertypeGate(access, QString(), true);
     connect(access, &QLineEdit::textChanged, this, [this] {
         if (Hooks.CheckPage) Hooks.CheckPage(tsKeyboards, true);
     });
     auto* key = qobject_cast<QLineEdit*>(Control(QStringLiteral("edCipherKey")));
     key->setMaxLength(CipherKeyDigits);
-    InstallOverwriteKeys(key, QStringLiteral("0123456789ABCDEFabcdef"), true);
+    new TOvertypeGate(key, QStringLiteral("0123456789ABCDEFabcdef"), true);
     key->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     connect(key, &QLineEdit::textEdited, this, [this, key] { ReportChange(key); });
     connect(key, &QLineEdit::editingFinished, this, [this] { HexKodExit(); });
     auto* pin = qobject_cast<QLineEdit*>(Control(QStringLiteral("edPIN")));
     pin->setMaxLength(4);
-    InstallOverwriteKeys(pin, QStringLiteral("0123456789"), false);
+    new TOvertypeGate(pin, QStringLiteral("0123456789"), false);
     pin->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     new TSelectFirst(pin);
     for (const char* name : {"edHasloAPN1", "edHasloAPN2"})

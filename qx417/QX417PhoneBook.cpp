@@ -1,27 +1,20 @@
-// The phone book of the editor and its number lists: the registry of the number-list edits,
-// how a list is shown, and the phone book's lines in a configuration list.
+// The phone book of the editor: its entries cleared, their change marks, and the phone book's
+// lines in a configuration list with the corrections made on loading.
 #include "QX417Defs.h"
 #include "QX417Form.h"
 
 #include "foundation/CommonTools.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
-#include "platform/Tag.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
 constexpr int ListIndexCount = 67; // list indexes 0 to 66 are stored; 67 never is
 constexpr int NumberLength = 13;
 constexpr int DescriptionLength = 19;
-
-TFlagCollection& SetOf(TPhoneEntry& Entry, int Set) {
-    return Set == 0 ? Entry.MonitoringSet : Set == 1 ? Entry.UserSet : Entry.RightsSet;
-}
 
 bool HasAnyFlag(const TPhoneEntry& Entry) {
     return !Entry.MonitoringSet.IsEmpty() || !Entry.UserSet.IsEmpty() || !Entry.RightsSet.IsEmpty();
@@ -40,83 +33,6 @@ private:
 };
 
 } // namespace
-
-void TFDevice::RegisterNumberList(int Set, QWidget* Numbers, QWidget* Code, QWidget* Box,
-                                  QWidget* Button) {
-    NumberLists.append({Set, qobject_cast<QLineEdit*>(Numbers), qobject_cast<QLineEdit*>(Code),
-                        qobject_cast<QCheckBox*>(Box), qobject_cast<QPushButton*>(Button)});
-}
-
-void TFDevice::RegisterNumberLists() {
-    NumberLists.clear();
-    auto c = [this](const QString& Name) { return Ctl(Name); };
-    auto m = [this](const char* Key, int N) {
-        return Ctl(QLatin1String(Key) + QLatin1Char('_') + QString::number(N));
-    };
-    const struct {
-        const char* Numbers;
-        const char* Box;
-        const char* Button;
-    } rights[] = {{"edSBNumZdalny1", nullptr, "bbZdalny1"},
-                  {"edSBNumZdalny2", nullptr, "bbZdalny2"},
-                  {"edSBNumOdsylanieSMS1", nullptr, "bbOdsylanieSMS1"},
-                  {"edSBNumOdsylanieSMS2", nullptr, "bbOdsylanieSMS2"},
-                  {"edSBNumNasluch", "cbNasluch", "bbNasluch"},
-                  {"edSBNumRetransmSMS", "cbRetransmSMS", "bbRetransmSMS"},
-                  {"edSBNumDownloading", nullptr, "bbDownloading"}};
-    for (const auto& r : rights)
-        RegisterNumberList(2, c(QLatin1String(r.Numbers)), nullptr,
-                           r.Box ? c(QLatin1String(r.Box)) : nullptr, c(QLatin1String(r.Button)));
-    RegisterNumberList(0, c(QStringLiteral("edSBNumTest")), c(QStringLiteral("edSBKod8")), nullptr,
-                       c(QStringLiteral("bbTest")));
-    for (int n = 1; n <= 31; ++n) {
-        RegisterNumberList(0, m("edEvSBMon", n), n < 31 ? m("edEvSMS", n) : nullptr, nullptr,
-                           m("bbEvMon", n));
-        RegisterNumberList(1, m("edEvSBCLn", n), nullptr, nullptr, m("bbEvCln", n));
-    }
-    for (int n = 1; n <= 14; ++n) {
-        RegisterNumberList(0, m("edSBNumA", n), m("edSBLongWeA", n), m("cbWeA", n), m("bbWeA", n));
-        RegisterNumberList(0, m("edSBNumP", n), m("edSBLongWeP", n), m("cbWeP", n), m("bbWeP", n));
-        RegisterNumberList(1, m("edSBClnNumA", n), nullptr, m("cbClnWeA", n), m("bbClnWeA", n));
-        RegisterNumberList(1, m("edSBClnNumP", n), nullptr, m("cbClnWeP", n), m("bbClnWeP", n));
-    }
-    for (int n = 1; n <= 4; ++n) {
-        RegisterNumberList(0, m("edSBNWyA", n), m("edSBLongWyA", n), m("cbWyA", n), m("bbWyA", n));
-        RegisterNumberList(0, m("edSBNWyP", n), m("edSBLongWyP", n), m("cbWyP", n), m("bbWyP", n));
-        RegisterNumberList(1, m("edSBClnNumWyA", n), nullptr, m("cbClnWyA", n), m("bbClnWyA", n));
-        RegisterNumberList(1, m("edSBClnNumWyP", n), nullptr, m("cbClnWyP", n), m("bbClnWyP", n));
-        RegisterNumberList(2, m("edWyNum", n), nullptr, nullptr, m("bbWyNum", n));
-    }
-}
-
-void TFDevice::ShowNumberList(const TNumberListRow& Row) {
-    if (!Row.Numbers) return;
-    const int index = GetTag(Row.Numbers) & 0xFF;
-    QString first, all;
-    int count = 0;
-    for (TPhoneEntry& entry : PhoneBook) {
-        if (!SetOf(entry, Row.Set).IsSet(index)) continue;
-        if (count == 0)
-            first = entry.Number;
-        else
-            all += QLatin1Char('\r');
-        all += entry.Number;
-        ++count;
-    }
-    if (Row.Box) {
-        const QSignalBlocker quiet(Row.Box);
-        Row.Box->setChecked(count > 0 || (Row.Code && !Row.Code->text().isEmpty()));
-    }
-    Row.Numbers->setText(first);
-    Row.Numbers->setToolTip(all);
-    // The button's glyph follows the count (none, one, several).
-    if (Row.Button) Row.Button->setProperty("NumberCount", count);
-}
-
-void TFDevice::RefreshNumberLists() {
-    for (const TNumberListRow& row : NumberLists)
-        ShowNumberList(row);
-}
 
 void TFDevice::ClearPhoneEntry(int E) {
     TPhoneEntry& entry = PhoneBook[static_cast<size_t>(E - 1)];

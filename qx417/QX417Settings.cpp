@@ -338,13 +338,7 @@ void TFDevice::ConnectPagesTwo() {
         FillAllFollowedLinesPlain();
         FillOutputFunctions(true, -1);
         FillAllOutputPartitions(true);
-        FillInputFunctions();
         LooseSpinRanges();
-    });
-    // After a load: the derivations of the pages of the first half, then of these.
-    PageRefreshHooks.append([this] {
-        DerivePages();
-        DerivePagesTwo();
     });
     FillAllFollowedLinesPlain();
     FillOutputFunctions(true, -1);

@@ -110,7 +110,6 @@ TQX417TransmitForm::TQX417TransmitForm() {
                          "nowych ustawień. W czasie restartu nastąpi przerwa w połączeniu "
                          "trwająca do 15s."));
     txRestart->hide();
-    edEvCount->SetValue(5);
     connect(Button1, &QPushButton::clicked, this, &TQX417TransmitForm::Button1Click);
 }
 

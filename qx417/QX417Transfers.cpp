@@ -1,6 +1,6 @@
 // Device transfers of the editor: the whole configuration read from the device or sent to it
 // with the checks before sending, the configuration identifier in the device, the change of
-// the access code; and the editor's link over the QX417 transmission window.
+// the access code.
 #include "QX417Defs.h"
 #include "QX417Form.h"
 #include "QX417Link.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace {
@@ -26,61 +27,6 @@ constexpr int RestartWaitNetwork = 90; // s, otherwise
 TQX417TransmitForm* Window() {
     return dynamic_cast<TQX417TransmitForm*>(TransmitForm);
 }
-
-// ---- the editor's link over the transmission window -----------------------------------------
-
-class TWindowLink : public TTransmitLink {
-public:
-    bool Open(const TOpenTransmitRequest& Request) override {
-        CloseTransmitForm();
-        const auto code = Request.AccessCode;
-        return OpenTransmitForm(
-            static_cast<uint16_t>(Request.ProtocolId), Request.Params, Request.ShowWindow,
-            [] { return new TQX417TransmitForm(); }, Request.DeviceConfigId, Request.ConfigIdLength,
-            Request.ConfigIdAddress, [code](QString& Code) { Code = code ? code() : QString(); },
-            Request.Editor);
-    }
-    bool Exists() const override { return TransmitForm != nullptr; }
-    bool IsConnected() const override { return TransmitForm && TransmitForm->IsConnected(); }
-    bool IsLinkAlive() const override { return TransmitForm && TransmitForm->LinkState(); }
-    void Close() override {
-        TModTransmitForm* window = TransmitForm;
-        if (!window) return;
-        if (window->IsConnected()) {
-            window->StopSupervision(true);
-            window->Disconnect();
-        }
-        // The window may be inside one of its own waits; it goes when control is back in
-        // the event loop.
-        TransmitForm = nullptr;
-        window->hide();
-        window->deleteLater();
-    }
-    uint16_t Transport() const override { return TransmitForm ? TransmitForm->Transport() : 0; }
-    TDeviceStatusView Status() const override {
-        TDeviceStatusView view;
-        const TQX417TransmitForm* window = Window();
-        if (!window || !window->DeviceStatus.Valid) return view;
-        const TDeviceStatus& s = window->DeviceStatus;
-        view.Valid = true;
-        view.GsmLevel = s[sfGsmLevel];
-        view.GsmMax = s[sfGsmMaxLevel];
-        view.IP = s[sfOwnIP];
-        view.IMEI = s[sfIMEI];
-        view.Inputs = s[sfInputs];
-        view.Outputs = s[sfOutputs];
-        view.Arm1 = s[sfArming1];
-        view.Arm2 = s[sfArming2];
-        view.Battery = s[sfBattery];
-        return view;
-    }
-    void FinishSession() override {
-        if (TransmitForm) TransmitForm->FinishSession();
-    }
-    void ShowSessionWindow() override {
-        if (TransmitForm) TransmitForm->ShowSessionWindow(true, true);
-    }
-};
 
 // Enables the editor again when the scope ends, also when an error passes through.
 class TEnableAtEnd {
@@ -99,11 +45,6 @@ QLineEdit* Edit(const TFDevice* Form, const char* Name) {
 }
 
 } // namespace
-
-TTransmitLink& WindowLink() {
-    static TWindowLink link;
-    return link;
-}
 
 // ---- reading --------------------------------------------------------------------------------
 
@@ -156,7 +97,7 @@ bool TFDevice::ReadAllInteractive() {
         ok = ReadAll();
         if (ok) {
             SetCurrentFile(QString());
-            if (RenumberTabsHook) RenumberTabsHook();
+            SetupTabs();
             UpdateRequiredMarks();
         }
     }
@@ -248,10 +189,7 @@ bool TFDevice::SendAll() {
         }
         if (result) {
             ClearChangeMarks();
-            TQX417TransmitForm* window = Window();
-            if (!window || !window->RestartDevice())
-                ShowError(QStringLiteral("Restart urządzenia nie powiódł się. Nowa konfiguracja "
-                                         "może nie działać poprawnie."));
+            ConfirmRestart();
             if (TransmitForm && (TransmitForm->Connection.Flags & 0x01)) {
                 const int answer = RunMessageBox(
                     {TMsgKind::Warning, sCaptionWarning,
@@ -281,6 +219,12 @@ bool TFDevice::SendAll() {
     }
     finish();
     return result;
+}
+
+void TFDevice::InstallTransfers() {
+    Hooks.RestartDevice = [] { return Window() && Window()->RestartDevice(); };
+    if (auto* change = qobject_cast<QPushButton*>(Ctl(QStringLiteral("bbChangeKodDostepu"))))
+        connect(change, &QPushButton::clicked, this, [this] { bbChangeKodDostepuClick(); });
 }
 
 // ---- access code ----------------------------------------------------------------------------

@@ -228,6 +228,12 @@ bool TFDevice::ValidatePage(QWidget* Page, bool Quiet, bool All) {
     return valid;
 }
 
+bool TFDevice::CheckPage(QWidget* Page, bool Quiet) {
+    const bool valid = ValidatePage(Page, Quiet, false);
+    RecomputeComplete();
+    return valid;
+}
+
 bool TFDevice::ValidateActivePage(bool Quiet) {
     const bool valid = ValidatePage(PageControl->currentWidget(), Quiet, false);
     RecomputeComplete();
@@ -514,7 +520,7 @@ bool TFDevice::KeypadsValid(bool Quiet) {
         }
     }
     if (ItemIndex(Ctl(QStringLiteral("rgMode"))) != 0 &&
-        ItemIndex(Ctl(QStringLiteral("vLiczbaStref"))) == 1 && !HasArmingInput2) {
+        ItemIndex(Ctl(QStringLiteral("vLiczbaStref"))) == 1 && !Partition2HasArming) {
         bool zone2 = false;
         for (int n = 1; n <= 20; ++n)
             if (TextOf(m("edKbKod", n)) != QLatin1String("0000") &&

@@ -55,10 +55,15 @@ TCom::TCom(const std::string& Path, TComBuild Build, std::chrono::milliseconds S
     if (Path.empty()) return;
     const int fd = open(Path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
-    // Another opener of the same device is refused: by the terminal's exclusive mode for
-    // ordinary users and by the lock for everyone.
-    if (!isatty(fd) || ioctl(fd, TIOCEXCL) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (isatty(fd)) ioctl(fd, TIOCNXCL);
+    // Another opener of the same device is refused: by the lock for everyone and by the
+    // terminal's exclusive mode for ordinary users. The lock comes first, so that a refused
+    // opener never touches the exclusive mode of the one that holds the port.
+    if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return;
+    }
+    if (ioctl(fd, TIOCEXCL) != 0) {
+        flock(fd, LOCK_UN);
         close(fd);
         return;
     }

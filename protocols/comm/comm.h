@@ -1,7 +1,7 @@
 #pragma once
 // The serial port of the serial protocol libraries: exclusive open, raw line settings,
-// purge, and exact-count reads and writes with the time-out model of the libraries' first
-// platform (a total time-out per call and an interval time-out between received bytes).
+// purge, and exact-count reads and writes with the Windows time-out model (a total time-out
+// per call and an interval time-out between received bytes).
 #include <chrono>
 #include <cstdint>
 #include <string>

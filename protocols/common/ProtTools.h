@@ -33,3 +33,11 @@ template <class R, class F> R Guarded(R Failure, F&& Body) noexcept {
         return Failure;
     }
 }
+
+// The same for an export without a result.
+template <class F> void Guarded(F&& Body) noexcept {
+    try {
+        Body();
+    } catch (...) {
+    }
+}

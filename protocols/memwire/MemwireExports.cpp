@@ -8,17 +8,11 @@ TOLVERN_EXPORT TLibraryIdInfo TL_GetTolvLibraryInfo() {
 }
 
 TOLVERN_EXPORT void PL_CloseConnections() {
-    Guarded(0, [] {
-        MemwireLibrary().Close();
-        return 0;
-    });
+    Guarded([] { MemwireLibrary().Close(); });
 }
 
 TOLVERN_EXPORT void PL_GetResultDesc(std::string* Desc, int32_t Code) {
-    Guarded(0, [&] {
-        MemwireLibrary().GetResultDesc(Desc, Code);
-        return 0;
-    });
+    Guarded([&] { MemwireLibrary().GetResultDesc(Desc, Code); });
 }
 
 TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Version) {

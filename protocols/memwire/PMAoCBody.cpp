@@ -58,10 +58,14 @@ void TMemwireLibrary::Close() {
 }
 
 int32_t TMemwireLibrary::DoCommSession(const TSessionArgs& Args, std::string* Answer) {
-    if (!m_port) return maWriteError;
+    // Arguments are checked before the connection, as in the network library.
     if (Args.Cmd.size() != 2 || Args.Resp.size() != 2 ||
         (!Args.Code.empty() && Args.Code.size() != 4))
         return maBadArguments;
+    // A CR inside the request would end it early and start a second one at the device.
+    const auto hasCR = [](const std::string& s) { return s.find('\r') != std::string::npos; };
+    if (hasCR(Args.Cmd) || hasCR(Args.Code) || hasCR(Args.Data)) return maBadArguments;
+    if (!m_port) return maWriteError;
     // The answer is built in a copy, so that a failed or send-only exchange leaves the
     // caller's string as it was.
     std::string answer = Answer ? *Answer : std::string();

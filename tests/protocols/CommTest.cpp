@@ -109,7 +109,10 @@ TEST_F(CommTest, OpenIsExclusiveUntilClosed) {
     ASSERT_TRUE(first.IsOpen());
     TCom second(device.SlavePath(), TComBuild::Newer, 0ms);
     EXPECT_FALSE(second.IsOpen());
+    // The refused opener left the holder's exclusive mode alone.
+    EXPECT_TRUE(device.SlaveExclusive());
     first.Close();
+    EXPECT_FALSE(device.SlaveExclusive());
     TCom third(device.SlavePath(), TComBuild::Newer, 0ms);
     EXPECT_TRUE(third.IsOpen());
 }

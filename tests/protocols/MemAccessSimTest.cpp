@@ -100,4 +100,23 @@ TEST_F(MemAccessSimTest, TheAccessCodeIsTheFirstFourBytesOfMemory) {
     EXPECT_EQ(device.Requests().back(), "07");
 }
 
+TEST_F(MemAccessSimTest, ADelayedReplyWithinTheTimeOutStillCounts) {
+    device.SetReplyDelay(std::chrono::milliseconds(50));
+    std::string answer;
+    EXPECT_EQ(Run({"0A", "0B", kCode, 8, 0, "", -1}, &answer), 0);
+    EXPECT_EQ(device.RequestCount(), 1u);
+}
+
+// After a number of replies the link is cut: the device hears but no longer answers.
+TEST_F(MemAccessSimTest, ACutLinkFallsSilent) {
+    device.CutAfter(1);
+    std::string answer;
+    EXPECT_EQ(Run({"0E", "0F", kCode, 159, 0x10, "", -1}, &answer), 0);
+    TCall poll = {"0E", "0F", kCode, 159, 0x02 | 0x10, "", -1};
+    EXPECT_EQ(Run(poll), 0);
+    poll.Flags = 0x04 | 0x10;
+    EXPECT_EQ(Run(poll, &answer), 2);
+    EXPECT_TRUE(device.WaitForRequests(2, std::chrono::seconds(5)));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "CableLibrary.h"
 #include "protocols/comm/comm.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,14 +96,17 @@ TEST_P(CableLibraryTest, NothingWorksBeforeAnOpen) {
     if (cable->Interface >= 4) {
         EXPECT_FALSE(cable->Lib.PL_Connected());
     }
+    // The arguments are checked before the connection.
+    EXPECT_EQ(cable->Session({"0A", "0B", "123", 8, 0, "", -1}, &answer), 8);
 }
 
 TEST_P(CableLibraryTest, MalformedCodesAreRefusedWithoutAnExchange) {
     ASSERT_TRUE(cable->Open(kPort));
     const TCall bad[] = {
-        {"0A", "0B", "123", 8, 0, "", -1}, {"0A", "0B", "12345", 8, 0, "", -1},
-        {"A", "0B", kCode, 8, 0, "", -1},  {"0A", "0B0", kCode, 8, 0, "", -1},
-        {"", "0B", kCode, 8, 0, "", -1},
+        {"0A", "0B", "123", 8, 0, "", -1},  {"0A", "0B", "12345", 8, 0, "", -1},
+        {"A", "0B", kCode, 8, 0, "", -1},   {"0A", "0B0", kCode, 8, 0, "", -1},
+        {"", "0B", kCode, 8, 0, "", -1},    {"0A", "0B", kCode, 8, 0, "\r14", -1},
+        {"\r1", "0B", kCode, 8, 0, "", -1}, {"0A", "0B", "12\r4", 8, 0, "", -1},
     };
     std::string answer = "kept";
     for (const TCall& c : bad)
@@ -173,6 +177,9 @@ TEST_P(CableLibraryTest, FaultyRepliesGiveTheirCodes) {
         const int result = cable->Session(GetTime(), f.AnswerWanted ? &answer : nullptr);
         EXPECT_EQ(result, Is("Memwire") ? f.Memwire : Is("Memwire4") ? f.Memwire4 : f.Memwire5);
         const size_t attempts = Is("Memwire") && result != 0 ? f.MemwireRequests : 1;
+        // Memwire reads the rest of a rejected reply as its next reply, so it can return
+        // before the device has taken its last request off the line.
+        device.WaitForRequests(attempts, std::chrono::milliseconds(500));
         EXPECT_EQ(device.RequestCount(), attempts);
         EXPECT_EQ(answer, result == 0 ? "386d4380" : "kept");
     }

@@ -32,9 +32,15 @@ void ExpectSameAfterReopen(TFDevice& Form, const QString& First, const QString& 
     ASSERT_TRUE(Form.SaveConfig(Second, true));
     const QStringList a = Lines(First);
     const QStringList b = Lines(Second);
-    EXPECT_EQ(a.size(), b.size());
-    for (int i = 0; i < std::min(a.size(), b.size()); ++i)
-        EXPECT_EQ(a[i].toStdString(), b[i].toStdString());
+    for (const QString& line : a)
+        EXPECT_TRUE(b.contains(line)) << "lost: " << line.toStdString();
+    for (const QString& line : b)
+        EXPECT_TRUE(a.contains(line)) << "new: " << line.toStdString();
+    // The order of the lines follows the order of the controls, which the shown page changes.
+    QStringList sortedA = a, sortedB = b;
+    sortedA.sort();
+    sortedB.sort();
+    EXPECT_EQ(sortedA, sortedB);
 }
 
 TEST_F(RoundTrip, TheDefaultConfigurationSavesBackUnchanged) {
@@ -89,15 +95,27 @@ void EditThesePages(TFDevice& Form) {
         ChangeEveryField(Form, Form.*page, 0);
     // Every list the edits opened gets a number, as the page check asks.
     PhoneBook[0].Number = QStringLiteral("600700800");
-    for (const TFDevice::TNumberListRow& row : Form.NumberLists) {
-        if (!row.Button->isEnabled() || !ShownOnPage(row.Button, &Form)) continue;
-        const int list = GetTag(row.Numbers) & 0xFF;
-        (row.Set == 0   ? PhoneBook[0].MonitoringSet
-         : row.Set == 1 ? PhoneBook[0].UserSet
-                        : PhoneBook[0].RightsSet)
+    for (QWidget* w : FormComponents(&Form)) {
+        auto* numbers = qobject_cast<QLineEdit*>(w);
+        if (!numbers || !numbers->isReadOnly() || !(GetTag(w) & tfSelfHandled) ||
+            !numbers->isEnabled() || !ShownOnPage(numbers, &Form))
+            continue;
+        const int list = GetTag(w) & 0xFF;
+        const QString name = w->objectName();
+        const bool user = name.startsWith(QLatin1String("edSBClnNum")) ||
+                          name.startsWith(QLatin1String("edEvSBCLn"), Qt::CaseInsensitive);
+        const bool rights = name.startsWith(QLatin1String("edWyNum")) ||
+                            name.startsWith(QLatin1String("edSBNumZdalny")) ||
+                            name.startsWith(QLatin1String("edSBNumNasluch")) ||
+                            name.startsWith(QLatin1String("edSBNumRetransmSMS")) ||
+                            name.startsWith(QLatin1String("edSBNumOdsylanieSMS")) ||
+                            name.startsWith(QLatin1String("edSBNumDownloading"));
+        (user     ? PhoneBook[0].UserSet
+         : rights ? PhoneBook[0].RightsSet
+                  : PhoneBook[0].MonitoringSet)
             .SetFlag(list);
     }
-    Form.RefreshNumberLists();
+    Form.RefreshListPhones();
 }
 
 TEST_F(RoundTrip, EveryEditedFieldOfThesePagesSavesBackUnchanged) {

@@ -3,7 +3,7 @@
 #include "foundation/Folders.h"
 #include "foundation/ProtTools.h"
 #include "qx417/QX417Defs.h"
-#include "qx417/TransMessages.h"
+#include "qx417/QX417Messages.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -32,15 +32,24 @@ int TStandInEditor::Count(int Msg) const {
     return n;
 }
 
+namespace {
+
+// The lamp colour as the message carries it: red in the lowest byte.
+QColor ColourOf(qintptr Value) {
+    return QColor(Value & 0xFF, Value >> 8 & 0xFF, Value >> 16 & 0xFF);
+}
+
+} // namespace
+
 QColor TStandInEditor::LastLampColour() const {
     for (auto it = Received.crbegin(); it != Received.crend(); ++it)
-        if (it->Msg == WM_SETLINKCOLOR) return QColor::fromRgb(static_cast<QRgb>(it->LParam));
+        if (it->Msg == WM_SETLINKCOLOR) return ColourOf(it->LParam);
     return {};
 }
 
 bool TStandInEditor::LampWas(const QColor& Colour) const {
     for (const TReceived& r : Received)
-        if (r.Msg == WM_SETLINKCOLOR && static_cast<QRgb>(r.LParam) == Colour.rgb()) return true;
+        if (r.Msg == WM_SETLINKCOLOR && ColourOf(r.LParam) == Colour) return true;
     return false;
 }
 
@@ -54,8 +63,8 @@ QStringList TStandInEditor::PanelTexts() const {
 bool TStandInEditor::event(QEvent* Event) {
     const int type = static_cast<int>(Event->type());
     if (type != WM_SETLINKCOLOR && type != WM_STATUSCHANGED && type != WM_LINKLOST)
-        return QObject::event(Event);
-    const auto* message = static_cast<TWindowMessage*>(Event);
+        return QWidget::event(Event);
+    const auto* message = static_cast<TMessageEvent*>(Event);
     Received.append({type, message->LParam});
     if (type == WM_STATUSCHANGED) UpdateStatusBar();
     if (type == WM_LINKLOST) CloseTransmitForm();
@@ -117,7 +126,8 @@ void TFakeClock::Advance(int Ms) {
 
 // ---- session --------------------------------------------------------------------------------
 
-TTransmitSession::TTransmitSession(uint32_t Baud) {
+TTransmitSession::TTransmitSession(uint32_t Baud)
+    : m_previousLink(SetTransmitLink(&QX417TransmitLink())) {
     InitQX417Defs();
     // The library finds its settings file and the COM port link in the program's folder.
     setenv("TOLVERN_APP_DIR", Folder.path().c_str(), 1);
@@ -140,21 +150,26 @@ TTransmitSession::TTransmitSession(uint32_t Baud) {
 }
 
 TTransmitSession::~TTransmitSession() {
-    CloseTransmitForm();
+    FreeTransmitForm();
     DeleteFreed();
     TransmitModalRunner() = [](QDialog* Window) { return Window->exec(); };
     SetDumpFileName(QString());
     Device.Stop();
     unsetenv("TOLVERN_APP_DIR");
+    SetTransmitLink(m_previousLink);
 }
 
 bool TTransmitSession::Connect(QString* ConfigId) {
-    TConnectionParams params{};
-    params.LocalPort = 1;
-    const bool ok = OpenTransmitForm(
-        PROT_MEMCABLE, params, false, [] { return new TQX417TransmitForm; }, ConfigId,
-        MemoryMap.ConfigIdLength, MemoryMap.ConfigIdAddress,
-        [this](QString& Code) { Code = AccessCode; }, &Editor);
+    TOpenTransmitRequest request;
+    request.ProtocolId = PROT_MEMCABLE;
+    request.Params.LocalPort = 1;
+    request.ShowWindow = false;
+    request.ConfigIdAddress = MemoryMap.ConfigIdAddress;
+    request.ConfigIdLength = ConfigId ? MemoryMap.ConfigIdLength : 0;
+    request.DeviceConfigId = ConfigId;
+    request.AccessCode = [this] { return AccessCode; };
+    request.Editor = &Editor;
+    const bool ok = TransmitLink()->Open(request);
     QCoreApplication::processEvents();
     return ok;
 }

@@ -6,18 +6,20 @@
 #include "MemAccessSim.h"
 #include "TestPaths.h"
 #include "qx417/QX417Trans.h"
+#include "qx417/QX417TransLink.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QList>
 #include <QStatusBar>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
 
 // Receives the window's messages as the editor does: the lamp colour, the status shown on a
 // status bar, the link loss answered by closing the window.
-class TStandInEditor : public QObject {
+class TStandInEditor : public QWidget {
 public:
     TStandInEditor();
     ~TStandInEditor() override;
@@ -65,7 +67,7 @@ public:
     explicit TTransmitSession(uint32_t Baud = 0);
     ~TTransmitSession();
 
-    // OpenTransmitForm as the editor calls it, with the default access code.
+    // The editor's connect through the program's transmission link, with the access code.
     bool Connect(QString* ConfigId = nullptr);
     TQX417TransmitForm* Window() const;
     // The requests of one command, in order.
@@ -79,4 +81,7 @@ public:
     QString AccessCode = QStringLiteral("D4B8");
     // The status lines of each window that stayed up modally, in order.
     QList<QStringList> ModalLogs;
+
+private:
+    TTransmitLink* m_previousLink;
 };

@@ -5,11 +5,15 @@
 #include "TransmitFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
+#include "foundation/Folders.h"
+#include "foundation/ProtTools.h"
+#include "platform/SpinEdit.h"
 #include "qx417/QX417Defs.h"
-#include "qx417/TransMessages.h"
+#include "qx417/QX417Messages.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTableView>
@@ -36,6 +40,14 @@ protected:
                              *done = true;
                              Action();
                          });
+    }
+
+    // The Esc key reaches a control of the window once the block is done.
+    void PressEscAfterBlock(int Block, QWidget* Target) {
+        AtProgress(Block, [Target] {
+            QCoreApplication::postEvent(
+                Target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
     }
 
     TFakeClock clock;
@@ -72,6 +84,26 @@ TEST_F(TransmitTest, AnotherDeviceTypeIsRefused) {
     EXPECT_EQ(session.ModalLogs[0].back(),
               QString::fromUtf8("Odczyt wersji: <-- Niewłaściwe urządzenie (ID:002A)-->"));
     EXPECT_TRUE(session.RequestsOf("01").empty());
+}
+
+TEST_F(TransmitTest, WithoutAMatchingLibraryNothingIsOpened) {
+    const struct {
+        uint16_t ProtocolId;
+        bool Libraries;
+        const char* Error;
+    } cases[] = {
+        {PROT_MEMNET, true, "Brak odpowiedniego protokołu transmisji!"},
+        {PROT_MEMCABLE, false, "Brak bibliotek obsługi transmisji!"},
+    };
+    for (const auto& c : cases) {
+        if (!c.Libraries) ProtLibraries.clear();
+        ScriptedMessages shown;
+        EXPECT_FALSE(OpenTransmitForm(c.ProtocolId, TConnectionParams{}, false, {}, nullptr, 0, 0,
+                                      {}, &session.Editor));
+        EXPECT_EQ(shown.Texts(), QStringList{QString::fromUtf8(c.Error)});
+        EXPECT_EQ(TransmitForm, nullptr);
+    }
+    EXPECT_TRUE(session.Device.Requests().empty());
 }
 
 TEST_F(TransmitTest, AWholeReadTakesEighteenBlocksAndGivesTheWrittenConfiguration) {
@@ -131,14 +163,30 @@ TEST_F(TransmitTest, AFailedWriteResumesAtItsBlockAfterTheBackOff) {
     }());
 }
 
+TEST_F(TransmitTest, OnlyASuccessSentWithACodeResetsThePause) {
+    ASSERT_TRUE(session.Connect());
+    auto* window = session.Window();
+    session.Device.SetAccessCode("0000");
+    EXPECT_FALSE(window->WriteMemoryText(0x3F6C, "?"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 2);
+    session.Device.SetCodeRequired(false);
+    session.AccessCode.clear();
+    EXPECT_TRUE(window->WriteMemoryText(0x3F6C, "?"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 2);
+    session.AccessCode = "D4B8";
+    session.Device.SetAccessCode("D4B8");
+    session.Device.SetCodeRequired(true);
+    EXPECT_TRUE(window->WriteMemoryText(0x3F6C, "+"));
+    EXPECT_EQ(TModTransmitForm::BackoffDelay(), 0);
+    EXPECT_EQ(session.RequestsOf("00").back(), "00D4B83F6C2B");
+    EXPECT_EQ(clock.Sleeps, std::vector<int>{2});
+}
+
 TEST_F(TransmitTest, EscAndYesStopATransferAfterTheRunningBlock) {
     ASSERT_TRUE(session.Connect());
     auto* window = session.Window();
     boxes.Answer(idYes);
-    AtProgress(2, [&] {
-        QCoreApplication::postEvent(
-            window->RxDBGrid1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    PressEscAfterBlock(2, window->RxDBGrid1);
     QStringList list;
     EXPECT_FALSE(window->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress));
     EXPECT_EQ(session.RequestsOf("01").size(), 2u) << "the running block completes";
@@ -152,10 +200,7 @@ TEST_F(TransmitTest, EscAndNoLetTheTransferGoOn) {
     ASSERT_TRUE(session.Connect());
     auto* window = session.Window();
     boxes.Answer(idNo);
-    AtProgress(2, [&] {
-        QCoreApplication::postEvent(
-            window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    PressEscAfterBlock(2, window);
     QStringList list;
     EXPECT_TRUE(window->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress));
     EXPECT_EQ(boxes.Texts().size(), 1);
@@ -338,6 +383,23 @@ TEST_F(EventDownloadTest, AnEmptyEventMemorySendsOneRequestForNone) {
     ASSERT_TRUE(session.Window()->DownloadEvents(10));
     EXPECT_EQ(session.RequestsOf("05"), std::vector<std::string>{"05D4B8000000"});
     EXPECT_TRUE(shownIds.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransmitTest, TheEventCountIsKeptWhenTheWindowCloses) {
+    ASSERT_TRUE(session.Connect());
+    session.Window()->edEvCount->SetValue(25);
+    session.Window()->txCanBreak->hide();
+    session.Window()->bbCloseClick();
+    EXPECT_TRUE(session.Window()->StatusLines().isEmpty()) << "closing empties the log";
+    EXPECT_EQ(SettingsFile().ReadInteger("Port", "Events", 0), 25);
+    FreeTransmitForm();
+    TTransmitSession::DeleteFreed();
+    TQX417TransmitForm next;
+    EXPECT_EQ(next.edEvCount->Value(), 25);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace sim {
@@ -67,6 +68,11 @@ uint32_t TPtyDevice::SlaveBaud() const {
     for (const TBaudName& b : kBauds)
         if (cfgetospeed(&t) == b.Constant) return b.Rate;
     return 0;
+}
+
+bool TPtyDevice::SlaveExclusive() const {
+    int exclusive = 0;
+    return ioctl(m_slave, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
 void TPtyDevice::Start() {

@@ -27,6 +27,8 @@ public:
     // The line settings as the slave side shows them.
     termios SlaveAttributes() const;
     uint32_t SlaveBaud() const; // 0 when the speed is none of the usual rates
+    // Whether an opener has put the line into exclusive mode.
+    bool SlaveExclusive() const;
 
     // Answers on a thread of its own until Stop().
     void Start();
