@@ -215,6 +215,8 @@ public:
     // Shows or hides the named control when it exists.
     void ShowNamed(const QString& Name, bool Visible);
     QWidget* Member(const char* FamilyKey, int I) const;
+    // The label in a page grid above Member's column (Header) or before its row.
+    static QWidget* GridLabel(QWidget* Member, bool Header);
 
     // ---- notification rows and phone lists -------------------------------------------------
     static void DecodeMonitoringKind(int Value, bool& Gprs, bool& Clip, bool& Sms);

@@ -91,6 +91,9 @@ void TFDevice::UpdateInputLine(int I) {
     const bool two = !IsSinglePartition();
     for (const char* key : {"edWeOpis", "cmWeRo", "cmWeGlownaPart"})
         Member(key, I)->setVisible(present);
+    // The line numbers of the line grid and of both notification sheets.
+    for (const char* key : {"cmWeRo", "cmWeRRMonA", "cmWeRRClnA"})
+        if (QWidget* number = GridLabel(Member(key, I), false)) number->setVisible(present);
     // 1, 2.
     for (const char* key : {"cmWeTyp", "edWePob"})
         Member(key, I)->setVisible(active);

@@ -105,20 +105,6 @@ void FillKinds(QComboBox* Combo, const TChoiceList& List) {
     if (!had || !SelectComboObject(Combo, value)) Combo->setCurrentIndex(-1);
 }
 
-// The header label above a family's column in its grid.
-QWidget* ColumnHeader(QWidget* FirstMember) {
-    if (!FirstMember || !FirstMember->parentWidget()) return nullptr;
-    for (auto* grid : FirstMember->parentWidget()->findChildren<QGridLayout*>()) {
-        const int at = grid->indexOf(FirstMember);
-        if (at < 0) continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        QLayoutItem* item = grid->itemAtPosition(0, column);
-        return item ? item->widget() : nullptr;
-    }
-    return nullptr;
-}
-
 QPixmap LevelPixmap(int Picture) {
     QPixmap pixmap(24, 16);
     pixmap.fill(Qt::transparent);
@@ -169,6 +155,19 @@ protected:
 };
 
 } // namespace
+
+QWidget* TFDevice::GridLabel(QWidget* Member, bool Header) {
+    if (!Member || !Member->parentWidget()) return nullptr;
+    for (auto* grid : Member->parentWidget()->findChildren<QGridLayout*>()) {
+        const int at = grid->indexOf(Member);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QLayoutItem* item = Header ? grid->itemAtPosition(0, column) : grid->itemAtPosition(row, 0);
+        return item ? item->widget() : nullptr;
+    }
+    return nullptr;
+}
 
 // ---- lists ----------------------------------------------------------------------------------
 
@@ -280,9 +279,9 @@ void TFDevice::ApplyWorkMode() {
     for (const char* name : PanelOnly)
         ShowNamed(QLatin1String(name), !transmitter);
     for (const char* key : PanelOnlyInputColumns)
-        if (QWidget* header = ColumnHeader(Member(key, 0))) header->setVisible(!transmitter);
+        if (QWidget* header = GridLabel(Member(key, 0), true)) header->setVisible(!transmitter);
     for (const char* key : PanelOnlyOutputColumns)
-        if (QWidget* header = ColumnHeader(Member(key, 0))) header->setVisible(!transmitter);
+        if (QWidget* header = GridLabel(Member(key, 0), true)) header->setVisible(!transmitter);
     ShowNamed(QStringLiteral("paWP"), false);
     ShowNamed(QStringLiteral("paCzasPotw"), false);
     // 7.

@@ -51,6 +51,7 @@ TEST_P(Switches, ShowHideEnableAndFillAsTheModeSays) {
     for (int n : {13, 14}) {
         EXPECT_EQ(Shown(In("cmWeRo", n)), panel) << n;
         EXPECT_EQ(Shown(In("edWeOpis", n)), panel) << n;
+        EXPECT_EQ(!TFDevice::GridLabel(W(In("cmWeRo", n)), false)->isHidden(), panel) << n;
     }
     for (int n = 1; n <= 12; ++n) {
         EXPECT_TRUE(Shown(In("cmWeRo", n)));
