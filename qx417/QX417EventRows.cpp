@@ -23,13 +23,16 @@ const std::pair<const char*, const char*> Mirrors[] = {
 
 } // namespace
 
+// The hidden last event has no phone lists of its own: its buttons stay off.
 void TFDevice::UpdateEventMonitoringRow(QComboBox* Combo, QPushButton* Button,
                                         QLineEdit* PhonesEdit, QLineEdit* CodeEdit) {
     UpdateNotificationRow(false, GetKind(Combo), PhonesEdit, Button, CodeEdit, nullptr);
+    if (Button == Member("bbEvMon", Events - 1)) Button->setEnabled(false);
 }
 
 void TFDevice::UpdateEventUserRow(QComboBox* Combo, QPushButton* Button, QLineEdit* PhonesEdit) {
     UpdateNotificationRow(true, GetKind(Combo), PhonesEdit, Button, nullptr, nullptr);
+    if (Button == Member("bbEvCln", Events - 1)) Button->setEnabled(false);
 }
 
 void TFDevice::UpdateEventRows() {
