@@ -435,6 +435,8 @@ void TFDevice::FormCreate() {
     FillLineTypes();
     FillInputFunctions();
     ConnectPageHandlers();
+    // Pages II: outputs, events, keypads, schedule and settings.
+    ConnectPagesTwo();
     // Page checks and key filters of the validation; the access-code button and the restart
     // of the send; the link over the transmission window unless one is installed.
     Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };

@@ -257,6 +257,70 @@ public:
     void DeriveInputInterlocks(int I);
     static QColor PartitionColour(int Partition);
 
+    // ---- output lines ------------------------------------------------------------------------
+    void FillOutputFunctions(bool KeepAll, int Output);
+    void UpdateOutputLine(int I);
+    void UpdateOutputNotifications(int I);
+    void UpdateOutputUser(int I);
+    void FillOutputPartitions(int I, bool KeepAll);
+    void FillAllOutputPartitions(bool KeepAll);
+    void FillFollowedLines(int I);
+    void FillAllFollowedLines();
+    void FillAllFollowedLinesPlain();
+    int GetOutputPartition(int I) const;
+    int OutputFunction(int I) const;
+    void ColourOutputRow(int I);
+    bool AnyPhoneControlledOutput() const;
+    void ShowOutputSheet(bool Monitoring);
+    void ConnectOutputHandlers();
+    bool OutputGuard = false;       // re-entry guard of the output notification rows
+    bool OutputUserGuard = false;   // re-entry guard of the output user chains
+
+    // ---- event rows -------------------------------------------------------------------------
+    void UpdateEventMonitoringRow(QComboBox* Combo, QPushButton* Button, QLineEdit* PhonesEdit,
+                                  QLineEdit* CodeEdit);
+    void UpdateEventUserRow(QComboBox* Combo, QPushButton* Button, QLineEdit* PhonesEdit);
+    void UpdateEventRows();
+    void ArrangePartitionEventPanels();
+    void cbResetPPozClick();
+    void ConnectEventHandlers();
+
+    // ---- keypads and user codes -------------------------------------------------------------
+    void UpdateKeypadArmingOptions();
+    void UpdateCodesEnabled();
+    void UpdateKeypadOptions(int Partition);
+    void UpdateKeypadTamper(int Partition, int Keypad);
+    void CoupleArmingState(QCheckBox* Sender, QCheckBox* StateBox);
+    void UpdateQuickArmWarning();
+    void SetKeypadInputActive(int Line, bool Active);
+    bool KeypadBelongsTo(int Partition, int Keypad) const;
+    void cbKbWClick();
+    void DeriveKeypads();
+    void ConnectKeypadHandlers();
+
+    // ---- arming schedule --------------------------------------------------------------------
+    void CopyPreviousDayTime(QCheckBox* DayBox, const char* HourFamily, const char* MinuteFamily);
+    void DeriveSchedule();
+    void ConnectScheduleHandlers();
+
+    // ---- other settings ---------------------------------------------------------------------
+    void cbBezZabezpClick();
+    void UpdateActivityTest();
+    void edHBGodzChange();
+    void edHBGodzGPRSChange();
+    void UpdateRightsLists();
+    void edLimitCzasuNarChange(QLineEdit* Edit);
+    void DeriveSettings();
+    void ConnectSettingsHandlers();
+    // Loaded values outside a spin's range are kept until the user edits the spin.
+    void LooseSpinRanges();
+    void RestoreSpinRanges();
+    void SetSpinMinimum(const QString& Name, int Minimum);
+    // Pages II: the derivation after a load and the wiring of outputs, events, keypads,
+    // schedule and settings.
+    void DerivePagesTwo();
+    void ConnectPagesTwo();
+
     // ---- pages and controls used by the frame ---------------------------------------------
     QTabBar* TabBar;
     QStackedWidget* PageControl;

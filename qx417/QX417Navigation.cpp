@@ -584,6 +584,7 @@ void TFDevice::DerivePages() {
         UpdateInputNotifications(i);
         ColourInputRow(i);
     }
+    DerivePagesTwo(); // outputs, events, keypads, schedule and settings
     TabBar->setVisible(true);
     SetupTabs();
     EndUpdate();

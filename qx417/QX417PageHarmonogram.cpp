@@ -1,14 +1,14 @@
 // The arming schedule page: per day of the week the disarming and arming times of both
 // partitions.
-#include "QX417PageBuilder.h"
 #include "QX417Pages.h"
+#include "QX417PanelBuilder.h"
 
 namespace {
 
 constexpr int Days = 7;
 
 // clang-format off
-constexpr TControlSpec HarmonogramControls[] = {
+constexpr TControlSpec Partition1[] = {
     {"Strefa 1", 0, 0, TCtl::Section},
     {"cbRozbPart1_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
     {"edRozbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
@@ -16,6 +16,8 @@ constexpr TControlSpec HarmonogramControls[] = {
     {"cbUzbPart1_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Uzbrojenie"},
     {"edUzbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
     {"edUzbPart1M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
+};
+constexpr TControlSpec Partition2[] = {
     {"Strefa 2", 0, 0, TCtl::Section},
     {"cbRozbPart2_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
     {"edRozbPart2H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
@@ -29,5 +31,5 @@ constexpr TControlSpec HarmonogramControls[] = {
 } // namespace
 
 void BuildHarmonogramPage(QWidget* Page) {
-    BuildPage(Page, HarmonogramControls);
+    BuildPanels(Page, {{"paHarmonogramPart1", Partition1}, {"paHarmonogramPart2", Partition2}});
 }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int In = 14;
-constexpr int Out = 4;
 
 // clang-format off
 constexpr TControlSpec InputLineControls[] = {
@@ -77,51 +76,6 @@ constexpr TControlSpec InputUserControls[] = {
     {"cmWeRRClnP_", 1, In, TCtl::Combo, TItems::UserSms, 0, 0, true},
 };
 
-constexpr TControlSpec OutputControls[] = {
-    {"Wyjścia", 0, 0, TCtl::Section},
-    {"paWyjscie1_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
-    {"paWyjscie2_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
-    {"paWyjscieMon_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
-    {"paWyjscieCln_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
-    {"paWyDesc_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
-    {"edWyOpis_", 1, Out, TCtl::Edit, TItems::None, 0, 0, false, "Opis"},
-    {"cmWyRo_", 1, Out, TCtl::Combo, TItems::OutputFunctions, 0, 0, false, "Rodzaj"},
-    {"cmWyTyp_", 1, Out, TCtl::Combo, TItems::LineTypes, 0, 0, false, "Typ"},
-    {"cbWyC_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "C"},
-    {"cbWyS_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "S"},
-    {"cmWyPart_", 1, Out, TCtl::Combo, TItems::OutPartitions, 0, 0, false, "Strefa"},
-    {"cmWyLSledzona_", 1, Out, TCtl::Combo, TItems::TrackedLines, 0, 0, false, "Linia śledz."},
-    {"cmWyZach_", 1, Out, TCtl::Combo, TItems::OutputBehaviour, 0, 0, false, "Zachowanie"},
-    {"edWyczas_", 1, Out, TCtl::Spin, TItems::None, 1, 9999, false, "Czas działania [s]"},
-    {"cbWyZatrzask_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Z"},
-    {"cbWyPuls_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "P"},
-    {"spare", 1, Out, TCtl::Check, TItems::None, 0, 0, true},
-    {"bbWyNum_", 1, Out, TCtl::Button},
-    {"edWyNum_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony uprawnione"},
-    {"Powiadomienia GSM wyjść", 0, 0, TCtl::Section},
-    {"cmWyRRMonA_", 1, Out, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Powiadomienie GSM"},
-    {"cbWyA_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Załączenie wyj."},
-    {"cbWyP_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Wyłączenie wyj."},
-    {"edSBLongWyA_", 1, Out, TCtl::Edit, TItems::None, 0, 0, false, "Kod"},
-    {"edSBLongWyP_", 1, Out, TCtl::Edit, TItems::None, 0, 0, false, "Kod"},
-    {"bbWyA_", 1, Out, TCtl::Button},
-    {"edSBNWyA_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
-    {"bbWyP_", 1, Out, TCtl::Button},
-    {"edSBNWyP_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
-    {"cmWyRRClnA_", 1, Out, TCtl::Combo, TItems::UserSms, 0, 0, false, "Powiadomienie GSM"},
-    {"cbClnWyA_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Załączenie"},
-    {"cbClnWyP_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Wyłączenie"},
-    {"bbClnWyA_", 1, Out, TCtl::Button},
-    {"edSBClnNumWyA_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
-    {"bbClnWyP_", 1, Out, TCtl::Button},
-    {"edSBClnNumWyP_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
-    {"cmWyMonDNLA_", 1, Out, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWyMonDPOA_", 1, Out, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWyRRMonP_", 1, Out, TCtl::Combo, TItems::MonitoringKinds, 0, 0, true},
-    {"cmWyRRClnP_", 1, Out, TCtl::Combo, TItems::UserSms, 0, 0, true},
-    {"cmWyMonDNLP_", 1, Out, TCtl::Combo, TItems::Bit, 0, 0, true},
-    {"cmWyMonDPOP_", 1, Out, TCtl::Combo, TItems::Bit, 0, 0, true},
-};
 // clang-format on
 
 } // namespace
@@ -168,10 +122,6 @@ void BuildInputLines(QWidget* Panel) {
         sheets->addTab(sheet, QString::fromUtf8(caption));
     }
     layout->addWidget(sheets);
-}
-
-void BuildOutputLines(QWidget* Panel) {
-    BuildPage(Panel, OutputControls);
 }
 
 void BuildInOutPage(QWidget* Page) {

@@ -7,6 +7,7 @@ void BuildDevInfoPage(QWidget* Page);
 void BuildModePage(QWidget* Page);
 void BuildParamsPage(QWidget* Page);      // codes, GSM, GPRS and partitions
 void BuildInOutPage(QWidget* Page);       // input and output lines
+void BuildOutputLines(QWidget* Panel);    // the output half of the input and output page
 void BuildReactionsPage(QWidget* Page);   // other GSM notifications (events)
 void BuildKeyboardsPage(QWidget* Page);   // keypads and user codes
 void BuildHarmonogramPage(QWidget* Page); // arming schedule
