@@ -102,12 +102,16 @@ void TFDevice::ConnectEventHandlers() {
         QWidget* panel = IsInside(monitoringButton, common)  ? common
                          : IsInside(monitoringButton, part2) ? part2
                                                              : part1;
-        for (auto [button, phones, set] : {std::tuple{monitoringButton, monitoringPhones, 0},
-                                           std::tuple{userButton, userPhones, 1}})
+        for (auto [b, p, s] : {std::tuple{monitoringButton, monitoringPhones, 0},
+                               std::tuple{userButton, userPhones, 1}}) {
+            auto* button = b;
+            auto* phones = p;
+            const int set = s;
             connect(button, &QPushButton::clicked, this, [=, this] {
                 EditListPhones(set, phones, panel, button);
                 if (!IsUpdateLocked()) ValidateActivePage(true);
             });
+        }
         if (code)
             connect(code, &QLineEdit::editingFinished, code,
                     [code] { code->setCursorPosition(0); });

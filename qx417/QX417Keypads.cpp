@@ -228,8 +228,9 @@ void TFDevice::ConnectKeypadHandlers() {
         // The codes are secrets: shown as typed only while being edited.
         qobject_cast<QLineEdit*>(Member("edKbKod", n))->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     }
-    for (auto [name, line] : {std::pair{"cbWe13Act", 13}, std::pair{"cbWe14Act", 14}}) {
+    for (auto [name, l] : {std::pair{"cbWe13Act", 13}, std::pair{"cbWe14Act", 14}}) {
         auto* box = qobject_cast<QCheckBox*>(Control(QLatin1String(name)));
+        const int line = l;
         connect(box, &QCheckBox::clicked, this,
                 [this, box, line] { SetKeypadInputActive(line, box->isChecked()); });
     }

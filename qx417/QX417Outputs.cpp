@@ -335,8 +335,9 @@ void TFDevice::ConnectOutputHandlers() {
               std::tuple{"bbClnWyP", "edSBClnNumWyP", 1}, std::tuple{"bbWyNum", "edWyNum", 2}}) {
             auto* b = qobject_cast<QPushButton*>(Member(button, i));
             auto* e = qobject_cast<QLineEdit*>(Member(edit, i));
+            const int listSet = set;
             connect(b, &QPushButton::clicked, this,
-                    [this, b, e, set] { EditListPhones(set, e, nullptr, b); });
+                    [this, b, e, listSet] { EditListPhones(listSet, e, nullptr, b); });
         }
     }
 }

@@ -277,9 +277,10 @@ void TFDevice::ConnectSettingsHandlers() {
     for (const TRightsBox& r : RightsBoxes)
         connect(qobject_cast<QCheckBox*>(Control(QLatin1String(r.Box))), &QCheckBox::toggled, this,
                 [this] { UpdateRightsLists(); });
-    for (auto [buttonName, editName, set] : PhoneLists) {
+    for (auto [buttonName, editName, s] : PhoneLists) {
         auto* button = qobject_cast<QPushButton*>(Control(QLatin1String(buttonName)));
         auto* edit = qobject_cast<QLineEdit*>(Control(QLatin1String(editName)));
+        const int set = s;
         connect(button, &QPushButton::clicked, this, [this, button, edit, set] {
             EditListPhones(set, edit, nullptr, button);
             if (!IsUpdateLocked()) ValidateActivePage(true);
