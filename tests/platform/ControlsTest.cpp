@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,27 @@ TEST(Components, NamedWidgetsInOrderFoundWithoutCase) {
     EXPECT_EQ(FindComponent(&form, "SEINNER"), b);
     EXPECT_EQ(FindComponent(&form, "none"), nullptr);
     EXPECT_EQ(ComponentIndex(c), 3);
+}
+
+TEST(Components, OrderDoesNotFollowThePageShown) {
+    QWidget form;
+    auto* pages = new QTabWidget(&form);
+    pages->setObjectName("pcPages");
+    QList<QWidget*> edits;
+    for (const char* name : {"edOne", "edTwo", "edThree"}) {
+        auto* page = new QWidget;
+        page->setObjectName(QString("ts") + name);
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(name);
+        pages->addTab(page, name);
+        edits.append(edit);
+    }
+    const QList<QWidget*> before = FormComponents(&form);
+    pages->setCurrentIndex(2);
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(FormComponents(&form), before);
+    EXPECT_LT(ComponentIndex(edits[0]), ComponentIndex(edits[1]));
+    EXPECT_LT(ComponentIndex(edits[1]), ComponentIndex(edits[2]));
 }
 
 TEST(Convert, IntegersAndFloats) {
