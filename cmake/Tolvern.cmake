@@ -70,5 +70,5 @@ function(tolvern_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVERN_DIST=${TOLVERN_DIST}"
-    TIMEOUT 300)
+    TIMEOUT 120)
 endfunction()

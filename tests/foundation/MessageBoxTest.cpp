@@ -45,6 +45,7 @@ TEST(MessageBoxes, AskYesNoCancelGivesWindowsResults) {
 // The real box: closing it with Escape (the close box) answers Cancel.
 TEST(MessageBoxes, ClosingTheRealQuestionBoxGivesCancel) {
     BoolGuard mode(false);
+    const TMessageHandler unscripted = SetMessageHandler({});
     QString caption;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -54,6 +55,7 @@ TEST(MessageBoxes, ClosingTheRealQuestionBoxGivesCancel) {
     });
     EXPECT_EQ(AskYesNoCancel("Zamknąć?"), 2);
     EXPECT_EQ(caption, "Potwierdzenie");
+    SetMessageHandler(unscripted);
 }
 
 } // namespace
