@@ -118,7 +118,7 @@ void TFDevice::UpdateNotificationRow(bool User, int Kind, QLineEdit* PhonesEdit,
     // 2.
     if (Box) {
         Box->setEnabled(gprs || clip || sms);
-        if (!Box->isEnabled()) Box->setChecked(false);
+        if (!(gprs || clip || sms)) Box->setChecked(false); // not isEnabled(): the form may be off
     }
     const bool checked = !Box || Box->isChecked();
     // 3.

@@ -130,9 +130,11 @@ void TFDevice::UpdateActivityTest() {
     // 3.
     auto* button = qobject_cast<QPushButton*>(Control(QStringLiteral("bbTest")));
     auto* phones = qobject_cast<QLineEdit*>(Control(QStringLiteral("edSBNumTest")));
-    button->setEnabled(callOrSms || onRing);
-    phones->setEnabled(button->isEnabled());
-    if (!button->isEnabled()) ClearListPhones(0, phones, button);
+    // The form itself may be disabled during a transfer: decide on the rule, not on isEnabled().
+    const bool usable = callOrSms || onRing;
+    button->setEnabled(usable);
+    phones->setEnabled(usable);
+    if (!usable) ClearListPhones(0, phones, button);
     // 4.
     TSpinEdit* hours = spin("edHBGodzGPRS");
     TSpinEdit* minutes = spin("edHBMinGPRS");

@@ -124,6 +124,11 @@ void Choose(TFDevice& F, const char* Name, int64_t Value) {
     auto* combo = qobject_cast<QComboBox*>(F.Ctl(QLatin1String(Name)));
     SelectComboObject(combo, Value);
 }
+// As the user picks it: the page's rules follow the choice.
+void Pick(TFDevice& F, const char* Name, int64_t Value) {
+    auto* combo = qobject_cast<QComboBox*>(F.Ctl(QLatin1String(Name)));
+    combo->setCurrentIndex(IndexOfObjectOr(combo, Value, -1));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageRule,
@@ -131,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRule{"LimitAfterEighteenHours", "tsSettings",
               [](TFDevice& F) { SetText(F, "edLimitCzasuNar1", "18:00:01"); },
               "Maksymalna wartość to: 18:00:00"},
-        TRule{"EmptyTestCode", "tsSettings", [](TFDevice& F) { SetText(F, "edSBKod8", " "); },
+        TRule{"EmptyTestCode", "tsSettings",
+              [](TFDevice& F) {
+                  Pick(F, "cmTestAction", 4); // an SMS test carries the code
+                  SetText(F, "edSBKod8", " ");
+              },
               "Puste pole kodu!"},
         TRule{"DuressCodeMeetsTheAccessCode", "tsKeyboards",
               [](TFDevice& F) {
@@ -177,8 +186,10 @@ TEST_F(Validation, EighteenHoursIsTheLongestLimit) {
 }
 
 TEST_F(Validation, TypedKeysOfSmsTextsAndUserCodesAreFiltered) {
-    Start();
+    TFDevice& f = Start();
+    Pick(f, "cmEvRRMon_1", 4); // an SMS notification makes the text editable
     auto* sms = Find<QLineEdit>("edEvSMS_1");
+    ASSERT_TRUE(sms->isEnabled());
     sms->clear();
     QTest::keyClicks(sms, QStringLiteral("Al_ z{~9"));
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ą"));
