@@ -65,7 +65,8 @@ TEST_F(Configuration, DefaultConfigurationLoadsWithoutMarkingAChange) {
     EXPECT_EQ(GetValueStr(list, "cmWeRo_3", ""), QStringLiteral("5"));
     EXPECT_EQ(GetValueStr(list, "rgTrybKom", ""), QStringLiteral("1"));
     EXPECT_EQ(GetValueStr(list, "rgMode", ""), QStringLiteral("1"));
-    EXPECT_EQ(GetValueStr(list, "edSBLongWeA_14", ""), QStringLiteral("1E"));
+    // A report code without a notification to carry it is emptied by the rules.
+    EXPECT_EQ(GetValueStr(list, "edSBLongWeA_14", ""), QString());
     EXPECT_EQ(GetValueStr(list, "edKbKod_1", ""), QStringLiteral("7169"));
     EXPECT_EQ(GetValueStr(list, "edLimitCzasuNar2", ""), QStringLiteral("00:00:10"));
     EXPECT_EQ(GetValueStr(list, "edLocalPort", ""), QStringLiteral("8082"));

@@ -110,6 +110,8 @@ TEST_F(Wizard, ForwardOnTheModePageAppliesTheModeAndItsDefaults) {
 
 TEST_F(Wizard, ButtonsStepThroughTheVisibleTabsOnly) {
     Load({{"rgMode", "0"}});
+    // Navigation only: the pages' own checks are tested with the pages.
+    form->Hooks.CheckPage = [](QWidget*, bool) { return true; };
     form->SelectPage(form->tsParams);
     EXPECT_FALSE(form->bbBack->isEnabled()) << "no way back to the mode page";
     QList<QWidget*> visited{form->PageControl->currentWidget()};
