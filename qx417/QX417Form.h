@@ -378,11 +378,11 @@ QString MakeTempConfigID(const QString& Prefix);
 QString FitConfigID(const QString& Text);
 // The open and save dialogs of configuration files, replaceable for tests. The hook
 // returns the chosen file or empty; an empty hook restores the file dialog.
-struct TFileDialogSpec {
+struct TFileDialogRequest {
     bool Save = false;
     QString Title, Folder, FileName, Filter;
 };
-using TFileDialogHook = std::function<QString(const TFileDialogSpec&)>;
+using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
 TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
 
 // The program's editor, set while it exists.

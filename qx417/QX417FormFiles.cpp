@@ -33,24 +33,25 @@ const QString sOpenFilter =
 const QString sSaveFilter =
     QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
 
-QString DefaultFileDialog(const TFileDialogSpec& Spec) {
-    QFileDialog dialog(QApplication::activeWindow(), Spec.Title);
-    dialog.setObjectName(Spec.Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+QString DefaultFileDialog(const TFileDialogRequest& Request) {
+    QFileDialog dialog(QApplication::activeWindow(), Request.Title);
+    dialog.setObjectName(Request.Save ? QStringLiteral("SaveDialog")
+                                      : QStringLiteral("OpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(Spec.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(Spec.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(Spec.Filter.split(QStringLiteral(";;")));
+    dialog.setAcceptMode(Request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(Request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(Request.Filter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("CEN"));
-    dialog.setDirectory(Spec.Folder);
-    if (!Spec.FileName.isEmpty()) dialog.selectFile(Spec.FileName);
+    dialog.setDirectory(Request.Folder);
+    if (!Request.FileName.isEmpty()) dialog.selectFile(Request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
 
 TFileDialogHook fileDialog;
 
-QString RunFileDialog(const TFileDialogSpec& Spec) {
-    return fileDialog ? fileDialog(Spec) : DefaultFileDialog(Spec);
+QString RunFileDialog(const TFileDialogRequest& Request) {
+    return fileDialog ? fileDialog(Request) : DefaultFileDialog(Request);
 }
 
 // The busy cursor for a scope, restored also when an error passes through.

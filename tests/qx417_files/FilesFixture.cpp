@@ -12,8 +12,8 @@
 void FilesFixture::SetUp() {
     InitQX417Program(QString::fromStdString(root.path().string()));
     SetDumpFileName(Path(QStringLiteral("Buf.txt")));
-    previousDialog = SetConfigFileDialog([this](const TFileDialogSpec& Spec) {
-        dialogs.append(Spec);
+    previousDialog = SetConfigFileDialog([this](const TFileDialogRequest& Request) {
+        dialogs.append(Request);
         if (chosenFiles.empty()) return QString();
         const QString file = chosenFiles.front();
         chosenFiles.pop_front();

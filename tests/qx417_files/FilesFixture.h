@@ -38,7 +38,7 @@ protected:
     ScriptedMessages boxes;
     // Files the next file dialogs choose; an empty entry (or none left) cancels.
     std::deque<QString> chosenFiles;
-    QList<TFileDialogSpec> dialogs;
+    QList<TFileDialogRequest> dialogs;
     std::unique_ptr<TFDevice> form;
 
 private:
