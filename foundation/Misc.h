@@ -29,6 +29,18 @@ constexpr int crHourGlass = -11;
 // Sets the application's cursor (and the main form's, unless the program's copy sets only the
 // screen cursor) and returns the previous one, which the caller passes back to restore it.
 int SetAppCursor(int Cursor);
+
+// The hourglass for a scope, restored also when an error passes through.
+class TBusyCursor {
+public:
+    TBusyCursor() : previous_(SetAppCursor(crHourGlass)) {}
+    ~TBusyCursor() { SetAppCursor(previous_); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+    int previous_;
+};
 // With the default cursor meanwhile, lets the application process its pending events.
 void ProcessMessagesIdle();
 

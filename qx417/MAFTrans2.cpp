@@ -95,15 +95,6 @@ struct FlagGuard {
     bool& m_flag;
 };
 
-// The hourglass while the scope lasts.
-struct BusyCursor {
-    BusyCursor() : m_old(SetAppCursor(crHourGlass)) {}
-    ~BusyCursor() { SetAppCursor(m_old); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-    int m_old;
-};
-
 QString HexOfBytes(const QByteArray& Bytes) {
     QString out;
     for (const char c : Bytes)
@@ -541,7 +532,7 @@ bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int 
         m_error = true;
         return false;
     }
-    BusyCursor cursor;
+    TBusyCursor cursor;
     m_busy = true;
     WaitPollDone();
     const QString description = S(Op.Description);
@@ -771,7 +762,7 @@ bool TModTransmitForm::LinkState() {
 
 bool TModTransmitForm::LinkOK() {
     {
-        BusyCursor cursor;
+        TBusyCursor cursor;
         WaitPollDone();
     }
     if (IsLocal()) return LinkState() && VerifyIdentity();
@@ -797,7 +788,7 @@ void TModTransmitForm::CheckLink(bool Quiet) {
     }
     if (!m_pollPending && m_busy) return;
     FlagGuard guard(g_checking);
-    BusyCursor cursor;
+    TBusyCursor cursor;
     int result = 0;
     QString answer;
     if (m_pollPending)
@@ -927,7 +918,7 @@ bool TModTransmitForm::ReadMemory(QStringList& List, int First, int Last) {
     bool ok = true;
     QString image(2 * First, u'0');
     {
-        BusyCursor cursor;
+        TBusyCursor cursor;
         const int size = MemoryMap.BlockSize;
         const int blocks = (Last - First) / size + 1;
         int counter = 0;
@@ -1208,7 +1199,7 @@ void FreeTransmitForm() {
     TModTransmitForm* window = TransmitForm;
     if (!window) return;
     if (window->IsConnected()) {
-        BusyCursor cursor;
+        TBusyCursor cursor;
         window->StopSupervision(true);
         window->Disconnect();
     }

@@ -54,18 +54,6 @@ QString RunFileDialog(const TFileDialogRequest& Request) {
     return fileDialog ? fileDialog(Request) : DefaultFileDialog(Request);
 }
 
-// The busy cursor for a scope, restored also when an error passes through.
-class TBusyCursor {
-public:
-    TBusyCursor() : previous_(SetAppCursor(crHourGlass)) {}
-    ~TBusyCursor() { SetAppCursor(previous_); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-
-private:
-    int previous_;
-};
-
 // The update lock for a scope.
 class TUpdateLock {
 public:

@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -244,4 +246,25 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
         if (!s.Hidden) ++gridColumn;
     }
     pageLayout->addStretch();
+}
+
+QTabWidget* BuildNotificationSheets(QWidget* Panel, const char* TabsName,
+                                    const TNotificationSheet (&Sheets)[2]) {
+    auto* sheets = new QTabWidget(Panel);
+    sheets->setObjectName(QLatin1String(TabsName));
+    sheets->tabBar()->hide();
+    for (const TNotificationSheet& s : Sheets) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QLatin1String(s.Name));
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        auto* head = new QLabel(QStringLiteral("Powiadomienie GSM"), sheet);
+        head->setObjectName(QLatin1String(s.Header));
+        sheetLayout->addWidget(head);
+        auto* rows = new QWidget(sheet);
+        rows->setObjectName(QLatin1String(s.Rows));
+        BuildPage(rows, s.Specs);
+        sheetLayout->addWidget(rows);
+        sheets->addTab(sheet, QString::fromUtf8(s.Caption));
+    }
+    return sheets;
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+class QTabWidget;
 // Builds an editor page from a constant table of its controls: each entry is one control or a
 // family of numbered controls. Families that follow each other with the same numbers share
 // one grid (a row per member, a column per family); single controls stand one per row.
@@ -59,5 +61,17 @@ struct TControlSpec {
 
 // Creates the controls of Specs as descendants of Page, each named as its entry says.
 void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs);
+// One sheet of notification rows: its name, tab caption (UTF-8), header label and row panel.
+struct TNotificationSheet {
+    const char* Name;
+    const char* Caption;
+    const char* Header;
+    const char* Rows;
+    std::span<const TControlSpec> Specs;
+};
+// A tab widget (its tab bar hidden) named TabsName with the monitoring and user sheets of a
+// line grid; the page's switches choose the sheet shown.
+QTabWidget* BuildNotificationSheets(QWidget* Panel, const char* TabsName,
+                                    const TNotificationSheet (&Sheets)[2]);
 // Fills a choice control with an item set.
 void FillChoice(QWidget* Control, TItems Items);

@@ -100,27 +100,11 @@ void BuildInputLines(QWidget* Panel) {
     switches->addStretch();
     layout->addLayout(switches);
 
-    auto* sheets = new QTabWidget(Panel);
-    sheets->setObjectName(QStringLiteral("pgWePowiadomienia"));
+    auto* sheets = BuildNotificationSheets(
+        Panel, "pgWePowiadomienia",
+        {{"tsWePowMon", "Monitoring", "laWeRRMonA", "paWejsciaMon", InputMonitoringControls},
+         {"tsWePowCln", "Użytkownik", "laWeRRClnA", "paWejsciaCln", InputUserControls}});
     sheets->setTabPosition(QTabWidget::East);
-    sheets->tabBar()->hide();
-    for (auto [name, caption, header, rowsName, specs] :
-         {std::tuple{"tsWePowMon", "Monitoring", "laWeRRMonA", "paWejsciaMon",
-                     std::span<const TControlSpec>(InputMonitoringControls)},
-          std::tuple{"tsWePowCln", "Użytkownik", "laWeRRClnA", "paWejsciaCln",
-                     std::span<const TControlSpec>(InputUserControls)}}) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QLatin1String(name));
-        auto* sheetLayout = new QVBoxLayout(sheet);
-        auto* head = new QLabel(QStringLiteral("Powiadomienie GSM"), sheet);
-        head->setObjectName(QLatin1String(header));
-        sheetLayout->addWidget(head);
-        auto* rows = new QWidget(sheet);
-        rows->setObjectName(QLatin1String(rowsName));
-        BuildPage(rows, specs);
-        sheetLayout->addWidget(rows);
-        sheets->addTab(sheet, QString::fromUtf8(caption));
-    }
     layout->addWidget(sheets);
 }
 

@@ -82,25 +82,8 @@ void BuildOutputLines(QWidget* Panel) {
                                     : QStringLiteral("PK 2 A / 30 V DC"));
 
     // The sheets follow the input sheets' switches.
-    auto* sheets = new QTabWidget(Panel);
-    sheets->setObjectName(QStringLiteral("pgWyPowiadomienia"));
-    sheets->tabBar()->hide();
-    for (auto [name, caption, header, rowsName, specs] :
-         {std::tuple{"tsWyMon", "Monitoring", "laWyRRMonA", "paWyjsciaMon",
-                     std::span<const TControlSpec>(OutputMonitoringControls)},
-          std::tuple{"tsWyCln", "Użytkownik", "laWyRRClnA", "paWyjsciaCln",
-                     std::span<const TControlSpec>(OutputUserControls)}}) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QLatin1String(name));
-        auto* sheetLayout = new QVBoxLayout(sheet);
-        auto* head = new QLabel(QStringLiteral("Powiadomienie GSM"), sheet);
-        head->setObjectName(QLatin1String(header));
-        sheetLayout->addWidget(head);
-        auto* rows = new QWidget(sheet);
-        rows->setObjectName(QLatin1String(rowsName));
-        BuildPage(rows, specs);
-        sheetLayout->addWidget(rows);
-        sheets->addTab(sheet, QString::fromUtf8(caption));
-    }
-    layout->addWidget(sheets);
+    layout->addWidget(BuildNotificationSheets(
+        Panel, "pgWyPowiadomienia",
+        {{"tsWyMon", "Monitoring", "laWyRRMonA", "paWyjsciaMon", OutputMonitoringControls},
+         {"tsWyCln", "Użytkownik", "laWyRRClnA", "paWyjsciaCln", OutputUserControls}}));
 }

@@ -20,18 +20,6 @@ bool HasAnyFlag(const TPhoneEntry& Entry) {
     return !Entry.MonitoringSet.IsEmpty() || !Entry.UserSet.IsEmpty() || !Entry.RightsSet.IsEmpty();
 }
 
-// The busy cursor for a scope, restored also when an error passes through.
-class TBusyCursor {
-public:
-    TBusyCursor() : previous_(SetAppCursor(crHourGlass)) {}
-    ~TBusyCursor() { SetAppCursor(previous_); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-
-private:
-    int previous_;
-};
-
 } // namespace
 
 void TFDevice::ClearPhoneEntry(int E) {
