@@ -197,9 +197,6 @@ public:
     int SignalLevelPicture = 0;
     void EnableLoadedActions();
     bool ConfirmRestart();
-    // Applies a configuration list to the pages under the update lock and re-derives every
-    // dependent control; nothing is marked as changed.
-    void LoadPages(const QStringList& List);
     // Re-derives every dependent control of the pages from the data controls.
     void DerivePages();
     void bbBackClick();

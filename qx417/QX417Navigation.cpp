@@ -555,22 +555,6 @@ bool TFDevice::ConfirmRestart() {
 
 // ---- loading --------------------------------------------------------------------------------
 
-void TFDevice::LoadPages(const QStringList& List) {
-    BeginUpdate();
-    try {
-        // Every stored value must find its item.
-        RefillMonitoringKinds(true);
-        FillInputFunctions();
-        LoadControls(this, List);
-        DerivePages();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
-    PageControlChange();
-}
-
 void TFDevice::DerivePages() {
     BeginUpdate();
     // The direction boxes first: the rows depend on them.

@@ -23,10 +23,9 @@ QStringList EditorList(TFDevice& Form) {
     return list;
 }
 
+// Loads List as opening a file does.
 void LoadIntoEditor(TFDevice& Form, const QStringList& List) {
-    Form.BeginUpdate();
-    LoadControls(&Form, List);
-    Form.EndUpdate();
+    Form.LoadConfigList(&List);
 }
 
 TEST_F(Configuration, EveryRowButThePhoneBookHasItsDataControl) {
@@ -96,15 +95,17 @@ TEST_F(Configuration, DefaultConfigurationRoundTripsThroughTheImage) {
 }
 
 TEST_F(Configuration, ChangedValuesRoundTripThroughTheImage) {
-    GTEST_SKIP() << "waits to be fitted to the page rules that every load now runs";
     TFDevice& f = Start({});
     QStringList changed = EditorList(f);
+    // Values that fit the page rules: the arming input needs a partition without a keypad,
+    // "1+2" an output whose function allows it.
     const std::pair<const char*, const char*> values[] = {
+        {"cbPart1Kb_1", "0"},
         {"cmWeRo_5", "9"},
         {"cmWyRo_4", "19"},
-        {"cmWeRRMonA_2", "12"},
+        {"cmWeRRMonA_2", "2"},
         {"cmWyLSledzona_1", "13"},
-        {"cmWyPart_2", "3"},
+        {"cmWyPart_4", "3"},
         {"cmOdsylanieSMS2", "3"},
         {"rgTrybKom", "0"},
         {"vLiczbaStref", "1"},

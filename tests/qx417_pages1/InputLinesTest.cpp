@@ -142,11 +142,10 @@ TEST_F(InputLines, OneArmingInputPerPartition) {
 }
 
 TEST_F(InputLines, AssignedKeypadAllowsNoArmingInput) {
-    GTEST_SKIP() << "waits to be fitted to the page rules that every load now runs";
     Load({{"cmWeRo_8", "8"}}); // keypad 1 is assigned to partition 1 by default
     EXPECT_EQ(Value("cmWeRo_8"), 0) << "loading resets it";
-    EXPECT_EQ(Find<QLabel>("txUzyteWejscie1")->text(),
-              QStringLiteral("Wejście 8, uzbr./rozbr. impulsem"));
+    // The load's later passes of the rule find no arming input left in the partition.
+    EXPECT_EQ(Find<QLabel>("txUzyteWejscie1")->text(), QStringLiteral("<brak>"));
     EXPECT_FALSE(Values("cmWeRo_7").contains(8));
 }
 
@@ -276,14 +275,11 @@ void AnswerNumberList(std::vector<int> Entries, int Result) {
 
 class PhoneLists : public PagesFixture {
 protected:
-    void SetUp() override {
-        PagesFixture::SetUp();
-        for (TPhoneEntry& e : PhoneBook)
-            e = TPhoneEntry{};
-        PhoneBook[1].Number = "600100200";
-        PhoneBook[1].Description = "Ochrona";
-        PhoneBook[2].Number = "600300400";
-        PhoneBook[2].MonitoringSet.SetFlag(40); // another list of set 0
+    // Loads Changes with a phone book of two numbers; the second is already on the list of
+    // line 2's trigger notification. The book comes with the configuration, as from a file.
+    void LoadWithBook(TChanges Changes) {
+        AddBook(Changes, {{2, "600100200", "Ochrona"}, {3, "600300400", "", {2}}});
+        Load(Changes);
     }
     void TearDown() override {
         for (TPhoneEntry& e : PhoneBook)
@@ -293,14 +289,14 @@ protected:
 };
 
 TEST_F(PhoneLists, OkAssignsTheSelectedNumbersToTheRow) {
-    GTEST_SKIP() << "waits to be fitted to the page rules that every load now runs";
-    Load({{"cmWeRo_1", "3"}, {"cmWeRRMonA_1", "1"}, {"cmWeRo_2", "3"}, {"cmWeRRMonA_2", "1"}});
+    LoadWithBook(
+        {{"cmWeRo_1", "3"}, {"cmWeRRMonA_1", "1"}, {"cmWeRo_2", "3"}, {"cmWeRRMonA_2", "1"}});
     ASSERT_TRUE(W("bbWeA_1")->isEnabled());
     AnswerNumberList({1, 2}, NumberListOK);
     Find<QPushButton>("bbWeA_1")->click();
     EXPECT_TRUE(PhoneBook[1].MonitoringSet.IsSet(0));
     EXPECT_TRUE(PhoneBook[2].MonitoringSet.IsSet(0));
-    EXPECT_TRUE(PhoneBook[2].MonitoringSet.IsSet(40)) << "its other list stays";
+    EXPECT_TRUE(PhoneBook[2].MonitoringSet.IsSet(2)) << "its other list stays";
     EXPECT_EQ(Edit("edSBNumA_1")->text(), QStringLiteral("600100200"));
     EXPECT_EQ(Edit("edSBNumA_1")->toolTip(), QStringLiteral("600100200\n600300400"));
     EXPECT_EQ(Find<QPushButton>("bbWeA_1")->property("Glyph").toInt(), 2);
@@ -309,7 +305,7 @@ TEST_F(PhoneLists, OkAssignsTheSelectedNumbersToTheRow) {
 }
 
 TEST_F(PhoneLists, ApplyToAllCopiesToEveryEnabledRowOfTheFamily) {
-    Load({{"cmWeRo_1", "3"},
+    LoadWithBook({{"cmWeRo_1", "3"},
           {"cmWeRRMonA_1", "1"},
           {"cmWeRo_2", "3"},
           {"cmWeRRMonA_2", "1"},
@@ -322,8 +318,7 @@ TEST_F(PhoneLists, ApplyToAllCopiesToEveryEnabledRowOfTheFamily) {
 }
 
 TEST_F(PhoneLists, CancelLeavesTheBookUntouched) {
-    GTEST_SKIP() << "waits to be fitted to the page rules that every load now runs";
-    Load({{"cmWeRo_1", "3"}, {"cmWeRRMonA_1", "1"}});
+    LoadWithBook({{"cmWeRo_1", "3"}, {"cmWeRRMonA_1", "1"}});
     AnswerNumberList({1}, NumberListCancel);
     Find<QPushButton>("bbWeA_1")->click();
     EXPECT_FALSE(PhoneBook[1].MonitoringSet.IsSet(0));

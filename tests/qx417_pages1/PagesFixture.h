@@ -6,6 +6,8 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/TFlagCollection.h"
+#include "qx417/QX417Defs.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
@@ -18,17 +20,49 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <map>
+
+using TChanges = std::vector<std::pair<QString, QString>>;
+
+// A phone-book entry as a configuration file stores it.
+struct TBookEntry {
+    int Entry; // 1 to 50
+    QString Number;
+    QString Description = {};
+    std::vector<int> Monitoring = {}; // list indexes of set 0
+    std::vector<int> Rights = {};     // list indexes of set 2
+};
+
+// Adds the lines of Book to Changes.
+inline void AddBook(TChanges& Changes, const std::vector<TBookEntry>& Book) {
+    std::map<int, TFlagCollection> lists;
+    for (const TBookEntry& b : Book) {
+        const QString e = QString::number(b.Entry);
+        Changes.emplace_back(QStringLiteral("edStacja") + e, b.Number);
+        Changes.emplace_back(QStringLiteral("edSBNazwa") + e, b.Description);
+        TFlagCollection rights(16);
+        for (int r : b.Rights)
+            rights.SetFlag(r);
+        Changes.emplace_back(QStringLiteral("vUprawnieniaSB") + e, rights.GetHex());
+        for (int m : b.Monitoring)
+            lists.try_emplace(m, PhoneBookSize).first->second.SetFlag(b.Entry - 1);
+    }
+    for (const auto& [list, entries] : lists)
+        Changes.emplace_back(QStringLiteral("vMonitoring") + QString::number(list), entries.GetHex());
+}
+
 class PagesFixture : public FrameFixture {
 protected:
-    // The factory configuration with Changes applied, loaded into a started editor.
-    TFDevice& Load(const std::vector<std::pair<QString, QString>>& Changes = {}) {
+    // The factory configuration with Changes applied, loaded into a started editor as a file
+    // load does it.
+    TFDevice& Load(const TChanges& Changes = {}) {
         if (!form) Start({});
         QStringList list = FactoryValues;
         for (const auto& [name, value] : Changes)
             list.prepend(name + QLatin1Char('=') + value);
         form->Modified = false; // as after the start-up defaults
         ClearChangedPackets();
-        form->LoadPages(list);
+        form->LoadConfigList(&list);
         return *form;
     }
 

@@ -18,10 +18,9 @@ TEST_F(Params, RemoteAccessEnablesAddressesPortAndPhones) {
     for (const Case& c : {Case{0, 0, false, false, false}, Case{0, 2, true, true, false},
                           Case{0, 1, false, true, false}, Case{1, 0, true, true, false},
                           Case{2, 0, true, true, true}}) {
-        PhoneBook[3].Number = "600000001";
-        PhoneBook[3].RightsSet.SetFlag(7);
-        Load({{"rbAccessCln", "2"}});
-        form->RefreshListPhones();
+        TChanges changes{{"rbAccessCln", "2"}};
+        AddBook(changes, {{4, "600000001", "", {}, {7}}});
+        Load(changes);
         Find<TRadioGroup>("rbAccessCln")->SetItemIndex(c.Cln);
         Find<TRadioGroup>("rbAccessSrv")->SetItemIndex(c.Srv);
         emit Find<TRadioGroup>("rbAccessSrv")->Clicked();

@@ -83,7 +83,7 @@ protected:
         QStringList read;
         EXPECT_TRUE(LoadConfigFile(file, read));
         ClearChangedPackets();
-        form->LoadPages(read);
+        form->LoadConfigList(&read);
         EXPECT_TRUE(ChangedPackets.empty());
         return Saved();
     }
@@ -93,7 +93,7 @@ protected:
         ListToImage(List, image);
         QStringList decoded;
         ImageToList(decoded, image);
-        form->LoadPages(decoded);
+        form->LoadConfigList(&decoded);
         return Saved();
     }
     // "name: before -> after" for every line that differs.

@@ -148,14 +148,18 @@ TEST_F(Wizard, AFailedPageCheckKeepsTheUserOnThePage) {
 }
 
 TEST_F(Wizard, FinishingPageCountsTheValidityImages) {
-    GTEST_SKIP() << "waits to be fitted to the page rules that every load now runs";
-    Load();
-    form->TabBar->setTabData(form->PageControl->indexOf(form->tsWe), 0);
-    form->SelectPage(form->tsFinish);
+    Load(); // its mandatory fields are empty, so some pages carry the invalid image
+    auto finishWithInputsImage = [this](int Image) {
+        form->SelectPage(form->tsDevInfo);
+        for (int t = 0; t < form->TabBar->count(); ++t)
+            if (form->TabBar->tabData(t).isValid()) form->TabBar->setTabData(t, 1);
+        form->TabBar->setTabData(form->PageControl->indexOf(form->tsWe), Image);
+        form->SelectPage(form->tsFinish);
+    };
+    finishWithInputsImage(0);
     EXPECT_FALSE(form->Complete);
     EXPECT_TRUE(Find<QLabel>("laFinish")->text().startsWith("Edycja konfiguracji została"));
-    form->TabBar->setTabData(form->PageControl->indexOf(form->tsWe), 1);
-    form->SelectPage(form->tsFinish);
+    finishWithInputsImage(1);
     EXPECT_TRUE(form->Complete);
 }
 
