@@ -270,8 +270,8 @@ public:
     bool AnyPhoneControlledOutput() const;
     void ShowOutputSheet(bool Monitoring);
     void ConnectOutputHandlers();
-    bool OutputGuard = false;       // re-entry guard of the output notification rows
-    bool OutputUserGuard = false;   // re-entry guard of the output user chains
+    bool OutputGuard = false;     // re-entry guard of the output notification rows
+    bool OutputUserGuard = false; // re-entry guard of the output user chains
 
     // ---- event rows -------------------------------------------------------------------------
     void UpdateEventMonitoringRow(QComboBox* Combo, QPushButton* Button, QLineEdit* PhonesEdit,
@@ -366,6 +366,18 @@ private:
     bool m_shown = false;
     // Files unit: the data controls by lower-case name.
     mutable QHash<QString, QWidget*> m_controlIndex;
+};
+
+// The editor's update lock for a scope.
+class TUpdateLock {
+public:
+    explicit TUpdateLock(TFDevice* Form) : form_(Form) { form_->BeginUpdate(); }
+    ~TUpdateLock() { form_->EndUpdate(); }
+    TUpdateLock(const TUpdateLock&) = delete;
+    TUpdateLock& operator=(const TUpdateLock&) = delete;
+
+private:
+    TFDevice* form_;
 };
 
 // ---- configuration files (files unit) --------------------------------------------------------

@@ -54,18 +54,6 @@ QString RunFileDialog(const TFileDialogRequest& Request) {
     return fileDialog ? fileDialog(Request) : DefaultFileDialog(Request);
 }
 
-// The update lock for a scope.
-class TUpdateLock {
-public:
-    explicit TUpdateLock(TFDevice* Form) : form_(Form) { form_->BeginUpdate(); }
-    ~TUpdateLock() { form_->EndUpdate(); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-
-private:
-    TFDevice* form_;
-};
-
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
 }

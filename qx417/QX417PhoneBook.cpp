@@ -42,11 +42,7 @@ void TFDevice::SaveFormToList(QStringList& List) {
     const TBusyCursor busy;
     show();
     QCoreApplication::processEvents();
-    BeginUpdate();
-    struct TUnlock {
-        TFDevice* Form;
-        ~TUnlock() { Form->EndUpdate(); }
-    } unlock{this};
+    const TUpdateLock lock(this);
 
     SaveControls(this, List);
     // The return notification always equals the trigger notification.

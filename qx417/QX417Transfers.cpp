@@ -55,6 +55,8 @@ bool TFDevice::ReadAll() {
     QCoreApplication::processEvents();
     const bool ok = TransmitForm->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress);
     if (ok) {
+        // What the device holds is no edit: the identifier must stay the device's.
+        const TUpdateLock lock(this);
         if (auto* id = Edit(this, "edConfigID")) id->setText(DeviceConfigId);
         if (auto* code = Edit(this, "edKodDostepu")) code->setText(GivenAccessCode);
     } else {

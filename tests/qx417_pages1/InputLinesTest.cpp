@@ -306,10 +306,10 @@ TEST_F(PhoneLists, OkAssignsTheSelectedNumbersToTheRow) {
 
 TEST_F(PhoneLists, ApplyToAllCopiesToEveryEnabledRowOfTheFamily) {
     LoadWithBook({{"cmWeRo_1", "3"},
-          {"cmWeRRMonA_1", "1"},
-          {"cmWeRo_2", "3"},
-          {"cmWeRRMonA_2", "1"},
-          {"cmWeRo_3", "3"}});
+                  {"cmWeRRMonA_1", "1"},
+                  {"cmWeRo_2", "3"},
+                  {"cmWeRRMonA_2", "1"},
+                  {"cmWeRo_3", "3"}});
     AnswerNumberList({1}, NumberListMultiple);
     Find<QPushButton>("bbWeA_1")->click();
     EXPECT_TRUE(PhoneBook[1].MonitoringSet.IsSet(0));

@@ -7,8 +7,8 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/TFlagCollection.h"
-#include "qx417/QX417Defs.h"
 #include "platform/RadioGroup.h"
+#include "qx417/QX417Defs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +48,8 @@ inline void AddBook(TChanges& Changes, const std::vector<TBookEntry>& Book) {
             lists.try_emplace(m, PhoneBookSize).first->second.SetFlag(b.Entry - 1);
     }
     for (const auto& [list, entries] : lists)
-        Changes.emplace_back(QStringLiteral("vMonitoring") + QString::number(list), entries.GetHex());
+        Changes.emplace_back(QStringLiteral("vMonitoring") + QString::number(list),
+                             entries.GetHex());
 }
 
 class PagesFixture : public FrameFixture {
