@@ -440,6 +440,9 @@ void TFDevice::FormCreate() {
     // Page checks and key filters of the validation; the access-code button and the restart
     // of the send; the link over the transmission window unless one is installed.
     Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };
+    Hooks.CheckNotifications = [this] {
+        return InputsValid(false, false) && OutputsValid(false, false);
+    };
     InstallKeyFilters();
     InstallTransfers();
     UpdateActions();

@@ -24,6 +24,12 @@ namespace {
 constexpr int Inputs = 14;
 constexpr int PanelOnlyLines = 12; // lines from this index on exist only in panel mode
 
+// The sheet switches of the input and the output page.
+const char* const SheetSwitches[] = {"sbWeMon", "sbWeCln", "sbWyMon", "sbWyCln"};
+bool IsMonitoringSwitch(const char* Name) {
+    return QLatin1String(Name).endsWith(QLatin1String("Mon"));
+}
+
 const char* const MonitoringGroup[] = {"cbWeA",    "edSBLongWeA", "bbWeA",
                                        "edSBNumA", "cbWeP",       "edSBLongWeP",
                                        "bbWeP",    "edSBNumP",    "edWeWyz"};
@@ -303,20 +309,25 @@ void TFDevice::ColourInputRow(int I) {
 void TFDevice::ShowMonitoringSheet(bool Monitoring) {
     auto* sheets = qobject_cast<QTabWidget*>(Control(QStringLiteral("pgWePowiadomienia")));
     sheets->setCurrentIndex(Monitoring ? 0 : 1);
-    qobject_cast<QToolButton*>(Control(QStringLiteral("sbWeMon")))->setChecked(Monitoring);
-    qobject_cast<QToolButton*>(Control(QStringLiteral("sbWeCln")))->setChecked(!Monitoring);
+    for (const char* name : SheetSwitches)
+        if (auto* button = qobject_cast<QToolButton*>(Control(QLatin1String(name))))
+            button->setChecked(IsMonitoringSwitch(name) == Monitoring);
     if (Hooks.OutputSheet) Hooks.OutputSheet(Monitoring);
 }
 
 void TFDevice::ConnectInputHandlers() {
     ShowMonitoringSheet(true);
-    for (const char* name : {"sbWeMon", "sbWeCln"}) {
-        const bool monitoring = name[4] == 'M';
+    // The switches of both pages move the input and output sheets together.
+    for (const char* name : SheetSwitches) {
+        const bool monitoring = IsMonitoringSwitch(name);
         connect(qobject_cast<QToolButton*>(Control(QLatin1String(name))), &QToolButton::clicked,
                 this, [this, monitoring] {
                     const bool allowed =
                         IsUpdateLocked() || !Hooks.CheckNotifications || Hooks.CheckNotifications();
-                    ShowMonitoringSheet(allowed ? monitoring : !monitoring);
+                    const bool shown =
+                        qobject_cast<QTabWidget*>(Control(QStringLiteral("pgWePowiadomienia")))
+                            ->currentIndex() == 0;
+                    ShowMonitoringSheet(allowed ? monitoring : shown);
                 });
     }
     for (int i = 0; i < Inputs; ++i) {

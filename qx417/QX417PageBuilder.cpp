@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -246,6 +247,19 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
         if (!s.Hidden) ++gridColumn;
     }
     pageLayout->addStretch();
+}
+
+QHBoxLayout* BuildSheetSwitches(QWidget* Panel, const char* MonName, const char* ClnName) {
+    auto* switches = new QHBoxLayout;
+    for (auto [name, text] : {std::pair{MonName, "Monitoring"}, std::pair{ClnName, "Użytkownik"}}) {
+        auto* button = new QToolButton(Panel);
+        button->setObjectName(QLatin1String(name));
+        button->setText(QString::fromUtf8(text));
+        button->setCheckable(true);
+        switches->addWidget(button);
+    }
+    switches->addStretch();
+    return switches;
 }
 
 QTabWidget* BuildNotificationSheets(QWidget* Panel, const char* TabsName,

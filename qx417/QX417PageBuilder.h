@@ -1,5 +1,6 @@
 #pragma once
 
+class QHBoxLayout;
 class QTabWidget;
 // Builds an editor page from a constant table of its controls: each entry is one control or a
 // family of numbered controls. Families that follow each other with the same numbers share
@@ -73,5 +74,8 @@ struct TNotificationSheet {
 // line grid; the page's switches choose the sheet shown.
 QTabWidget* BuildNotificationSheets(QWidget* Panel, const char* TabsName,
                                     const TNotificationSheet (&Sheets)[2]);
+// The "Monitoring" / "Użytkownik" switch buttons MonName and ClnName of a notification sheet
+// pair, in a row.
+QHBoxLayout* BuildSheetSwitches(QWidget* Panel, const char* MonName, const char* ClnName);
 // Fills a choice control with an item set.
 void FillChoice(QWidget* Control, TItems Items);

@@ -88,17 +88,7 @@ void BuildInputLines(QWidget* Panel) {
     BuildPage(lines, InputLineControls);
     layout->addWidget(lines);
 
-    auto* switches = new QHBoxLayout;
-    for (auto [name, text] :
-         {std::pair{"sbWeMon", "Monitoring"}, std::pair{"sbWeCln", "Użytkownik"}}) {
-        auto* button = new QToolButton(Panel);
-        button->setObjectName(QLatin1String(name));
-        button->setText(QString::fromUtf8(text));
-        button->setCheckable(true);
-        switches->addWidget(button);
-    }
-    switches->addStretch();
-    layout->addLayout(switches);
+    layout->addLayout(BuildSheetSwitches(Panel, "sbWeMon", "sbWeCln"));
 
     auto* sheets = BuildNotificationSheets(
         Panel, "pgWePowiadomienia",

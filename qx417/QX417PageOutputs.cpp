@@ -81,7 +81,8 @@ void BuildOutputLines(QWidget* Panel) {
             caption->setText(n == 1 ? QStringLiteral("OC 150 mA / 30 V DC")
                                     : QStringLiteral("PK 2 A / 30 V DC"));
 
-    // The sheets follow the input sheets' switches.
+    // The sheets and their switches go together with the input sheets.
+    layout->addLayout(BuildSheetSwitches(Panel, "sbWyMon", "sbWyCln"));
     layout->addWidget(BuildNotificationSheets(
         Panel, "pgWyPowiadomienia",
         {{"tsWyMon", "Monitoring", "laWyRRMonA", "paWyjsciaMon", OutputMonitoringControls},

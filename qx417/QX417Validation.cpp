@@ -438,13 +438,9 @@ bool TFDevice::OutputsValid(bool Quiet, bool All) {
         if (ShownOnPage(tracked) && ItemIndex(tracked) < 0)
             valid = Invalid(this, tracked, QStringLiteral("Nieprzypisana linia śledzona"), Quiet);
     }
-    if (!valid) {
-        // Bring the sub-page in view again through its button.
-        const bool onMon = SubPageShown(Ctl(QStringLiteral("tsWyMon")));
-        if (auto* button = qobject_cast<QAbstractButton*>(
-                Ctl(onMon ? QStringLiteral("sbWyMon") : QStringLiteral("sbWyCln"))))
-            button->click();
-    }
+    // Bring the sub-page in view again with its switch down (without the switch's own check,
+    // which would run this check again).
+    if (!valid) ShowMonitoringSheet(SubPageShown(Ctl(QStringLiteral("tsWyMon"))));
     return valid;
 }
 

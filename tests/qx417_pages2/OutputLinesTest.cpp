@@ -4,6 +4,9 @@
 
 #include "platform/RadioGroup.h"
 
+#include <QTabWidget>
+#include <QToolButton>
+
 namespace {
 
 using OutputLines = Pages2Fixture;
@@ -144,6 +147,49 @@ TEST_F(OutputLines, FollowedLinesAreTheLinesOfTheOutputsPartition) {
     Choose("cmWyPart_4", 2);
     EXPECT_TRUE(lines().contains(QStringLiteral("3")));
     EXPECT_FALSE(lines().contains(QStringLiteral("1")));
+}
+
+} // namespace
+
+namespace {
+
+// Which sheet each page shows, and which switches are down: "MM" / "CC" for the sheets, then
+// the four switches sbWeMon, sbWeCln, sbWyMon, sbWyCln as 1/0.
+QString Sheets(const TFDevice& Form) {
+    QString s;
+    for (const char* name : {"pgWePowiadomienia", "pgWyPowiadomienia"})
+        s += qobject_cast<QTabWidget*>(Form.Control(QLatin1String(name)))->currentIndex() == 0
+                 ? QLatin1Char('M')
+                 : QLatin1Char('C');
+    s += QLatin1Char(' ');
+    for (const char* name : {"sbWeMon", "sbWeCln", "sbWyMon", "sbWyCln"})
+        s += qobject_cast<QToolButton*>(Form.Control(QLatin1String(name)))->isChecked()
+                 ? QLatin1Char('1')
+                 : QLatin1Char('0');
+    return s;
+}
+
+TEST_F(OutputLines, SheetSwitchesOfEitherPageMoveBothSheets) {
+    auto click = [this](const char* Name) {
+        qobject_cast<QToolButton*>(W(QLatin1String(Name)))->click();
+        return Sheets(*form).toStdString();
+    };
+    boxes.shown.clear();
+    EXPECT_EQ(Sheets(*form).toStdString(), "MM 1010");
+    EXPECT_EQ(click("sbWyCln"), "CC 0101");
+    EXPECT_EQ(click("sbWeMon"), "MM 1010");
+    EXPECT_EQ(click("sbWeCln"), "CC 0101");
+    EXPECT_EQ(click("sbWyMon"), "MM 1010");
+    EXPECT_EQ(click("sbWyMon"), "MM 1010") << "the shown sheet's own switch stays down";
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.Texts().join('|').toStdString();
+
+    // A row of the shown sheet that fails its check keeps both sheets where they are.
+    Choose("cmWyRo_2", 2);
+    Choose("cmWyRRMonA_2", 1); // "Tylko CLIP" with neither direction
+    boxes.shown.clear();
+    EXPECT_EQ(click("sbWeCln"), "MM 1010");
+    EXPECT_EQ(boxes.Texts().join('|').toStdString(),
+              "Brak określenia konfiguracji wyzwolenia i/lub powrotu dla aktywnego wyjścia.");
 }
 
 } // namespace
