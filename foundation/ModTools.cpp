@@ -276,7 +276,9 @@ QString ControlCharsToSpaces(const QString& Text) {
 }
 
 void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed, bool UpperCase) {
-    const int caret = Sender->cursorPosition();
+    // The caret is where a selection starts (Qt puts the cursor at its end).
+    const int caret =
+        Sender->hasSelectedText() ? Sender->selectionStart() : Sender->cursorPosition();
     if (Key.unicode() == 8) {
         if (caret > 0) Sender->setCursorPosition(caret - 1);
         return;

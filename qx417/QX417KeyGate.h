@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QTimer>
 
 #include "foundation/ModTools.h"
 
@@ -56,7 +57,7 @@ protected:
         const QString typed = static_cast<QKeyEvent*>(Event)->text();
         if (typed.isEmpty() || typed[0].unicode() < 32) return false;
         const QChar c = typed[0];
-        const int caret = edit->cursorPosition();
+        const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         const QString text = edit->text();
         if (caret < text.size() || text.size() >= edit->maxLength()) return false;
         if (m_allowed.isEmpty() ? c.unicode() < 32 : !m_allowed.contains(c)) return true;
@@ -68,4 +69,30 @@ protected:
 private:
     QString m_allowed;
     bool m_upper;
+};
+
+// Entering or clicking a code edit selects its first character, and after each key the
+// character at the caret is selected, so that the next digit visibly replaces it.
+class TSelectFirst : public QObject {
+public:
+    explicit TSelectFirst(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* edit = static_cast<QLineEdit*>(Watched);
+        const QEvent::Type type = Event->type();
+        if (type == QEvent::FocusIn || type == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->text().trimmed().isEmpty()) edit->setCursorPosition(0);
+                edit->setSelection(0, 1);
+            });
+        } else if (type == QEvent::KeyPress) {
+            QTimer::singleShot(0, edit, [edit] {
+                const int caret =
+                    edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                if (caret < edit->text().size()) edit->setSelection(caret, 1);
+            });
+        }
+        return false;
+    }
 };

@@ -48,24 +48,6 @@ bool IsLetter(QChar C) {
     return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z');
 }
 
-// Entering or clicking a code edit: its first character is selected for overtyping.
-class TSelectFirst : public QObject {
-public:
-    explicit TSelectFirst(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::FocusIn || Event->type() == QEvent::MouseButtonRelease) {
-            auto* edit = static_cast<QLineEdit*>(Watched);
-            QTimer::singleShot(0, edit, [edit] {
-                if (edit->text().trimmed().isEmpty()) edit->setCursorPosition(0);
-                edit->setSelection(0, 1);
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 bool TFDevice::IsSinglePartition() const {

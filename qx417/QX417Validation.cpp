@@ -565,9 +565,11 @@ void TFDevice::InstallKeyFilters() {
     for (int n = 1; n <= 20; ++n)
         bindSms(QStringLiteral("edKodOpis_") + QString::number(n));
     bindSms(QStringLiteral("edSMSHdr"));
-    // User codes: digits in overtype.
+    // User codes: digits in overtype from the first character, as the SIM PIN.
     for (int n = 1; n <= 20; ++n)
         if (auto* edit =
-                qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edKbKod_") + QString::number(n))))
-            InstallOverwriteKeys(edit, QStringLiteral("0123456789"), true);
+                qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edKbKod_") + QString::number(n)))) {
+            new TOvertypeGate(edit, QStringLiteral("0123456789"), true);
+            new TSelectFirst(edit);
+        }
 }

@@ -127,6 +127,25 @@ TEST_F(Keypads, UserOneKeepsItsPartitionAndRightsAndCodesAreMasked) {
     EXPECT_NE(Edit("edKbKod_1")->echoMode(), QLineEdit::Normal);
 }
 
+TEST_F(Keypads, EnteringAUserCodeOvertypesItFromTheFirstDigit) {
+    QLineEdit* code = Edit("edKbKod_4");
+    ASSERT_TRUE(code->isEnabled());
+    code->setCursorPosition(4);
+    QTest::mouseClick(code, Qt::LeftButton, {}, QPoint(code->width() - 2, code->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(code->selectionStart(), 0);
+    EXPECT_EQ(code->selectedText(), QStringLiteral("0"));
+    for (const QChar c : QStringLiteral("12x3")) {
+        QTest::keyClick(code, c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(code->text().toStdString(), "1230") << "digits only";
+    EXPECT_EQ(code->selectionStart(), 3) << "the next digit to be replaced is selected";
+    QTest::keyClicks(code, QStringLiteral("45"));
+    EXPECT_EQ(code->text().toStdString(), "5234") << "never past four: the fifth starts over";
+    EXPECT_TRUE(form->Modified);
+}
+
 TEST_F(Keypads, ConfirmationTimesFollowAnyW) {
     EXPECT_FALSE(Enabled("edCzasPotw1"));
     Click("cbKbW_4");
