@@ -28,8 +28,17 @@ double TSpinEdit::Parsed(bool* ok) const {
     return v.value_or(0);
 }
 
+void TSpinEdit::SetMinDigits(int digits) {
+    minDigits_ = digits;
+    SetValue(Value());
+}
+
 QString TSpinEdit::TextOf(double value) const {
-    if (decimals_ == 0) return QString::number(static_cast<qlonglong>(value));
+    if (decimals_ == 0) {
+        const auto v = static_cast<qlonglong>(value);
+        const QString digits = QString::number(v < 0 ? -v : v).rightJustified(minDigits_, u'0');
+        return v < 0 ? QLatin1Char('-') + digits : digits;
+    }
     return QString::number(value, 'f', decimals_);
 }
 

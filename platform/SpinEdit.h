@@ -24,6 +24,8 @@ public:
     void SetIncrement(double value) { increment_ = value; }
     int Decimals() const { return decimals_; }
     void SetDecimals(int decimals);
+    // Whole values are shown left-filled with zeros to at least this many digits ("07").
+    void SetMinDigits(int digits);
 
     // Crops the shown value to the range.
     void BeforeExit() override;
@@ -48,4 +50,5 @@ private:
     double max_ = 0;
     double increment_ = 1;
     int decimals_ = 0;
+    int minDigits_ = 0;
 };

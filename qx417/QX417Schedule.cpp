@@ -57,6 +57,8 @@ void TFDevice::DeriveSchedule() {
 void TFDevice::ConnectScheduleHandlers() {
     for (const TColumn& c : Columns)
         for (int d = 0; d < Days; ++d) {
+            for (const char* time : {c.Hour, c.Minute})
+                qobject_cast<TSpinEdit*>(Member(time, d))->SetMinDigits(2);
             auto* box = qobject_cast<QCheckBox*>(Member(c.Box, d));
             connect(box, &QCheckBox::clicked, this, [this, box, c] {
                 if (!IsUpdateLocked()) CopyPreviousDayTime(box, c.Hour, c.Minute);

@@ -77,6 +77,22 @@ TEST(SpinEdit, StepsAndDecimals) {
     EXPECT_EQ(spin.validate(bad, pos), QValidator::Invalid);
 }
 
+TEST(SpinEdit, MinimumDigitsAreZeroFilled) {
+    TSpinEdit spin;
+    spin.SetRange(0, 59);
+    spin.SetValue(7);
+    spin.SetMinDigits(2);
+    EXPECT_EQ(spin.text(), "07");
+    spin.stepBy(1);
+    EXPECT_EQ(spin.text(), "08");
+    spin.SetValue(45);
+    EXPECT_EQ(spin.text(), "45");
+    Type(spin, "05");
+    EXPECT_EQ(spin.Value(), 5);
+    spin.SetValue(0);
+    EXPECT_EQ(spin.text(), "00");
+}
+
 TEST(RoundHalfEven, Halves) {
     struct Case {
         double v;

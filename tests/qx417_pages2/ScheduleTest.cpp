@@ -49,4 +49,16 @@ TEST_F(Schedule, UncheckingADayDisablesItsSpinsAndKeepsTheirValues) {
     EXPECT_EQ(Spin("edUzbPart2H_4")->Value(), 21);
 }
 
+TEST_F(Schedule, TimesShowTwoDigitsAndSaveTheirValue) {
+    Click("cbRozbPart1_2");
+    Spin("edRozbPart1H_2")->SetValue(6);
+    Spin("edRozbPart1M_2")->SetValue(5);
+    EXPECT_EQ(Spin("edRozbPart1H_2")->text(), QStringLiteral("06"));
+    EXPECT_EQ(Spin("edRozbPart1M_2")->text(), QStringLiteral("05"));
+    EXPECT_EQ(Spin("edUzbPart2M_7")->text(), QStringLiteral("00"));
+    QStringList list;
+    SaveControls(form.get(), list);
+    EXPECT_EQ(GetValueStr(list, QStringLiteral("edRozbPart1H_2"), QString()), QStringLiteral("6"));
+}
+
 } // namespace
