@@ -17,6 +17,7 @@
 #include "platform/Components.h"
 #include "platform/Errors.h"
 #include "platform/ExitHandler.h"
+#include "platform/HintWidth.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -440,6 +441,8 @@ void TFDevice::FormCreate() {
     // Page checks and key filters of the validation; the access-code button and the restart
     // of the send; the link over the transmission window unless one is installed.
     Hooks.CheckPage = [this](QWidget* Page, bool Quiet) { return CheckPage(Page, Quiet); };
+    // No hint wider than a third of the screen.
+    qApp->installEventFilter(new THintWidthLimit(this));
     Hooks.CheckNotifications = [this] {
         return InputsValid(false, false) && OutputsValid(false, false);
     };
