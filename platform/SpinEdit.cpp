@@ -3,6 +3,7 @@
 #include "Convert.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QRegularExpression>
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -30,6 +31,8 @@ double TSpinEdit::Parsed(bool* ok) const {
 
 void TSpinEdit::SetMinDigits(int digits) {
     minDigits_ = digits;
+    // Only the look changes: no change is reported.
+    const QSignalBlocker quiet(this);
     SetValue(Value());
 }
 
