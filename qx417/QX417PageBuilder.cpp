@@ -124,8 +124,9 @@ QString MemberName(const TControlSpec& s, int n) {
     return QString::fromLatin1(s.Key) + QString::number(n);
 }
 
+// A control without a caption (a button, a panel) gets an empty label, never its name.
 QString CaptionOf(const TControlSpec& s) {
-    return s.Caption ? QString::fromUtf8(s.Caption) : QString::fromLatin1(s.Key);
+    return s.Caption ? QString::fromUtf8(s.Caption) : QString();
 }
 
 } // namespace

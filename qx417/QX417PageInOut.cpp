@@ -19,8 +19,6 @@ constexpr int In = 14;
 // clang-format off
 constexpr TControlSpec InputLineControls[] = {
     {"Wejścia", 0, 0, TCtl::Section},
-    {"txUzyteWejscie1", 0, 0, TCtl::Text},
-    {"txUzyteWejscie2", 0, 0, TCtl::Text},
     {"paWejscie1_", 1, In, TCtl::Panel, TItems::None, 0, 0, true},
     {"paWejscie2_", 1, In, TCtl::Panel, TItems::None, 0, 0, true},
     {"paWejscieMon_", 1, In, TCtl::Panel, TItems::None, 0, 0, true},

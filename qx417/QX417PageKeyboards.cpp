@@ -63,6 +63,12 @@ constexpr TControlSpec Functions2[] = {
     {"cb3BledneKody2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Alarm po 3 błędnych kodach"},
     {"edCzasBlok2", 0, 0, TCtl::Spin, TItems::None, 0, 255, false, "Czas blokady"},
 };
+// The arming input of each partition (the input lines' rule names it).
+constexpr TControlSpec ArmingInputs[] = {
+    {"Użyte wejścia Uzbr./Rozbr.", 0, 0, TCtl::Section},
+    {"txUzyteWejscie1", 0, 0, TCtl::Text, TItems::None, 0, 0, false, "Strefa 1"},
+    {"txUzyteWejscie2", 0, 0, TCtl::Text, TItems::None, 0, 0, false, "Strefa 2"},
+};
 // The confirmation times of "W" and "P"; the page never shows them.
 constexpr TControlSpec Confirmation[] = {
     {"Czas potwierdzenia [s]", 0, 0, TCtl::Section},
@@ -81,5 +87,6 @@ void BuildKeyboardsPage(QWidget* Page) {
                        {"paP2SabKb", KeypadTamper2, "gbKlawiatury"},
                        {nullptr, Functions1},
                        {"paKbCfgPart2", Functions2},
+                       {nullptr, ArmingInputs},
                        {"paCzasPotw", Confirmation}});
 }
