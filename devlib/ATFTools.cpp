@@ -1,0 +1,110 @@
+#include "ATFTools.h"
+
+#include "EventTexts.h"
+#include "foundation/mSimples.h"
+
+namespace ATFTools {
+
+namespace {
+
+constexpr int SmsLines = 15;        // lines of the SMS codes
+constexpr int GsmFirstSystem = 135; // the first system event of the GSM texts
+
+// The codes that only the AT family has, after the common ones.
+const char* const ExtraNames[] = {
+    "Wpisanie ustawień fabrycznych",        "Wysłanie pakietu zdarzenia GPRSem",
+    "Zestawienie połączenia GPRS",          "Utrata połączenia GPRS",
+    "Próba zestawienia połączenia GPRS",    "Wysłanie pakietu Ethernetem ",
+    "Odłączenie kabla sieciowego Ethernet", "Podłączenie kabla sieciowego Ethernet"};
+
+void PutHexAt(QString& Text, int Index, int Value, int Digits) {
+    if (Index < 0) return;
+    const int at = 2 * Index;
+    if (Text.size() < at + Digits) Text = Text.leftJustified(at + Digits, QLatin1Char('0'));
+    Text.replace(at, Digits,
+                 QString::number(Value & ((1 << (4 * Digits)) - 1), 16)
+                     .toUpper()
+                     .rightJustified(Digits, QLatin1Char('0')));
+}
+
+} // namespace
+
+const QStringList& ATEventNames() {
+    static const QStringList names = [] {
+        QStringList list = CommonEventNames();
+        list[0] = QStringLiteral("Zdarzenie");
+        for (const char* name : ExtraNames)
+            list.append(QString::fromUtf8(name));
+        return list;
+    }();
+    return names;
+}
+
+QString ATEventName(int Code) {
+    const QStringList& names = ATEventNames();
+    if (Code >= 1 && Code < names.size()) return names[Code];
+    return names[0] + QLatin1Char(' ') + QString::number(Code);
+}
+
+QString ATLineEventText(int Value) {
+    return LineEventTextFrom(Value, SmsLines);
+}
+
+QString GsmLineText(int Value) {
+    return GsmLineTextFrom(Value, GsmFirstSystem);
+}
+
+QString LineCodeText(int Value) {
+    const int code = Value & 0x0F;
+    return FormatAt(QStringLiteral("linia @, kod @"),
+                    {QString::number((Value >> 4) & 0x0F),
+                     code == 15 ? QStringLiteral("16-24") : QString::number(code)});
+}
+
+QString ReportPathText(int Value) {
+    switch (Value) {
+    case 0:
+        return QStringLiteral("CLIP");
+    case 1:
+        return QStringLiteral("SMS");
+    case 2:
+        return QStringLiteral("GPRS");
+    default:
+        return QString();
+    }
+}
+
+QString EventDateTimeText(const uint8_t* Bytes) {
+    return NibbleDateTime(Bytes);
+}
+
+QString DecodeATEvent(const uint8_t* Record, bool WithTime) {
+    static const TEventWording wording{ATEventName,  ATLineEventText, ReportPathText,
+                                       LineCodeText, GsmLineText,     true};
+    const QString text = EventText(wording, Record[0], Record[1]);
+    return WithTime ? EventDateTimeText(Record + 2) + QLatin1Char(' ') + text : text;
+}
+
+void PutHexByteAt(QString& Text, int Index, int Value) {
+    PutHexAt(Text, Index, Value, 2);
+}
+
+void PutHexWordAt(QString& Text, int Index, int Value) {
+    PutHexAt(Text, Index, Value, 4);
+}
+
+int GetHexByteAt(const QString& Text, int Index) {
+    if (Index < 0 || Text.size() < 2 * Index + 2) return 0;
+    const QChar high = Text[2 * Index], low = Text[2 * Index + 1];
+    const auto digit = [](QChar C) {
+        const char16_t c = C.toUpper().unicode();
+        if (c >= u'0' && c <= u'9') return c - u'0';
+        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        return -1;
+    };
+    const int h = digit(high), l = digit(low);
+    if (high == QLatin1Char('$')) return l < 0 ? 0 : l; // "$5" is a hex number already
+    return h < 0 || l < 0 ? 0 : 16 * h + l;
+}
+
+} // namespace ATFTools

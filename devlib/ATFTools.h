@@ -1,0 +1,35 @@
+#pragma once
+// The AT family's event records as text and the hex-text helpers of its payloads.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace ATFTools {
+
+// The event names, index = code (0 to 49), with their leading tabs.
+const QStringList& ATEventNames();
+
+// The name of codes 1 to 49; any other code: "Zdarzenie", a blank and the code.
+QString ATEventName(int Code);
+// One event record (8 bytes: code, parameter, six time bytes) as one line of the event list;
+// the time stamp only when the device has a clock (WithTime).
+QString DecodeATEvent(const uint8_t* Record, bool WithTime);
+QString ATLineEventText(int Value);
+QString GsmLineText(int Value);
+// "linia <high nibble>, kod <low nibble>", the low nibble 15 as "16-24".
+QString LineCodeText(int Value);
+// 0 "CLIP", 1 "SMS", 2 "GPRS", else empty.
+QString ReportPathText(int Value);
+// The six time bytes as "20YY-MM-DD hh:mm:ss".
+QString EventDateTimeText(const uint8_t* Bytes);
+
+// Two upper-case hex digits of Value at byte Index of a hex text (characters 2·Index and
+// 2·Index+1, 0-based); a shorter text is lengthened with "0".
+void PutHexByteAt(QString& Text, int Index, int Value);
+// Four hex digits of the 16-bit Value, most significant first, from byte Index.
+void PutHexWordAt(QString& Text, int Index, int Value);
+// The hex byte at Index; 0 when the two characters are missing or no hex number.
+int GetHexByteAt(const QString& Text, int Index);
+
+} // namespace ATFTools
