@@ -2,6 +2,9 @@
 
 #include "EventTexts.h"
 #include "foundation/mSimples.h"
+#include "platform/Win1250.h"
+
+#include <algorithm>
 
 namespace ATFTools {
 
@@ -105,6 +108,46 @@ int GetHexByteAt(const QString& Text, int Index) {
     const int h = digit(high), l = digit(low);
     if (high == QLatin1Char('$')) return l < 0 ? 0 : l; // "$5" is a hex number already
     return h < 0 || l < 0 ? 0 : 16 * h + l;
+}
+
+void EncodeATPayload(const uint8_t* Block, QString& Text, const TCommOpRec& Op, int Len) {
+    Text.clear();
+    int skip = 0;
+    if (Op.Indexed && Len > 0) {
+        PutHexByteAt(Text, 0, Block[0]);
+        skip = 1;
+    }
+    if (Len <= skip) return;
+    const QByteArray rest(reinterpret_cast<const char*>(Block + skip), Len - skip);
+    Text += Op.Binary == 1 ? QString::fromLatin1(rest.toHex().toUpper()) : FromWin1250(rest);
+}
+
+void DecodeATPayload(const QString& Text, uint8_t* Block, int Capacity, const TCommOpRec& Op,
+                     int& Len) {
+    int skip = 0;
+    if (Op.Indexed && Capacity > 0) {
+        Block[0] = static_cast<uint8_t>(GetHexByteAt(Text, 0));
+        skip = 1;
+    }
+    const QString rest = Text.mid(2 * skip);
+    if (Op.Binary == 1) {
+        const int n = std::min(static_cast<int>(rest.size() / 2), Capacity - skip);
+        for (int i = 0; i < n; ++i)
+            Block[skip + i] = static_cast<uint8_t>(GetHexByteAt(rest, i));
+        Len = n + skip;
+    } else {
+        const QByteArray bytes = ToWin1250(rest);
+        const int n = std::min(static_cast<int>(bytes.size()), Capacity - skip);
+        std::copy_n(bytes.constData(), n, reinterpret_cast<char*>(Block + skip));
+        Len = n + skip;
+    }
+}
+
+std::array<int32_t, 5> SpecialOps = {-1, -1, -1, -1, -1};
+
+bool GetSpecialOp(int Slot, int32_t& OpIndex) {
+    OpIndex = Slot >= 0 && Slot < static_cast<int>(SpecialOps.size()) ? SpecialOps[Slot] : -1;
+    return OpIndex >= 0;
 }
 
 } // namespace ATFTools

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "PATDefs.h"
+
+#include <array>
 #include <cstdint>
 
 namespace ATFTools {
@@ -31,5 +34,19 @@ void PutHexByteAt(QString& Text, int Index, int Value);
 void PutHexWordAt(QString& Text, int Index, int Value);
 // The hex byte at Index; 0 when the two characters are missing or no hex number.
 int GetHexByteAt(const QString& Text, int Index);
+
+// The payload text of operation Op for the first Len bytes of Block: the sub-number as two hex
+// digits when Op is indexed, then the bytes as hex (binary operations) or as characters.
+void EncodeATPayload(const uint8_t* Block, QString& Text, const TCommOpRec& Op, int Len);
+// The block of a payload text and its length; never more than Capacity bytes are written.
+void DecodeATPayload(const QString& Text, uint8_t* Block, int Capacity, const TCommOpRec& Op,
+                     int& Len);
+
+// The device's special operations as indices of its operation table, -1 for none: read the
+// clock, set the clock, read the event count, read the last events, set the access code.
+enum TSpecialOp { soGetTime, soSetTime, soEventCount, soLastEvents, soSetAccessCode };
+extern std::array<int32_t, 5> SpecialOps;
+// The operation index of Slot; false when the device has no such operation.
+bool GetSpecialOp(int Slot, int32_t& OpIndex);
 
 } // namespace ATFTools
