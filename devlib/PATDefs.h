@@ -1,5 +1,6 @@
 #pragma once
-// The AT family's operation record and the result texts of the AT-command protocol library.
+// The AT family's operation record. (The result texts live once, in the AT-command protocol
+// library; a device library shows only what the library returns.)
 #include <cstdint>
 
 // One row of an AT device's operation table.
@@ -26,21 +27,3 @@ enum TCommOpKind : uint32_t {
 };
 
 constexpr uint16_t opInDataSets = 0x8000;
-
-// The AT protocol library's result texts, index = result code (shown only as the library
-// returns them through PL_GetResultDesc).
-inline constexpr const char* ATResultTexts[] = {
-    "OK",
-    "Błąd zapisu",
-    "Błąd odczytu",
-    "Niewłaściwy kod odpowiedzi",
-    "Operacja nie wykonana",
-    "Odebrany pakiet jest zbyt krótki",
-    "Odebrany pakiet jest zbyt długi",
-    "Transmisja przerwana przez użytkownika",
-    "Błąd dostępu",
-    "Błąd kodu",
-    "Przekłamanie danych",
-    "Niedozwolony znak",
-    "Błąd parametrów wywołania",
-};
