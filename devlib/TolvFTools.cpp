@@ -43,11 +43,11 @@ QString PanelEventName(int Code) {
     return names[0] + QStringLiteral(" (") + QString::number(Code) + QLatin1Char(')');
 }
 
-QString LineEventText(uint8_t Parameter) {
+QString LineEventText(int Parameter) {
     return LineEventTextFrom(Parameter, SmsLines);
 }
 
-QString GsmLineText(uint8_t Parameter) {
+QString GsmLineText(int Parameter) {
     return GsmLineTextFrom(Parameter, GsmFirstSystem);
 }
 
@@ -56,12 +56,8 @@ QString PanelEventDateTime(const uint8_t* Bytes) {
 }
 
 QString DecodePanelEvent(const uint8_t* Record) {
-    static const TEventWording wording{PanelEventName,
-                                       [](int P) { return LineEventText(static_cast<uint8_t>(P)); },
-                                       ReportPathText,
-                                       LineCodeText,
-                                       [](int P) { return GsmLineText(static_cast<uint8_t>(P)); },
-                                       false};
+    static const TEventWording wording{PanelEventName, LineEventText, ReportPathText,
+                                       LineCodeText,   GsmLineText,   false};
     return PanelEventDateTime(Record + 2) + QLatin1Char(' ') +
            EventText(wording, Record[0], Record[1]);
 }

@@ -19,9 +19,9 @@ QString DecodePanelEvent(const uint8_t* Record);
 // The name of codes 1 to 41; any other code: the name of code 0 and the code in parentheses.
 QString PanelEventName(int Code);
 // The line or system event of an SMS code.
-QString LineEventText(uint8_t Parameter);
+QString LineEventText(int Parameter);
 // The GSM number and line of an SMS text, or a system event.
-QString GsmLineText(uint8_t Parameter);
+QString GsmLineText(int Parameter);
 // The six time bytes as "20YY-MM-DD hh:mm:ss".
 QString PanelEventDateTime(const uint8_t* Bytes);
 

@@ -275,10 +275,12 @@ QString ControlCharsToSpaces(const QString& Text) {
     return result;
 }
 
+int OverwriteCaret(const QLineEdit* Edit) {
+    return Edit->hasSelectedText() ? Edit->selectionStart() : Edit->cursorPosition();
+}
+
 void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed, bool UpperCase) {
-    // The caret is where a selection starts (Qt puts the cursor at its end).
-    const int caret =
-        Sender->hasSelectedText() ? Sender->selectionStart() : Sender->cursorPosition();
+    const int caret = OverwriteCaret(Sender);
     if (Key.unicode() == 8) {
         if (caret > 0) Sender->setCursorPosition(caret - 1);
         return;

@@ -47,6 +47,9 @@ QString ControlCharsToSpaces(const QString& Text);
 // Key handler of fixed-length code edits (overtype). Allowed empty: every character from 32
 // up. Key 8 is backspace. Key is left as it is.
 void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed, bool UpperCase);
+// The place the next typed character goes to: where a selection starts, else the cursor (Qt
+// puts the cursor at a selection's end).
+int OverwriteCaret(const QLineEdit* Edit);
 // Routes the edit's typed keys through OverwriteKeyPress; the edit adds nothing of its own.
 void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed, bool UpperCase);
 

@@ -57,7 +57,7 @@ protected:
         const QString typed = static_cast<QKeyEvent*>(Event)->text();
         if (typed.isEmpty() || typed[0].unicode() < 32) return false;
         const QChar c = typed[0];
-        const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int caret = OverwriteCaret(edit);
         const QString text = edit->text();
         if (caret < text.size() || text.size() >= edit->maxLength()) return false;
         if (m_allowed.isEmpty() ? c.unicode() < 32 : !m_allowed.contains(c)) return true;
@@ -88,8 +88,7 @@ protected:
             });
         } else if (type == QEvent::KeyPress) {
             QTimer::singleShot(0, edit, [edit] {
-                const int caret =
-                    edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                const int caret = OverwriteCaret(edit);
                 if (caret < edit->text().size()) edit->setSelection(caret, 1);
             });
         }

@@ -3,11 +3,9 @@
 #include "QX417PageBuilder.h"
 #include "QX417Pages.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <tuple>
