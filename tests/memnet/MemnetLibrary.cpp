@@ -67,18 +67,31 @@ size_t ThreadCount() {
     return EntriesOf("/proc/self/task");
 }
 
-size_t ThreadCountNear(size_t expected) {
-    // A joined thread can stay listed in /proc for a moment; a starting one can lag.
-    size_t n = ThreadCount();
+namespace {
+
+// Count() once it equals expected, or after a second of waiting for it.
+size_t CountNear(size_t (*Count)(), size_t expected) {
+    size_t n = Count();
     for (int i = 0; i < 200 && n != expected; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        n = ThreadCount();
+        n = Count();
     }
     return n;
 }
 
+} // namespace
+
+size_t ThreadCountNear(size_t expected) {
+    // A joined thread can stay listed in /proc for a moment; a starting one can lag.
+    return CountNear(ThreadCount, expected);
+}
+
 size_t OpenFdCount() {
     return EntriesOf("/proc/self/fd");
+}
+
+size_t OpenFdCountNear(size_t expected) {
+    return CountNear(OpenFdCount, expected);
 }
 
 void MemnetTest::SetUp() {

@@ -48,6 +48,9 @@ size_t ThreadCount();
 // ThreadCount() once it equals expected, or after a second of waiting for it.
 size_t ThreadCountNear(size_t expected);
 size_t OpenFdCount();
+// OpenFdCount() once it equals expected, or after a second of waiting for it (another thread
+// of the test, the simulator's or the sanitizer's, can hold a descriptor for a moment).
+size_t OpenFdCountNear(size_t expected);
 
 class MemnetTest : public ::testing::Test {
 protected:

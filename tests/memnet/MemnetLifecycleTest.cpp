@@ -72,7 +72,7 @@ TEST_F(MemnetTest, ReopeningKeepsOneListener) {
     const size_t fds = OpenFdCount();
     ASSERT_TRUE(lib.PL_OpenConnection1(DeviceParams(dev.Port())));
     EXPECT_EQ(ThreadCountNear(before + 1), before + 1);
-    EXPECT_EQ(OpenFdCount(), fds);
+    EXPECT_EQ(OpenFdCountNear(fds), fds);
     EXPECT_EQ(Version(lib), 0);
     lib.PL_CloseConnections();
     EXPECT_EQ(ThreadCountNear(before), before);
@@ -97,7 +97,7 @@ TEST_P(MemnetCycleTest, AThousandConnectionsLeaveNothingBehind) {
         }
     }
     EXPECT_EQ(ThreadCountNear(threads), threads);
-    EXPECT_EQ(OpenFdCount(), fds);
+    EXPECT_EQ(OpenFdCountNear(fds), fds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MemnetCycleTest,
@@ -115,7 +115,7 @@ TEST_F(MemnetTest, UnloadingClosesAnOpenConnection) {
         lib.Unload();
     }
     EXPECT_EQ(ThreadCountNear(threads), threads);
-    EXPECT_EQ(OpenFdCount(), fds);
+    EXPECT_EQ(OpenFdCountNear(fds), fds);
 }
 
 TEST_F(MemnetTest, TimeoutZeroCountsAsTwoSeconds) {
