@@ -1,0 +1,60 @@
+#include "foundation/ProtIface3.h"
+
+#include "foundation/ProtIface45.h"
+
+#include <cstring>
+
+namespace {
+bool g_loaderBusy = false;
+
+template <typename T> bool FindInto(void* Handle, const char* Name, T& Entry) {
+    Entry = reinterpret_cast<T>(FindProtExport(Handle, Name));
+    return Entry != nullptr;
+}
+} // namespace
+
+void ZeroProtLibRecord(TProtocolLibRecord& Rec) {
+    std::memset(static_cast<void*>(&Rec), 0, sizeof Rec);
+}
+
+bool IsProtLibRecordEmpty(const TProtocolLibRecord& Rec) {
+    return Rec.Handle == nullptr && Rec.Info.ProtocolId == 0;
+}
+
+bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
+    Rec.Handle = LoadProtModule(File);
+    if (!Rec.Handle) return false;
+    PL_GetProtLibraryInfo3_t getInfo = nullptr;
+    if (!FindInto(Rec.Handle, "PL_GetProtLibraryInfo", getInfo) ||
+        !FindInto(Rec.Handle, "PL_GetDeviceVersion", Rec.PL_GetDeviceVersion) ||
+        !FindInto(Rec.Handle, "PL_OpenConnection1", Rec.PL_OpenConnection1) ||
+        !FindInto(Rec.Handle, "PL_CloseConnections", Rec.PL_CloseConnections) ||
+        !FindInto(Rec.Handle, "PL_DoCommSession", Rec.PL_DoCommSession) ||
+        !FindInto(Rec.Handle, "PL_GetResultDesc", Rec.PL_GetResultDesc))
+        return false;
+    Rec.Info = getInfo();
+    Rec.Reserved = 0;
+    return true;
+}
+
+void UnbindProtLibrary(TProtocolLibRecord& Rec) {
+    if (Rec.Handle) {
+        if (Rec.PL_CloseConnections) Rec.PL_CloseConnections();
+        UnloadProtModule(Rec.Handle);
+    }
+    ZeroProtLibRecord(Rec);
+}
+
+bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
+    g_loaderBusy = true;
+    UnbindProtLibrary(Rec);
+    const bool ok = BindProtLibrary(File, Rec);
+    // A module without every export is closed again; the record ends zero either way.
+    if (!ok) UnbindProtLibrary(Rec);
+    g_loaderBusy = false;
+    return ok;
+}
+
+bool IsProtLoaderBusy() {
+    return g_loaderBusy;
+}
