@@ -1,12 +1,11 @@
 #include "foundation/ProtIface3.h"
 
 #include "foundation/ProtIface45.h"
+#include "foundation/ProtIface5.h"
 
 #include <cstring>
 
 namespace {
-bool g_loaderBusy = false;
-
 template <typename T> bool FindInto(void* Handle, const char* Name, T& Entry) {
     Entry = reinterpret_cast<T>(FindProtExport(Handle, Name));
     return Entry != nullptr;
@@ -46,15 +45,11 @@ void UnbindProtLibrary(TProtocolLibRecord& Rec) {
 }
 
 bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
-    g_loaderBusy = true;
+    ProtLibBusy = true;
     UnbindProtLibrary(Rec);
     const bool ok = BindProtLibrary(File, Rec);
     // A module without every export is closed again; the record ends zero either way.
     if (!ok) UnbindProtLibrary(Rec);
-    g_loaderBusy = false;
+    ProtLibBusy = false;
     return ok;
-}
-
-bool IsProtLoaderBusy() {
-    return g_loaderBusy;
 }

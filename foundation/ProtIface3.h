@@ -33,7 +33,6 @@ bool IsProtLibRecordEmpty(const TProtocolLibRecord& Rec);
 bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
 // Closes the library's connections and unloads it; the record ends all zero.
 void UnbindProtLibrary(TProtocolLibRecord& Rec);
-// Unbinds Rec, then binds File; on failure Rec ends all zero with nothing loaded.
+// Unbinds Rec, then binds File; on failure Rec ends all zero with nothing loaded. Sets the
+// loader's ProtLibBusy (ProtIface5.h) meanwhile.
 bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
-// True while RebindProtLibrary runs.
-bool IsProtLoaderBusy();

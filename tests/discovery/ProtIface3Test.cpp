@@ -1,5 +1,6 @@
 // The interface-3 loader over the built libraries of the run tree.
 #include "foundation/ProtIface3.h"
+#include "foundation/ProtIface5.h"
 
 #include "tests/support/TestPaths.h"
 
@@ -51,7 +52,7 @@ TEST(ProtIface3Test, RebindFillsTheRecordAndUnbindUnloads) {
         EXPECT_TRUE(rec.PL_GetDeviceVersion && rec.PL_OpenConnection1 && rec.PL_CloseConnections &&
                     rec.PL_DoCommSession && rec.PL_GetResultDesc);
         EXPECT_TRUE(Mapped(c.Name));
-        EXPECT_FALSE(IsProtLoaderBusy());
+        EXPECT_FALSE(ProtLibBusy);
         UnbindProtLibrary(rec);
         EXPECT_TRUE(AllZero(rec));
         EXPECT_FALSE(Mapped(c.Name));
