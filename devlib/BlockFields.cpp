@@ -13,26 +13,22 @@
 
 namespace {
 
-// The kinds both families share: the foundation's codecs at Pos, kind 11 as a byte. A field
-// that would pass the block's end is a fault of the device table: reported, not written.
+// A field that would pass the block's end is a fault of the device table: reported, and
+// neither written nor read. A text of kind 7 needs at least one byte.
 bool Fits(int Capacity, int Pos, const TDataRec& Rec) {
-    const int width = FieldWidth(Rec);
-    if (Pos >= 0 && width >= 0 && Pos + width <= Capacity && Pos <= 0xFFFF) return true;
+    const int width = std::max(FieldWidth(Rec), 1);
+    if (Pos >= 0 && Pos + width <= Capacity && Pos <= 0xFFFF) return true;
     qWarning("%s: kind %d at %d does not fit a block of %d bytes", qPrintable(Rec.Name), Rec.Kind,
              Pos, Capacity);
     return false;
 }
 
+// The kinds both families share: the foundation's codecs at Pos, kind 11 as a byte.
 TDataRec AtPos(const TDataRec& Rec, int Pos) {
     TDataRec r = Rec;
     r.Address = static_cast<uint16_t>(Pos);
     if (r.Kind == dkChoiceByte) r.Kind = dkByte;
     return r;
-}
-
-int EncodeShared(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
-                 const TDataRec& Rec) {
-    return Fits(Capacity, Pos, Rec) ? EncodeDataRec(Block, List, AtPos(Rec, Pos)) : -1;
 }
 
 bool DecodeShared(const uint8_t* Block, int Capacity, QStringList& List, int Pos,
@@ -88,17 +84,17 @@ int PutRawText(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
 
 int EncodeATField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
                   const TDataRec& Rec) {
-    if (!Implemented(Rec, LastATKind)) return -1;
+    if (!Implemented(Rec, LastATKind) || !Fits(Capacity, Pos, Rec)) return -1;
     if (Rec.Kind == dkShortText) return ATFTools::PutRawText(Block, Capacity, List, Pos, Rec.Name);
-    return EncodeShared(Block, Capacity, List, Pos, Rec);
+    return EncodeDataRec(Block, List, AtPos(Rec, Pos));
 }
 
 int EncodePanelField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
                      const TDataRec& Rec) {
-    if (!Implemented(Rec, LastPanelKind)) return -1;
+    if (!Implemented(Rec, LastPanelKind) || !Fits(Capacity, Pos, Rec)) return -1;
     if (Rec.Kind == dkShortText)
         return TolvFTools::PutLengthText(Block, List, Pos, Rec.Name, Capacity);
-    return EncodeShared(Block, Capacity, List, Pos, Rec);
+    return EncodeDataRec(Block, List, AtPos(Rec, Pos));
 }
 
 bool DecodeATField(const uint8_t* Block, int Capacity, int Received, QStringList& List, int Pos,

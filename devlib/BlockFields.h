@@ -16,8 +16,8 @@
 constexpr uint8_t LastATKind = 16;
 constexpr uint8_t LastPanelKind = 12;
 
-// Encodes Rec at Pos of Block: the position after the value, or -1 when the row is skipped
-// (a kind without a codec, or a field that does not fit the block's capacity).
+// Encodes Rec at Pos of Block: the position after the value (never past Capacity), or -1
+// when the row is skipped (a kind without a codec, or a field that does not fit the block).
 int EncodeATField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
                   const TDataRec& Rec);
 int EncodePanelField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,

@@ -97,7 +97,7 @@ uint16_t GetWordLE(const uint8_t* Image, int Pos) {
 }
 
 int SetBitField(uint8_t* Image, int Pos, int Shift, uint32_t Value, int Count) {
-    if (Count > 0) {
+    if (Count > 0 && Shift >= 0 && Shift < 32) {
         const uint32_t mask = Count >= 32 ? 0xFFFFFFFFu : (1u << Count) - 1;
         const uint32_t field = (Value & mask) << Shift;
         Image[Pos] = static_cast<uint8_t>(field | (Image[Pos] & ~(mask << Shift)));
@@ -106,6 +106,7 @@ int SetBitField(uint8_t* Image, int Pos, int Shift, uint32_t Value, int Count) {
 }
 
 uint32_t ExtractBits(const uint8_t* Image, int Pos, int Shift, int Count) {
+    if (Shift < 0 || Shift >= 32) return 0; // a shift past every bit of the byte
     const uint32_t shifted = static_cast<uint32_t>(Image[Pos]) >> Shift;
     if (Count <= 0) return shifted;
     const uint32_t mask = Count >= 32 ? 0xFFFFFFFFu : (1u << Count) - 1;

@@ -78,6 +78,8 @@ TEST_F(BlockFields, Encode) {
          0},
         {"17 is no AT kind", AT, {Row(17)}, {"edF=1"}, 0, 16, {0xEE}, -1, 1},
         {"a field past the block", AT, {Row(5, ' ', 6)}, {"edF=x"}, 12, 16, {0xEE}, -1, 0},
+        {"7 at the block's end", AT, {Row(7)}, {"edF=x"}, 16, 16, {}, -1, 0},
+        {"panel 7 at the block's end", Panel, {Row(7)}, {"edF=x"}, 16, 16, {}, -1, 0},
         {"panel 7 with a length byte",
          Panel,
          {Row(7)},
