@@ -62,20 +62,22 @@ QString DecodePanelEvent(const uint8_t* Record) {
            EventText(wording, Record[0], Record[1]);
 }
 
-int PutLengthText(uint8_t* Block, const QStringList& List, int Pos, const QString& Name) {
-    if (Pos < 0 || Pos >= PanelBlockSize) return Pos;
+int PutLengthText(uint8_t* Block, const QStringList& List, int Pos, const QString& Name,
+                  int Capacity) {
+    if (Pos < 0 || Pos >= Capacity) return Pos;
     const QByteArray text = ToWin1250(GetValueStr(List, Name, QString()));
-    const int length =
-        std::min({static_cast<int>(text.size()), MaxLengthText, PanelBlockSize - Pos - 1});
+    const int length = std::min({static_cast<int>(text.size()), MaxLengthText, Capacity - Pos - 1});
     Block[Pos] = static_cast<uint8_t>(length);
     std::copy_n(text.constData(), length, reinterpret_cast<char*>(Block + Pos + 1));
     return Pos + length + 1;
 }
 
-void GetLengthText(const uint8_t* Block, QStringList& List, int Pos, const QString& Name) {
+void GetLengthText(const uint8_t* Block, QStringList& List, int Pos, const QString& Name,
+                   int Received) {
+    const int end = std::min(Received, PanelBlockSize);
     QByteArray text;
-    if (Pos >= 0 && Pos < PanelBlockSize) {
-        const int length = std::min<int>(Block[Pos], PanelBlockSize - Pos - 1);
+    if (Pos >= 0 && Pos < end) {
+        const int length = std::min<int>(Block[Pos], end - Pos - 1);
         text = QByteArray(reinterpret_cast<const char*>(Block + Pos + 1), length);
     }
     AddValueStr(List, Name, FromWin1250(text));

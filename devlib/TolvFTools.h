@@ -25,12 +25,15 @@ QString GsmLineText(int Parameter);
 // The six time bytes as "20YY-MM-DD hh:mm:ss".
 QString PanelEventDateTime(const uint8_t* Bytes);
 
-// Writes the value of Name in List at Pos of Block (PanelBlockSize bytes) as a length byte and
-// its Windows-1250 characters; returns the position after it. A text is cut to 255 characters
-// and to what the block holds from Pos.
-int PutLengthText(uint8_t* Block, const QStringList& List, int Pos, const QString& Name);
-// Appends "Name=text" with the length-prefixed text at Pos of Block (read no further than
-// the block's end).
-void GetLengthText(const uint8_t* Block, QStringList& List, int Pos, const QString& Name);
+// Writes the value of Name in List at Pos of Block (Capacity bytes) as a length byte and its
+// Windows-1250 characters; returns the position after it. A text is cut to 255 characters
+// and to what the block holds from Pos; at or past the block's end nothing is written.
+int PutLengthText(uint8_t* Block, const QStringList& List, int Pos, const QString& Name,
+                  int Capacity = PanelBlockSize);
+// Appends "Name=text" with the length-prefixed text at Pos of Block. Received is how many
+// bytes of the block arrived (at most the block's size): nothing beyond them is read, so a
+// length byte that claims more gives what arrived.
+void GetLengthText(const uint8_t* Block, QStringList& List, int Pos, const QString& Name,
+                   int Received = PanelBlockSize);
 
 } // namespace TolvFTools

@@ -11,6 +11,18 @@ struct TFoundationOptions {
     bool CursorScreenOnly = false;
     // GetDefaultValue reads the field-defaults list instead of the factory values.
     bool DefaultValueFromFieldDefaults = false;
+    // Hex texts hold 32-bit values: PutHexText writes a negative value as its 32 bits and
+    // GetHexText adds a signed 32-bit number (the device libraries).
+    bool HexTextSigned = false;
+    // PutDecimalText stores the first Len characters of a longer text, not the last ones
+    // (the device libraries).
+    bool DecimalTextKeepsFirst = false;
+    // GetControlPrintText mode 1 of a combo box gives the combo's text, not the item at its
+    // index (the device libraries).
+    bool ComboPrintsText = false;
+    // PrintTableTitles starts a new page when the current line plus this reaches
+    // LinesPerPage (the device libraries: 1).
+    int TableTitlesLinesAhead = 3;
 };
 
 extern TFoundationOptions FoundationOptions;

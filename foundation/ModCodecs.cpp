@@ -1,6 +1,7 @@
 #include "ModCodecs.h"
 
 #include "CommonTools.h"
+#include "FoundationOptions.h"
 #include "Misc.h"
 #include "ModConsts.h"
 #include "mSimples.h"
@@ -96,7 +97,7 @@ uint16_t GetWordLE(const uint8_t* Image, int Pos) {
 }
 
 int SetBitField(uint8_t* Image, int Pos, int Shift, uint32_t Value, int Count) {
-    if (Count > 0) {
+    if (Count > 0 && Shift >= 0 && Shift < 32) {
         const uint32_t mask = Count >= 32 ? 0xFFFFFFFFu : (1u << Count) - 1;
         const uint32_t field = (Value & mask) << Shift;
         Image[Pos] = static_cast<uint8_t>(field | (Image[Pos] & ~(mask << Shift)));
@@ -105,6 +106,7 @@ int SetBitField(uint8_t* Image, int Pos, int Shift, uint32_t Value, int Count) {
 }
 
 uint32_t ExtractBits(const uint8_t* Image, int Pos, int Shift, int Count) {
+    if (Shift < 0 || Shift >= 32) return 0; // a shift past every bit of the byte
     const uint32_t shifted = static_cast<uint32_t>(Image[Pos]) >> Shift;
     if (Count <= 0) return shifted;
     const uint32_t mask = Count >= 32 ? 0xFFFFFFFFu : (1u << Count) - 1;
@@ -257,7 +259,10 @@ void GetBCD(const uint8_t* Image, QStringList& List, int Pos, const QString& Nam
 
 int PutDecimalText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Len) {
     if (Len <= 0) return Pos;
-    const QString text = ZeroPadLeft(QString::number(GetValueInt(List, Name, 0)), Len);
+    const QString number = QString::number(GetValueInt(List, Name, 0));
+    const QString text = FoundationOptions.DecimalTextKeepsFirst && number.size() > Len
+                             ? number.left(Len)
+                             : ZeroPadLeft(number, Len);
     StoreBytes(Image, Pos, text.toLatin1(), Len);
     return Pos + Len;
 }
@@ -269,13 +274,19 @@ void GetDecimalText(const uint8_t* Image, QStringList& List, int Pos, const QStr
 
 int PutHexText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Len) {
     if (Len <= 0) return Pos;
-    const QString text = IntToHexPadded(GetValueInt(List, Name, 0), Len);
+    int64_t v = GetValueInt(List, Name, 0);
+    if (FoundationOptions.HexTextSigned) v = static_cast<uint32_t>(v);
+    const QString text = IntToHexPadded(v, Len);
     StoreBytes(Image, Pos, text.toLatin1(), Len);
     return Pos + Len;
 }
 
 void GetHexText(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Len) {
-    AddValueInt(List, Name, HexField(ImageText(Image, Pos, Len)));
+    const uint32_t v = HexField(ImageText(Image, Pos, Len));
+    if (FoundationOptions.HexTextSigned)
+        AddValueInt(List, Name, static_cast<int32_t>(v));
+    else
+        AddValueInt(List, Name, v);
 }
 
 int PutIPText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name) {

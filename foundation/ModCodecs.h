@@ -15,9 +15,11 @@
 int PutWordLE(uint8_t* Image, int Pos, uint32_t Value);
 uint16_t GetWordLE(const uint8_t* Image, int Pos);
 
-// Count low bits of Value at Shift; the byte's other bits kept; Count 0 writes nothing.
+// Count low bits of Value at Shift; the byte's other bits kept; Count 0 (or a Shift outside
+// 0..31) writes nothing.
 int SetBitField(uint8_t* Image, int Pos, int Shift, uint32_t Value, int Count);
-// (byte shr Shift) and the mask of Count bits; Count 0 gives the shifted byte unmasked.
+// (byte shr Shift) and the mask of Count bits; Count 0 gives the shifted byte unmasked; a
+// Shift outside 0..31 gives 0.
 uint32_t ExtractBits(const uint8_t* Image, int Pos, int Shift, int Count);
 
 // Upper-case hex of at least Digits digits.

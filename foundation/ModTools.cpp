@@ -80,17 +80,17 @@ int64_t ChoiceValue(int index, bool byObject, int64_t object) {
     return index < 0 ? 0 : object;
 }
 
-bool IsTabPage(const QWidget* w) {
-    const QWidget* stack = w->parentWidget();
-    return stack && qobject_cast<const QStackedWidget*>(stack) &&
-           qobject_cast<const QTabWidget*>(stack->parentWidget());
-}
-
-bool IsFormBoundary(const QWidget* w) {
-    return w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget());
-}
-
 } // namespace
+
+QTabWidget* TabWidgetOfPage(const QWidget* Page) {
+    const QWidget* stack = Page ? Page->parentWidget() : nullptr;
+    if (!stack || !qobject_cast<const QStackedWidget*>(stack)) return nullptr;
+    return qobject_cast<QTabWidget*>(stack->parentWidget());
+}
+
+bool IsFormBoundary(const QWidget* Widget) {
+    return Widget->isWindow() || qobject_cast<const QMdiSubWindow*>(Widget->parentWidget());
+}
 
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     for (QWidget* w : DataControls(Form, Parent)) {
@@ -223,7 +223,7 @@ bool IsInside(const QWidget* Control, const QWidget* Parent) {
 
 bool IsControlShown(const QWidget* Control) {
     for (const QWidget* w = Control; w && !IsFormBoundary(w); w = w->parentWidget())
-        if (!IsTabPage(w) && w->isHidden()) return false;
+        if (!TabWidgetOfPage(w) && w->isHidden()) return false;
     return Control != nullptr;
 }
 
@@ -337,8 +337,8 @@ void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed, bool UpperCas
 bool ShowInvalidControl(bool Failed, QWidget* Control, const QString& Message, bool Quiet) {
     if (!Failed || Quiet || !Control) return Failed;
     for (QWidget* w = Control; w; w = w->parentWidget()) {
-        if (IsTabPage(w)) {
-            static_cast<QTabWidget*>(w->parentWidget()->parentWidget())->setCurrentWidget(w);
+        if (QTabWidget* tabs = TabWidgetOfPage(w)) {
+            tabs->setCurrentWidget(w);
             break;
         }
     }
@@ -357,13 +357,18 @@ void ClearChangedPackets() {
     ChangedPackets.clear();
 }
 
-QString FirstLines(const QString& Text, int Count) {
+QStringList TextLines(const QString& Text) {
     QString normalized = Text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = normalized.split(QLatin1Char('\n'));
     if (!normalized.isEmpty() && normalized.endsWith(QLatin1Char('\n'))) lines.removeLast();
     if (normalized.isEmpty()) lines.clear();
+    return lines;
+}
+
+QString FirstLines(const QString& Text, int Count) {
+    const QStringList lines = TextLines(Text);
     const qsizetype n = lines.size();
     const qsizetype keep =
         Count >= 0 ? std::min<qsizetype>(Count, n) : std::max<qsizetype>(0, n + Count);

@@ -11,6 +11,7 @@
 class QChar;
 class QComboBox;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 class TRadioGroup;
 
@@ -30,6 +31,10 @@ void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent = nullptr, b
 bool IsInside(const QWidget* Control, const QWidget* Parent);
 // The control and every parent below its form are visible (a tab page counts as visible).
 bool IsControlShown(const QWidget* Control);
+// The tab widget of which Page is a page, or null.
+QTabWidget* TabWidgetOfPage(const QWidget* Page);
+// Where a walk up a form's parents stops: a window, or the widget of an MDI child.
+bool IsFormBoundary(const QWidget* Widget);
 
 // Item objects of combo boxes (the item's user data) and radio groups.
 int64_t ComboObject(const QComboBox* Combo, int Index);
@@ -62,6 +67,8 @@ extern std::vector<uint32_t> ChangedPackets;
 void MarkPacketChanged(uint32_t Id);
 void ClearChangedPackets();
 
+// The lines of a text broken by CR, LF or CR LF (a final break adds no empty line).
+QStringList TextLines(const QString& Text);
 // n = 0: empty; n > 0: the first n lines; n < 0: all lines but the last -n; joined by CR.
 QString FirstLines(const QString& Text, int Count);
 

@@ -1,5 +1,6 @@
 #include "foundation/ModToolsReport.h"
 
+#include "foundation/FoundationOptions.h"
 #include "foundation/ModTools.h"
 #include "platform/Convert.h"
 #include "platform/RadioGroup.h"
@@ -69,7 +70,8 @@ void PrintSectionTitle(TPlinPrinter* Printer, const QString& Title, bool Emphasi
 }
 
 void PrintTableTitles(TPlinPrinter* Printer, const QAbstractItemModel* DataSet) {
-    if (Printer->CurrentLine() + 3 >= Printer->LinesPerPage) Printer->NewPage();
+    if (Printer->CurrentLine() + FoundationOptions.TableTitlesLinesAhead >= Printer->LinesPerPage)
+        Printer->NewPage();
     Printer->PrintDataSetTitles(DataSet, true, true);
 }
 
@@ -141,8 +143,10 @@ QString GetControlPrintText(const QWidget* Control, int Mode) {
         if (Mode != 1) return group->title();
         return group->ItemIndex() >= 0 ? group->ItemText(group->ItemIndex()) : QString();
     }
-    if (const auto* combo = qobject_cast<const QComboBox*>(Control))
+    if (const auto* combo = qobject_cast<const QComboBox*>(Control)) {
+        if (FoundationOptions.ComboPrintsText) return combo->currentText();
         return combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
+    }
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(Control)) return SpinText(spin);
     if (const auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(Control)) return edit->text();

@@ -196,6 +196,10 @@ TEST(Codecs, Helpers) {
     EXPECT_EQ(b[0], 0xF0);
     EXPECT_EQ(ExtractBits(b, 0, 4, 0), 0x0Fu);
     EXPECT_EQ(ExtractBits(b, 0, 4, 2), 0x03u);
+    // A table's shift past every bit: nothing written, nothing read.
+    EXPECT_EQ(SetBitField(b, 0, 40, 1, 1), 1);
+    EXPECT_EQ(b[0], 0xF0);
+    EXPECT_EQ(ExtractBits(b, 0, 32, 0), 0u);
     EXPECT_EQ(PutWordLE(b, 0, 0x1234ABCD), 2);
     EXPECT_EQ(GetWordLE(b, 0), 0xABCD);
 }

@@ -1,0 +1,79 @@
+#include "LibEngine.h"
+
+#include "foundation/CommonTools.h"
+#include "foundation/FoundationOptions.h"
+#include "foundation/ModConsts.h"
+#include "foundation/ModTools.h"
+#include "platform/RadioGroup.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+QString FallbackAccessCode;
+
+void SetLibraryEngineOptions() {
+    FoundationOptions.HexTextSigned = true;
+    FoundationOptions.DecimalTextKeepsFirst = true;
+    FoundationOptions.ComboPrintsText = true;
+    FoundationOptions.TableTitlesLinesAhead = 1;
+}
+
+void AddValueByte(QStringList& List, const QString& Name, uint8_t Value) {
+    AddValueInt(List, Name, Value);
+}
+
+QString GetFieldDefaultText(const QString& Name, const QString& Default) {
+    return GetValueStr(DefaultValues, Name, Default);
+}
+
+int IndexOfObjectDef(const QComboBox* Items, int64_t Value, int Default) {
+    return IndexOfObjectOr(Items, Value, Default);
+}
+
+int IndexOfObjectDef(const TRadioGroup* Items, int64_t Value, int Default) {
+    return IndexOfObjectOr(Items, Value, Default);
+}
+
+int IndexOfObjectDef(const TObjectStrings& Items, int64_t Value, int Default) {
+    for (qsizetype i = 0; i < Items.size(); ++i)
+        if (Items[i].Object == Value) return static_cast<int>(i);
+    return Default;
+}
+
+TObjectStrings& IndexedItems() {
+    static TObjectStrings items;
+    return items;
+}
+
+void SetIndexedItems(const QString& Text) {
+    TObjectStrings& items = IndexedItems();
+    items.clear();
+    const QStringList lines = TextLines(Text);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        items.append({lines[i], i});
+}
+
+void AssignItems(QComboBox* Combo, const TObjectStrings& Items) {
+    const QSignalBlocker block(Combo);
+    Combo->clear();
+    for (const TObjectString& item : Items)
+        AddComboItem(Combo, item.Text, item.Object);
+}
+
+QString ToSmsText(const QString& Text) {
+    QString result = PolishToPlain(Text);
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= u' ' && u <= u'Z') || u == u'_' || (u >= u'a' && u <= u'z');
+        if (!kept) c = QLatin1Char(' ');
+    }
+    return result;
+}
+
+void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed) {
+    OverwriteKeyPress(Sender, Key, Allowed, true);
+}
+
+void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed) {
+    InstallOverwriteKeys(Edit, Allowed, true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The printing helpers of the device libraries' engine beyond the foundation's
+// (ModToolsReport): which controls are printed, and one name/value row per control in the
+// column data set that SetupReportColumns prepares.
+#include "foundation/ModToolsReport.h"
+
+#include <QString>
+
+class QWidget;
+
+// The control and every parent below its form visible; a tab page counts by the visibility
+// of its tab.
+bool IsControlShowing(const QWidget* Control);
+// Showing and enabled.
+bool IsControlPrintable(const QWidget* Control);
+
+// Appends the control's row to the column data set when it is printable, or, with Force, when
+// it is showing: "Name" is Prefix and the caption of a check box or radio group, or of the
+// label of any other control; "Value" its value text and Suffix. The report data set is
+// emptied first; the printer's column is kept.
+void PrintControlRow(TPlinPrinter* Printer, const QString& Prefix, const QWidget* Control,
+                     bool Force, const QString& Suffix);
+void PrintControl(TPlinPrinter* Printer, const QWidget* Control);
+void PrintControlText(TPlinPrinter* Printer, const QString& Prefix, const QWidget* Control,
+                      const QString& Suffix);
+
+// The titles and rows of the report data set where the printer stands.
+inline void PrintReportTitlesAndRows(TPlinPrinter* Printer) {
+    PrintReportTableHere(Printer);
+}
+
+// GetControlPrintText when the control is showing, else empty.
+QString GetShownControlPrintText(const QWidget* Control, int Mode);
