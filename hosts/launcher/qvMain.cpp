@@ -43,6 +43,7 @@ constexpr int ButtonBarHeight = 42;
 constexpr int TitlePixels = 16;
 constexpr int StatusRowHeight = 16;
 constexpr int RecognizedPauseMs = 1000;
+constexpr int PortEditWidth = 64;
 
 enum TAction { acNew = 0, acFile = 1, acGet = 2, acRemote = 3 };
 
@@ -115,6 +116,7 @@ TForm1::TForm1(QWidget* Parent, TLauncherWaits Waits) : QWidget(Parent), m_waits
     edPort->setObjectName(QStringLiteral("edPort"));
     edPort->SetRange(1, 255);
     edPort->SetValue(1);
+    edPort->setMinimumWidth(PortEditWidth);
     portLabel->setBuddy(edPort);
     portRow->addWidget(portLabel);
     portRow->addWidget(edPort);
@@ -158,10 +160,15 @@ TForm1::TForm1(QWidget* Parent, TLauncherWaits Waits) : QWidget(Parent), m_waits
     lvDevices->header()->setStretchLastSection(false);
     for (int i = 0; i < static_cast<int>(std::size(DeviceColumns)); ++i)
         lvDevices->setColumnWidth(i, DeviceColumns[i].Width);
+    // The name takes what the marks leave, so that every column stays in view.
+    lvDevices->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lvDevices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Grid lines between the cells of the report.
     lvDevices->setStyleSheet(QStringLiteral(
         "QTreeWidget::item { border-right: 1px solid palette(mid); border-bottom: 1px solid "
-        "palette(mid); }"));
+        "palette(mid); }"
+        "QTreeWidget::item:selected { background: palette(highlight); color: "
+        "palette(highlighted-text); }"));
     wpSelDevice->layout()->addWidget(lvDevices);
 
     // wpFile
@@ -226,7 +233,9 @@ QWidget* TForm1::AddPage(const char* Name, const QString& Title) {
     auto* page = new QWidget(Wizard);
     page->setObjectName(QLatin1String(Name));
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 6, 8, 0);
     auto* title = new QLabel(Title, page);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     title->setObjectName(QLatin1String(Name) + QStringLiteral("Title"));
     QFont font = title->font();
     font.setBold(true);
