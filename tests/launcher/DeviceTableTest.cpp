@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(DeviceTable, FindDeviceDefByCodeVersionAndMarker) {
+TEST(LauncherDeviceTable, FindDeviceDefByCodeVersionAndMarker) {
     struct TCase {
         int64_t Code;
         const char* Version;
@@ -39,7 +39,7 @@ TEST(DeviceTable, FindDeviceDefByCodeVersionAndMarker) {
             << c.Code << " " << c.Version << " " << c.Marker;
 }
 
-TEST(DeviceTable, FeatureMarksOfTheDeviceList) {
+TEST(LauncherDeviceTable, FeatureMarksOfTheDeviceList) {
     const auto marks = [](int Row) {
         QStringList items;
         for (uint32_t bit : {dfSMS, dfCLIP, dfGPRS, dfEthernet})
@@ -53,7 +53,7 @@ TEST(DeviceTable, FeatureMarksOfTheDeviceList) {
         EXPECT_EQ(marks(row), QStringLiteral("*** ")) << row;
 }
 
-TEST(DeviceTable, ProgramFilesMapToTheExecutableNames) {
+TEST(LauncherDeviceTable, ProgramFilesMapToTheExecutableNames) {
     EXPECT_EQ(PlatformProgramName(QStringLiteral("QX417.EXE")), QStringLiteral("QX417"));
     EXPECT_EQ(PlatformProgramName(QStringLiteral("Tolvern3.exe")), QStringLiteral("Tolvern3"));
     EXPECT_EQ(PlatformProgramName(QStringLiteral("QX417")), QStringLiteral("QX417"));

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Recognition = LauncherFixture;
+using LauncherRecognition = LauncherFixture;
 
 const QString sSeparator = QStringLiteral("--------------");
 
@@ -49,7 +49,7 @@ std::string TargetOf(const std::vector<std::string>& Fds, int N) {
     return "?";
 }
 
-TEST_F(Recognition, MemwireRecognisesTheQX417AndStartsItsProgram) {
+TEST_F(LauncherRecognition, MemwireRecognisesTheQX417AndStartsItsProgram) {
     AddLibrary("Memwire");
     AddProgram("QX417");
     sim::TMemAccessSim device; // type 0x29, version "010203"
@@ -89,7 +89,7 @@ TEST_F(Recognition, MemwireRecognisesTheQX417AndStartsItsProgram) {
     EXPECT_EQ(WithPrefix(state, "cwd "), std::vector<std::string>{fs::current_path().string()});
 }
 
-TEST_F(Recognition, TheTypeAndVersionChooseTheTableRow) {
+TEST_F(LauncherRecognition, TheTypeAndVersionChooseTheTableRow) {
     struct TCase {
         uint8_t Type;
         const char* Version;
@@ -130,7 +130,7 @@ TEST_F(Recognition, TheTypeAndVersionChooseTheTableRow) {
     }
 }
 
-TEST_F(Recognition, APanelAnswersThroughTolvwire) {
+TEST_F(LauncherRecognition, APanelAnswersThroughTolvwire) {
     AddLibrary("Tolvwire");
     AddProgram("Tolvern3");
     sim::TPanelSim panel;
@@ -147,7 +147,7 @@ TEST_F(Recognition, APanelAnswersThroughTolvwire) {
     EXPECT_EQ(Args(), QStringList{"/GET"});
 }
 
-TEST_F(Recognition, ASilentDeviceFailsTheVersionRead) {
+TEST_F(LauncherRecognition, ASilentDeviceFailsTheVersionRead) {
     AddLibrary("Memwire");
     AddProgram("QX417");
     sim::TMemAccessSim device;
@@ -163,7 +163,7 @@ TEST_F(Recognition, ASilentDeviceFailsTheVersionRead) {
     EXPECT_EQ(Form().ActivePage(), Form().wpRecognize);
 }
 
-TEST_F(Recognition, ADanglingPortLinkFailsTheOpen) {
+TEST_F(LauncherRecognition, ADanglingPortLinkFailsTheOpen) {
     AddLibrary("Memwire");
     fs::create_symlink(root / "gone", ProgramDir() / "COM9");
     ASSERT_TRUE(Scan());
@@ -174,7 +174,7 @@ TEST_F(Recognition, ADanglingPortLinkFailsTheOpen) {
     EXPECT_EQ(SettingsFile().ReadInteger("Port", "Port", 0), 9);
 }
 
-TEST_F(Recognition, ALibraryThatDoesNotBindIsPassedAndAPendingOpenTimesOut) {
+TEST_F(LauncherRecognition, ALibraryThatDoesNotBindIsPassedAndAPendingOpenTimesOut) {
     AddTestLibrary("C"); // interface 3 without PL_OpenConnection1
     AddTestLibrary("Pending");
     ASSERT_TRUE(Scan());
@@ -188,7 +188,7 @@ TEST_F(Recognition, ALibraryThatDoesNotBindIsPassedAndAPendingOpenTimesOut) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(Recognition, ALibraryOfInterfaceFiveIsPassedOver) {
+TEST_F(LauncherRecognition, ALibraryOfInterfaceFiveIsPassedOver) {
     AddLibrary("Memwire5");
     ASSERT_TRUE(Scan());
     Recognize(9);
@@ -198,7 +198,7 @@ TEST_F(Recognition, ALibraryOfInterfaceFiveIsPassedOver) {
 
 // During the wait of a pending open: Esc, "Zakończ" or closing the window requests the
 // abort, which the user then confirms or not.
-TEST_F(Recognition, AnAbortRequestedDuringTheWaitIsConfirmedOrNot) {
+TEST_F(LauncherRecognition, AnAbortRequestedDuringTheWaitIsConfirmedOrNot) {
     enum TTrigger { Esc, CancelButton, CloseWindow };
     struct TCase {
         TTrigger Trigger;
@@ -253,7 +253,7 @@ TEST_F(Recognition, AnAbortRequestedDuringTheWaitIsConfirmedOrNot) {
     onPause = nullptr;
 }
 
-TEST_F(Recognition, EachRecognitionStartsWithoutAnAbortRequest) {
+TEST_F(LauncherRecognition, EachRecognitionStartsWithoutAnAbortRequest) {
     AddTestLibrary("Pending");
     ASSERT_TRUE(Scan());
     // Esc in the last pause of the only library: nothing asks any more.

@@ -17,15 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Wizard : public LauncherFixture {
+class LauncherWizard : public LauncherFixture {
 protected:
-    Wizard() {
+    LauncherWizard() {
         previousDialog = SetConfigFileDialog([this](const TFileDialogRequest& Request) {
             dialogs.append(Request);
             return chosen;
         });
     }
-    ~Wizard() override { SetConfigFileDialog(std::move(previousDialog)); }
+    ~LauncherWizard() override { SetConfigFileDialog(std::move(previousDialog)); }
 
     // Action 0 or 3: the device page with its lines (name and the four marks).
     QList<QStringList> DevicePage(int Action) {
@@ -73,7 +73,7 @@ protected:
 const char* const kEveryProgram[] = {"QX417", "QX658",    "QX652",      "QX391",
                                      "QX273", "Tolvern3", "Tolvern2009"};
 
-TEST_F(Wizard, NewConfigurationOfTheOnlyProgramPresent) {
+TEST_F(LauncherWizard, NewConfigurationOfTheOnlyProgramPresent) {
     AddProgram("QX417");
     const QList<QStringList> lines = DevicePage(0);
     EXPECT_EQ(lines, (QList<QStringList>{{"QX-417", "*", "*", "*", " "}}));
@@ -83,7 +83,7 @@ TEST_F(Wizard, NewConfigurationOfTheOnlyProgramPresent) {
     EXPECT_EQ(Form().ActivePage(), Form().wpSelAction);
 }
 
-TEST_F(Wizard, RemoteConnectionListsOnlyTheProgramsThatTakeIt) {
+TEST_F(LauncherWizard, RemoteConnectionListsOnlyTheProgramsThatTakeIt) {
     for (const char* program : kEveryProgram)
         AddProgram(program);
     EXPECT_EQ(DevicePage(0).size(), 12);
@@ -98,7 +98,7 @@ TEST_F(Wizard, RemoteConnectionListsOnlyTheProgramsThatTakeIt) {
     EXPECT_EQ(Args(), (QStringList{"/RCONNECT", "34"}));
 }
 
-TEST_F(Wizard, AnEmptyDeviceListStartsNothing) {
+TEST_F(LauncherWizard, AnEmptyDeviceListStartsNothing) {
     EXPECT_TRUE(DevicePage(0).isEmpty());
     Form().btNext->click();
     EXPECT_FALSE(Started());
@@ -106,7 +106,7 @@ TEST_F(Wizard, AnEmptyDeviceListStartsNothing) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(Wizard, AFileReachesItsProgramAsOneArgument) {
+TEST_F(LauncherWizard, AFileReachesItsProgramAsOneArgument) {
     AddProgram("Tolvern3");
     const fs::path file = ConfigFile(root / "Dane \"x\" " / "INSTAL z" / "plik a.CEN",
                                      {"Application=TolvernIII", "CfgVersion=1", "Device=12"});
@@ -124,7 +124,7 @@ TEST_F(Wizard, AFileReachesItsProgramAsOneArgument) {
     EXPECT_EQ(dialogs.value(1).Folder.toStdString(), file.parent_path().string());
 }
 
-TEST_F(Wizard, ABadFileStartsNothing) {
+TEST_F(LauncherWizard, ABadFileStartsNothing) {
     struct TCase {
         const char* Name;
         QStringList Lines;
@@ -156,7 +156,7 @@ TEST_F(Wizard, ABadFileStartsNothing) {
     }
 }
 
-TEST_F(Wizard, AVanishedFileShowsTheFileErrorAndRestoresTheCursor) {
+TEST_F(LauncherWizard, AVanishedFileShowsTheFileErrorAndRestoresTheCursor) {
     AddProgram("QX417");
     const fs::path file = root / "Dane" / "gone.cen";
     fs::create_directories(file.parent_path());
@@ -170,7 +170,7 @@ TEST_F(Wizard, AVanishedFileShowsTheFileErrorAndRestoresTheCursor) {
     EXPECT_EQ(Form().ActivePage(), Form().wpFile);
 }
 
-TEST_F(Wizard, AMissingProgramIsNamedAndTheWizardStartsAgain) {
+TEST_F(LauncherWizard, AMissingProgramIsNamedAndTheWizardStartsAgain) {
     const fs::path file = ConfigFile(root / "Dane" / "qx.cen",
                                      {"Application=Tolvern2009", "CfgVersion=1", "Device=41"});
     OpenFile(file);
@@ -179,7 +179,7 @@ TEST_F(Wizard, AMissingProgramIsNamedAndTheWizardStartsAgain) {
     EXPECT_EQ(Form().ActivePage(), Form().wpSelAction);
 }
 
-TEST_F(Wizard, PagesAndButtonsFollowTheAction) {
+TEST_F(LauncherWizard, PagesAndButtonsFollowTheAction) {
     TForm1& f = Form();
     f.rgAction->SetItemIndex(2);
     f.btNext->click();
