@@ -343,6 +343,7 @@ TEST_P(CableLibraryTest, UnloadingReleasesThePort) {
 TEST_P(CableLibraryTest, PortLinksAreFoundBesideTheSettingsFile) {
     cable.reset();
     std::filesystem::create_directory(dir / "pRoGrAm");
+    std::ofstream(dir / "pRoGrAm" / "TOLVERN.INI") << "[Port]\r\nPort=12\r\n";
     sim::TMemAccessSim beside;
     sim::TMemAccessSim inProgram;
     beside.SetVersion(0x29, "0A0A0A");
