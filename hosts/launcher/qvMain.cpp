@@ -304,7 +304,9 @@ void TForm1::WizardBackButtonClick() {
 }
 
 void TForm1::WizardNextButtonClick() {
-    if (m_recognizing) return;
+    // The file action shows its window while it works: a second click waits for nothing.
+    if (m_recognizing || m_inNext) return;
+    const TFlagScope busy(m_inNext);
     const QWidget* page = ActivePage();
     try {
         if (page == wpSelAction) wpSelActionNextButtonClick();

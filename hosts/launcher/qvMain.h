@@ -32,6 +32,18 @@ struct TLauncherWaits {
 };
 TLauncherWaits DefaultLauncherWaits();
 
+// Sets a flag for the lifetime of the object (re-entry guards).
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& Flag) : m_flag(Flag) { m_flag = true; }
+    ~TFlagScope() { m_flag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -108,4 +120,5 @@ private:
     QString m_dialogFolder;
     bool m_abortRequest = false;
     bool m_recognizing = false;
+    bool m_inNext = false;
 };

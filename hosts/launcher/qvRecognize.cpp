@@ -94,11 +94,7 @@ int TForm1::TryProtLibrary45(int Index, int32_t& DevType, std::string& Version) 
 int TForm1::RecognizeDevice() {
     TBusyCursor busy;
     m_abortRequest = false;
-    m_recognizing = true;
-    struct TDone {
-        bool& Flag;
-        ~TDone() { Flag = false; }
-    } done{m_recognizing};
+    const TFlagScope recognizing(m_recognizing);
 
     int result = -1;
     for (size_t i = 0; i < ProtLibraries.size(); ++i) {
