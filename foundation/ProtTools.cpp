@@ -22,9 +22,10 @@ const char* const DuplicateProtocol =
 // The folder of the last scan; the entries' file names are relative to it.
 QString ScannedFolder;
 
-// Highest priority first; neighbours swap only on a strictly lower priority, so equal
-// priorities keep their file-name order.
-void SortByPriority(std::vector<RProtLibraryInfoEx>& List) {
+} // namespace
+
+// Neighbours swap only on a strictly lower priority, so equal priorities keep their order.
+void SortProtLibraries(std::vector<RProtLibraryInfoEx>& List) {
     bool swapped = true;
     while (swapped) {
         swapped = false;
@@ -37,7 +38,9 @@ void SortByPriority(std::vector<RProtLibraryInfoEx>& List) {
     }
 }
 
-} // namespace
+void SetProtLibraryFolder(const QString& Folder) {
+    ScannedFolder = Folder;
+}
 
 QStringList ListProtLibraryFiles(const QString& Folder) {
     QStringList names;
@@ -70,7 +73,7 @@ bool ScanProtLibrariesIn(const QString& Folder, uint32_t Mask, uint32_t Version)
         }
         ProtLibraries.push_back({info, version, name});
     }
-    SortByPriority(ProtLibraries);
+    SortProtLibraries(ProtLibraries);
     return true;
 }
 

@@ -25,6 +25,11 @@ bool ScanProtLibrariesIn(const QString& Folder, uint32_t Mask, uint32_t Version)
 // The same over the program's protocols folder.
 bool ScanProtLibraries(uint32_t Mask, uint32_t Version);
 
+// Highest priority first; equal priorities keep their order (file-name order after a scan).
+void SortProtLibraries(std::vector<RProtLibraryInfoEx>& List);
+// The folder that the entries' file names are relative to; a scan sets it.
+void SetProtLibraryFolder(const QString& Folder);
+
 // Index of the first entry with this protocol id, -1 when none.
 int IndexOfProtLibrary(uint16_t ProtocolId);
 // Full path of an entry's library: the folder it was found in followed by its file name.

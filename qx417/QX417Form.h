@@ -2,6 +2,7 @@
 // The QX417 editor: the main window with its pages, actions, menus and status bar, the
 // registry of control families, the binding of the data controls to the control-to-memory
 // table, the command line, the connection commands and the window messages.
+#include "foundation/FileDialogs.h"
 #include "foundation/ProtIface.h"
 #include "foundation/TNamedLists.h"
 
@@ -385,14 +386,7 @@ private:
 QString MakeTempConfigID(const QString& Prefix);
 // Text cut or padded with blanks to the 20 characters of the identifier field.
 QString FitConfigID(const QString& Text);
-// The open and save dialogs of configuration files, replaceable for tests. The hook
-// returns the chosen file or empty; an empty hook restores the file dialog.
-struct TFileDialogRequest {
-    bool Save = false;
-    QString Title, Folder, FileName, Filter;
-};
-using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
-TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
+// The open and save dialogs: foundation/FileDialogs.h.
 
 // The program's editor, set while it exists.
 extern TFDevice* FDevice;

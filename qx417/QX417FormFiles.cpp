@@ -5,6 +5,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ModConsts.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,27 +32,6 @@ const QString sOpenFilter =
     QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
 const QString sSaveFilter =
     QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
-
-QString DefaultFileDialog(const TFileDialogRequest& Request) {
-    QFileDialog dialog(QApplication::activeWindow(), Request.Title);
-    dialog.setObjectName(Request.Save ? QStringLiteral("SaveDialog")
-                                      : QStringLiteral("OpenDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(Request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(Request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(Request.Filter.split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(QStringLiteral("CEN"));
-    dialog.setDirectory(Request.Folder);
-    if (!Request.FileName.isEmpty()) dialog.selectFile(Request.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
-}
-
-TFileDialogHook fileDialog;
-
-QString RunFileDialog(const TFileDialogRequest& Request) {
-    return fileDialog ? fileDialog(Request) : DefaultFileDialog(Request);
-}
 
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
@@ -75,12 +54,6 @@ QString MakeTempConfigID(const QString& Prefix) {
 
 QString FitConfigID(const QString& Text) {
     return Text.left(ConfigIdLength).leftJustified(ConfigIdLength, QLatin1Char(' '));
-}
-
-TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook) {
-    TFileDialogHook previous = std::move(fileDialog);
-    fileDialog = std::move(Hook);
-    return previous;
 }
 
 QWidget* TFDevice::Ctl(const QString& Name) const {

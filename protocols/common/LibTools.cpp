@@ -1,5 +1,7 @@
 #include "protocols/common/LibTools.h"
 
+#include "protocols/common/ComPort.h"
+
 #include <cstdlib>
 #include <dirent.h>
 #include <memory>
@@ -58,10 +60,12 @@ std::string SettingsFolderOf(const std::string& ProgramFolder, bool ProgramSubfo
 }
 
 void InitLibSettings(bool ProgramSubfolder) {
-    const std::string folder = SettingsFolderOf(LoadingProgramFolder(), ProgramSubfolder);
+    const std::string program = LoadingProgramFolder();
+    const std::string folder = SettingsFolderOf(program, ProgramSubfolder);
     std::string file = EntryNoCase(folder, "TOLVERN.INI");
     if (file.empty()) file = folder + "TOLVERN.INI";
-    g_settings.reset(new TLibSettings{folder, TIniReader(file)});
+    g_settings.reset(
+        new TLibSettings{folder, TIniReader(file), ComPortFolders(program, ProgramSubfolder)});
 }
 
 const TLibSettings& LibSettings() {

@@ -5,6 +5,7 @@
 #include "protocols/common/IniReader.h"
 
 #include <string>
+#include <vector>
 
 // The folder of the program that loaded the library, ending with "/". The environment
 // variable TOLVERN_APP_DIR, when set, names it instead (tests and trial set-ups).
@@ -23,6 +24,7 @@ std::string SettingsFolderOf(const std::string& ProgramFolder, bool ProgramSubfo
 struct TLibSettings {
     std::string Folder; // ends with "/"
     TIniReader File;
+    std::vector<std::string> PortFolders; // where COM<n> is looked for (ComPort.h)
 };
 
 void InitLibSettings(bool ProgramSubfolder);

@@ -46,7 +46,7 @@ bool TMemwireLibrary::Open(const TConnectionParams& Params) {
     Close();
     const uint32_t baud =
         m_variant.BaudFromFlags && (Params.Flags & CONN_9600) ? kBaudSlow : kBaudFast;
-    const std::string path = ComPortPath(LibSettings().Folder, Params.LocalPort);
+    const std::string path = LibComPortPath(Params.LocalPort);
     m_port = TpkCom::Create(m_variant, path, baud);
     m_connected = m_port != nullptr;
     return m_connected;

@@ -28,7 +28,7 @@ RProtLibraryInfo3 TSerial3Library::Description() const {
 
 bool TSerial3Library::Open(const TConnectionParams& Params) {
     Close();
-    const std::string path = ComPortPath(LibSettings().Folder, Params.LocalPort);
+    const std::string path = LibComPortPath(Params.LocalPort);
     return !path.empty() && OpenPort(path);
 }
 

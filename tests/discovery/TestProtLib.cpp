@@ -1,5 +1,6 @@
 // A protocol library for the discovery tests; its identity comes from compile definitions.
-// PL_CloseConnections appends "close <name>" to the file named by TOLVERN_TESTLIB_LOG.
+// With OPEN_PENDING the open stays pending. PL_CloseConnections appends "close <name>" to the file
+// named by TOLVERN_TESTLIB_LOG.
 #include "foundation/ProtIface.h"
 
 #include <cstdio>
@@ -51,7 +52,11 @@ TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Versio
 }
 
 TOLVERN_EXPORT int32_t PL_OpenConnection(TConnectionParams) {
+#ifdef OPEN_PENDING
+    return 1; // still being set up; PL_Connected never turns true
+#else
     return 0;
+#endif
 }
 TOLVERN_EXPORT bool PL_Connected() {
     return false;

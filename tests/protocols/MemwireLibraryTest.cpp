@@ -339,18 +339,31 @@ TEST_P(CableLibraryTest, UnloadingReleasesThePort) {
 }
 
 // Memwire4 and Memwire5 take their settings folder, and with it the COM links, from the
-// "Program" sub-folder when there is one; Memwire from the program's folder.
+// "Program" sub-folder when there is one; Memwire looks beside the program first, then there.
 TEST_P(CableLibraryTest, PortLinksAreFoundBesideTheSettingsFile) {
     cable.reset();
     std::filesystem::create_directory(dir / "pRoGrAm");
-    device.LinkAs(dir / "pRoGrAm", 207);
-    sim::TMemAccessSim other;
-    other.LinkAs(dir.path(), 208);
-    std::filesystem::rename(dir / "COM208", dir / "com208");
+    std::ofstream(dir / "pRoGrAm" / "TOLVERN.INI") << "[Port]\r\nPort=12\r\n";
+    sim::TMemAccessSim beside;
+    sim::TMemAccessSim inProgram;
+    beside.SetVersion(0x29, "0A0A0A");
+    inProgram.SetVersion(0x29, "0B0B0B");
+    beside.LinkAs(dir.path(), 12);
+    std::filesystem::rename(dir / "COM12", dir / "com12");
+    inProgram.LinkAs(dir / "pRoGrAm", 12);
+    inProgram.LinkAs(dir / "pRoGrAm", 13); // only in "Program"
+    beside.Start();
+    inProgram.Start();
     cable = std::make_unique<TCableLibrary>(GetParam());
-    const bool subfolder = cable->Interface >= 4;
-    EXPECT_EQ(cable->Open(207), subfolder);
-    EXPECT_EQ(cable->Open(208), !subfolder);
+    const auto versionOn = [this](int32_t Port) {
+        int32_t type = 0;
+        std::string version;
+        if (!cable->Open(Port)) return std::string("no port");
+        if (cable->Lib.PL_GetDeviceVersion(&type, &version) != 0) return std::string("no answer");
+        return version;
+    };
+    EXPECT_EQ(versionOn(12), cable->Interface >= 4 ? "0B0B0B" : "0A0A0A");
+    EXPECT_EQ(versionOn(13), "0B0B0B");
 }
 
 TEST_P(CableLibraryTest, SendOnlyThenPollCollectsAHeldReply) {

@@ -84,6 +84,16 @@ TEST(ComPort, LinkBesideTheSettingsFileElseTheSystemPort) {
     EXPECT_EQ(ComPortPath(folder, 255), "/dev/ttyS254");
     EXPECT_EQ(ComPortPath(folder, 0), "");
     EXPECT_EQ(ComPortPath(folder, 256), "");
+    // The folders in order: the settings folder, then "Program" beside the program.
+    std::filesystem::create_directory(dir / "Program");
+    std::filesystem::create_symlink("/dev/zero", dir / "Program" / "COM3");
+    std::filesystem::create_symlink("/dev/zero", dir / "Program" / "COM4");
+    const std::vector<std::string> beside = ComPortFolders(folder, false);
+    EXPECT_EQ(beside, (std::vector<std::string>{folder, folder + "Program/"}));
+    EXPECT_EQ(ComPortFolders(folder, true), std::vector<std::string>{folder + "Program/"});
+    EXPECT_EQ(ComPortPath(beside, 3), folder + "COM3");
+    EXPECT_EQ(ComPortPath(beside, 4), folder + "Program/COM4");
+    EXPECT_EQ(ComPortPath(ComPortFolders(folder, true), 12), "/dev/ttyS11");
     // A dangling link still names the port (opening it then fails).
     std::filesystem::create_symlink(dir / "gone", dir / "COM5");
     EXPECT_EQ(ComPortPath(folder, 5), folder + "COM5");

@@ -1,0 +1,20 @@
+#pragma once
+// The open and save dialogs of configuration files, behind one replaceable hook so that
+// tests choose the file. The hook returns the chosen file or empty.
+#include <QString>
+
+#include <functional>
+
+struct TFileDialogRequest {
+    bool Save = false;
+    QString Title, Folder, FileName;
+    QString Filter; // name filters separated by ";;"
+};
+using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
+
+// Installs Hook (an empty one restores the file dialog) and returns the previous one.
+TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
+
+// The installed hook, else the file dialog ("OpenDialog" / "SaveDialog", default
+// extension ".CEN").
+QString RunFileDialog(const TFileDialogRequest& Request);
