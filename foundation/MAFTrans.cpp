@@ -37,12 +37,6 @@ TModTransmitForm* TransmitForm = nullptr;
 
 namespace {
 
-// Result codes of the memory-access family used here.
-constexpr int kResultOK = 0;
-constexpr int kUserBreak = 6;
-constexpr int kBadArguments = 8;
-constexpr int kWrongCode = 14;
-
 constexpr int kStatusChanged = 0xB801;
 // The wait before the event list shows, in ms.
 constexpr int kEventListPause = 2000;
@@ -455,7 +449,7 @@ QString TModTransmitForm::ResultText(int Code) const {
 
 int TModTransmitForm::CallSession(const TCommOpRec& Op, const std::string& Code, int AnsLen,
                                   int Flags, const std::string& Data, std::string* Answer) {
-    if (!Protocol.PL_DoCommSession || m_released) return kBadArguments;
+    if (!Protocol.PL_DoCommSession || m_released) return MAResult::BadCall;
     // Only interface 5 takes the compare length.
     if (m_libVersion == 4)
         return DoCommSession4(Protocol)(Op.Cmd, Op.Resp, Code, AnsLen, Flags, Data, Answer);
@@ -486,11 +480,10 @@ bool TModTransmitForm::BreakRequested() {
     if (!Shell->EscRequested) return false;
     const QString question = S("Przerwać transmisję?");
     const bool yes =
-        (MAFDialect().BreakWithCancel
-             ? AskYesNoCancel(question)
-             : RunMessageBox({TMsgKind::Confirmation, sCaptionConfirmation, question,
-                              TMsgButtons::YesNo})) == idYes;
-    if (yes) ShowStatus(ResultText(kUserBreak), false);
+        (MAFDialect().BreakWithCancel ? AskYesNoCancel(question)
+                                      : RunMessageBox({TMsgKind::Confirmation, sCaptionConfirmation,
+                                                       question, TMsgButtons::YesNo})) == idYes;
+    if (yes) ShowStatus(ResultText(MAResult::UserBreak), false);
     Shell->EscRequested = false;
     return yes;
 }
@@ -515,9 +508,9 @@ bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int 
     const int result =
         CallSession(Op, ToWin1250(Code).toStdString(), AnsLen == -1 ? Op.AnsLen : AnsLen, 0,
                     Data.toLatin1().toStdString(), Answer ? &answer : nullptr);
-    if (result != kResultOK) {
+    if (result != MAResult::OK) {
         ShowStatus(description + " - " + sCaptionError + ": " + ResultText(result), false);
-        if (result == kWrongCode) {
+        if (result == MAResult::WrongCode) {
             g_backoff = g_backoff == 0 ? 2 : (g_backoff < 60 ? g_backoff * 2 : g_backoff);
             Sleep(g_backoff);
         }
@@ -528,7 +521,7 @@ bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int 
         if (Answer) *Answer = QString::fromLatin1(answer.data(), static_cast<int>(answer.size()));
         ok = !m_released;
     }
-    AfterSession(result == kResultOK);
+    AfterSession(result == MAResult::OK);
     return ok;
 }
 
@@ -694,7 +687,7 @@ bool TModTransmitForm::ReadVersion(bool WithStatus) {
     std::string version;
     const int result = Protocol.PL_GetDeviceVersion(&type, &version);
     ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
-    if (result != kResultOK) return false;
+    if (result != MAResult::OK) return false;
     if (type != DeviceRecord.DeviceCode) {
         ShowStatus(FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"), {QString::number(type)}),
                    true);
@@ -816,7 +809,7 @@ bool TModTransmitForm::ReadMemoryText(int Address, int Length, bool Logged, QStr
         // Silent: no log, no cursor, no break check, no pause.
         std::string raw;
         ok = CallSession(*get, ToWin1250(AccessCode()).toStdString(), ansLen, 0,
-                         data.toLatin1().toStdString(), &raw) == kResultOK;
+                         data.toLatin1().toStdString(), &raw) == MAResult::OK;
         answer = QString::fromLatin1(raw.data(), static_cast<int>(raw.size()));
     }
     if (ok) Text = FromWin1250(BytesOfHex(answer, 4, Length));
@@ -1011,9 +1004,8 @@ void TModTransmitForm::EndEventRows() {
     for (int r = 0; r < taEvents->rowCount(); ++r) {
         const int numIdx = taEvents->item(r, 1)->data(Qt::DisplayRole).toInt();
         if (numIdx < 0) continue;
-        const QString number =
-            GetValueStr(numbers, QStringLiteral("edStacja") + QString::number(numIdx + 1),
-                        QString());
+        const QString number = GetValueStr(
+            numbers, QStringLiteral("edStacja") + QString::number(numIdx + 1), QString());
         if (!number.isEmpty())
             taEvents->item(r, 0)->setText(taEvents->item(r, 0)->text() + " [" + number + "]");
     }
@@ -1049,8 +1041,7 @@ bool TModTransmitForm::DownloadEvents(int Count) {
         if (!RunCommOp(*op, AccessCode(), size * wanted * 2 + header * 2, &answer, request)) break;
         const QByteArray bytes = BytesOfHex(answer, 0, static_cast<int>(answer.size() / 2));
         // No more records than the device claims, than were asked for, or than arrived.
-        int records = perBlock > 1 ? (bytes.size() > 2 ? static_cast<uint8_t>(bytes[2]) : 0) : 1;
-        records = std::min({records, wanted, (static_cast<int>(bytes.size()) - header) / size});
+        const int records = EventsInAnswer(bytes, perBlock, header, size, wanted);
         for (int j = 0; j < records; ++j)
             AddEventRows(reinterpret_cast<const uint8_t*>(bytes.constData()) + header + j * size,
                          hasClock);
@@ -1085,7 +1076,7 @@ void TModTransmitForm::ClearDeviceStatus() {
     Status.Valid = false;
 }
 
-void TModTransmitForm::ParseDeviceStatus(const QString& Answer) {
+void ParseStatusAnswer(const QString& Answer, const RDeviceCounts& Counts, RStatus& Status) {
     bool ok = false;
     const int level = Answer.mid(0, 2).toInt(&ok, 16);
     if (ok) {
@@ -1099,19 +1090,28 @@ void TModTransmitForm::ParseDeviceStatus(const QString& Answer) {
     Status.Battery = battery.isEmpty() ? QString() : battery.left(2) + u',' + battery.mid(2, 1);
     int pos = 37;
     const auto next = [&Answer, &pos](int Width) {
-        const QString part = Answer.mid(pos, Width);
-        pos += Width;
+        const QString part = Answer.mid(pos, std::max(Width, 0));
+        pos += std::max(Width, 0);
         return part;
     };
-    Status.Inputs = next(DeviceCounts.Inputs);
-    Status.Outputs = next(DeviceCounts.Outputs);
-    Status.Arming = (DeviceCounts.FeatureFlags & 0x08) ? next(1) : QString();
+    Status.Inputs = next(Counts.Inputs);
+    Status.Outputs = next(Counts.Outputs);
+    Status.Arming = (Counts.FeatureFlags & 0x08) ? next(1) : QString();
     Status.Mains = next(1);
     Status.PanelPower = next(1);
     Status.HandsetOffHook = next(1);
-    Status.ConnectionKind =
-        IsLocal() ? S("Połączenie lokalne") : S("Połączenie sieciowe");
     Status.Valid = true;
+}
+
+int EventsInAnswer(const QByteArray& Bytes, int PerBlock, int Header, int Size, int Wanted) {
+    const int claimed = PerBlock > 1 ? (Bytes.size() > 2 ? static_cast<uint8_t>(Bytes[2]) : 0) : 1;
+    const int arrived = Size > 0 ? std::max(0, static_cast<int>(Bytes.size()) - Header) / Size : 0;
+    return std::max(0, std::min({claimed, Wanted, arrived}));
+}
+
+void TModTransmitForm::ParseDeviceStatus(const QString& Answer) {
+    ParseStatusAnswer(Answer, DeviceCounts, Status);
+    Status.ConnectionKind = IsLocal() ? S("Połączenie lokalne") : S("Połączenie sieciowe");
     PostToEditor(kStatusChanged);
 }
 
@@ -1124,7 +1124,7 @@ bool TModTransmitForm::ReadStatus(QString& Answer, bool Logged) {
     if (Logged) return RunCommOp(*op, AccessCode(), -1, &Answer, QString());
     std::string raw;
     const bool ok = CallSession(*op, ToWin1250(AccessCode()).toStdString(), op->AnsLen, 0,
-                                std::string(), &raw) == kResultOK;
+                                std::string(), &raw) == MAResult::OK;
     if (ok) Answer = QString::fromLatin1(raw.data(), static_cast<int>(raw.size()));
     return ok;
 }

@@ -39,6 +39,15 @@ class QWidget;
 class TRadioGroup;
 class TSpinEdit;
 
+// Result codes of the memory-access family that the windows act on.
+namespace MAResult {
+constexpr int OK = 0;
+constexpr int NothingYet = 2; // a polled reply has not come yet
+constexpr int UserBreak = 6;
+constexpr int BadCall = 8;
+constexpr int WrongCode = 14;
+} // namespace MAResult
+
 // Yields the current access code.
 using TAccessCodeProvider = std::function<void(QString& Code)>;
 
@@ -55,6 +64,13 @@ struct RStatus {
     bool Valid = false;
     QString ConnectionKind, Mains, PanelPower, HandsetOffHook;
 };
+
+// Fills Status from a status answer by the device counts; missing characters leave fields
+// empty, a GSM level that is not hex leaves the GSM fields as they were. Valid is set.
+void ParseStatusAnswer(const QString& Answer, const RDeviceCounts& Counts, RStatus& Status);
+// The events one answer of Bytes bytes holds: what its count byte (with more than one event a
+// request) claims, at most Wanted and at most what arrived after the Header.
+int EventsInAnswer(const QByteArray& Bytes, int PerBlock, int Header, int Size, int Wanted);
 
 class TModTransmitForm : public QDialog {
     Q_OBJECT

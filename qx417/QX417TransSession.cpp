@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int kResultOK = 0;
-constexpr int kNothingYet = 2;
-constexpr int kBadArguments = 8;
-
 // Session flags of the link supervision.
 constexpr int kSendOnly = 0x02;
 constexpr int kPollReply = 0x04;
@@ -97,9 +93,12 @@ void TQX417TransmitForm::BuildLinkControls() {
     static_cast<QBoxLayout*>(paBottom->layout())->insertWidget(0, paIndicator);
 
     // The connection pages are the standalone programs'; here only the log shows.
-    pcCfg->setTabVisible(pcCfg->indexOf(tsLocal), false);
-    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), false);
-    pcCfg->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0; } QTabBar { height: 0; }"));
+    pcCfg->removeTab(pcCfg->indexOf(tsLocal));
+    pcCfg->removeTab(pcCfg->indexOf(tsNet));
+    tsLocal->hide();
+    tsNet->hide();
+    pcCfg->setTabBarAutoHide(true);
+    pcCfg->setDocumentMode(true);
 
     // The ten-column event rows.
     taEvents->clear();
@@ -184,7 +183,7 @@ bool TQX417TransmitForm::ReadVersion(int& DevType, QString& Version) {
     std::string version;
     const int result = Protocol.PL_GetDeviceVersion(&type, &version);
     ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
-    if (result != kResultOK) return false;
+    if (result != MAResult::OK) return false;
     DevType = type;
     Version = FromWin1250(version);
     return true;
@@ -210,7 +209,7 @@ bool TQX417TransmitForm::CheckDevice() {
         text = FormatAt(QStringLiteral("<@, @>"), {name, display});
         QString answer;
         const int result = RawStatusSession(0, &answer);
-        if (result == kResultOK) {
+        if (result == MAResult::OK) {
             SetIndicatorColour(kLime);
             ParseDeviceStatus(answer);
             PostToEditor(WM_STATUSCHANGED);
@@ -331,7 +330,7 @@ void TQX417TransmitForm::ShowLinkResult(int Result, const QString& Answer) {
 }
 
 int TQX417TransmitForm::StartStatusPoll() {
-    if (RawStatusSession(kSendOnly, nullptr) != kResultOK) return -1;
+    if (RawStatusSession(kSendOnly, nullptr) != MAResult::OK) return -1;
     m_pollDeadline = NowUTC() + m_timeout * kSecond;
     m_nextCheck = NowUTC() + kCheckPeriodSeconds * kSecond;
     m_pollPending = true;
@@ -340,22 +339,22 @@ int TQX417TransmitForm::StartStatusPoll() {
 
 int TQX417TransmitForm::PollStatusReply(QString& Answer) {
     const int result = RawStatusSession(kPollReply, &Answer);
-    if (result == kResultOK) {
+    if (result == MAResult::OK) {
         m_pollPending = false;
         return 2;
     }
-    if (result == kNothingYet && NowUTC() <= m_pollDeadline) return 0;
+    if (result == MAResult::NothingYet && NowUTC() <= m_pollDeadline) return 0;
     m_pollPending = false;
     return -1;
 }
 
 int TQX417TransmitForm::RawStatusSession(int Flags, QString* Answer) {
     const TCommOpRec* op = nullptr;
-    if (!HasOp(osGetStatus, &op)) return kBadArguments;
+    if (!HasOp(osGetStatus, &op)) return MAResult::BadCall;
     std::string answer;
     const int result = CallSession(*op, ToWin1250(AccessCode()).toStdString(), op->AnsLen,
                                    Flags | kAnyLength, std::string(), Answer ? &answer : nullptr);
-    if (result == kResultOK && Answer)
+    if (result == MAResult::OK && Answer)
         *Answer = QString::fromLatin1(answer.data(), static_cast<int>(answer.size()));
     return result;
 }

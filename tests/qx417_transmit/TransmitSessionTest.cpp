@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,16 @@ TEST_F(TransmitTest, TheLogNamesTheComPortThatIsOpened) {
     const QStringList log = Log();
     EXPECT_TRUE(log.contains(QString::fromUtf8("Numer portu szeregowego: 3")));
     EXPECT_FALSE(log.contains(QString::fromUtf8("Numer portu szeregowego: 1")));
+}
+
+TEST_F(TransmitTest, TheWindowShowsItsLogWithoutTheConnectionPages) {
+    ASSERT_TRUE(session.Connect());
+    session.Window()->show();
+    QCoreApplication::processEvents();
+    QTabWidget* pages = session.Window()->pcCfg;
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_FALSE(pages->findChild<QTabBar*>()->isVisible());
+    EXPECT_TRUE(session.Window()->RxDBGrid1->isVisible());
 }
 
 TEST_F(TransmitTest, AnotherDeviceTypeIsRefused) {
