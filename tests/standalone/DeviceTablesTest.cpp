@@ -3,6 +3,8 @@
 #include "foundation/MAFTools.h"
 #include "standalone/common/EventNames.h"
 
+#include "MemAccessSim.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,28 @@ TEST(StandaloneTables, IdentityCountsAndMapOfEachModel) {
     EXPECT_STREQ(CommOpRecs[orGetEvent].Description, "Odczyt zdarzenia");
     // The standalone dialect: two length digits.
     EXPECT_EQ(MAFDialect().GetLengthDigits, 2);
+}
+
+TEST(StandaloneTables, TheSimulatorsProfilesAgreeWithTheTables) {
+    const struct {
+        TStandaloneModel Model;
+        const char* Profile;
+    } cases[] = {{TStandaloneModel::QX391, "QX391"},
+                 {TStandaloneModel::QX652, "QX652"},
+                 {TStandaloneModel::QX658, "QX658"},
+                 {TStandaloneModel::QX273, "QX273"}};
+    for (const auto& c : cases) {
+        const TStandaloneTables& t = StandaloneTables(c.Model);
+        const sim::TMemSimProfile* p = sim::MemSimProfile(c.Profile);
+        ASSERT_NE(p, nullptr) << c.Profile;
+        EXPECT_EQ(p->DevType, t.Device.DeviceCode) << c.Profile;
+        EXPECT_EQ(p->AccessCodeAddress, t.Map.AccessCodeAddress) << c.Profile;
+        EXPECT_EQ(static_cast<int>(p->EventSize), t.Map.EventSize) << c.Profile;
+        const size_t statusLength =
+            t.Operations.size() > orGetStatus ? t.Operations[orGetStatus].AnsLen : 0;
+        EXPECT_EQ(p->Status.size(), statusLength) << c.Profile;
+    }
+    EXPECT_EQ(sim::MemSimProfile("QX999"), nullptr);
 }
 
 TEST(StandaloneEventNames, SixtyNineLinesWithTheirTabs) {
