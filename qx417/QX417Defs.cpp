@@ -26,6 +26,7 @@ const RMemoryMap QX417MemoryMapDefs = {
     0x1E02, // LastAddress
     nullptr, nullptr, // EventTextFunc: installed by the editor
     {4, 3, 5, 6, 2, 1, 7}, // GetTime, SetTime, GetEvCnt, GetEvent, Get, Set, GetStatus
+    nullptr, // the standalone programs' event text
 };
 
 const std::array<TCommOpRec, QX417OpCount> QX417Operations = {{
@@ -187,10 +188,31 @@ QString QX417DefaultConfigText() {
 
 // ---- start-up -------------------------------------------------------------------------------
 
+void SetQX417Dialect() {
+    TMAFDialect& d = MAFDialect();
+    d.GetLengthDigits = 4;
+    d.SkipEmptyWriteBlocks = false;
+    d.NetLog = TNetLogStyle::QX417;
+    d.BreakWithCancel = false;
+    d.StatusShowsWindow = false;
+    d.DumpBuffer = [](const QString& Text) { DumpBuffer(Text); };
+}
+
+namespace {
+
+// The unit's initialisation: the image conversions dump from the start.
+const bool g_dialectSet = [] {
+    SetQX417Dialect();
+    return true;
+}();
+
+} // namespace
+
 void InitQX417Defs() {
     static bool done = false;
     if (done) return;
     done = true;
+    SetQX417Dialect();
     DeviceRecord = QX417Device;
     DeviceCounts = QX417Counts;
     MemoryMap = QX417MemoryMapDefs;

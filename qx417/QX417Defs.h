@@ -2,7 +2,8 @@
 // What the QX417 program knows about its transmitter as data: the device record, counts,
 // memory map, operations, the control-to-memory table, event definitions, choice lists and the
 // default configuration.
-#include "MAFTools2.h"
+#include "QX417BufDump.h"
+#include "foundation/MAFTools.h"
 
 #include "foundation/TFlagCollection.h"
 
@@ -96,4 +97,6 @@ extern std::array<TPhoneEntry, PhoneBookSize> PhoneBook;
 
 // Copies the definitions into the program-wide variables and fills the factory-values list.
 // Runs once before the program's main window exists; further calls do nothing.
+// The QX417 dialect of the memory-access units.
+void SetQX417Dialect();
 void InitQX417Defs();

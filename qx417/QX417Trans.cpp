@@ -106,11 +106,11 @@ QString DeviceTimeText(TDateTime Value) {
 }
 
 TQX417TransmitForm::TQX417TransmitForm() {
+    BuildLinkControls();
     txRestart->setText(S("Obecnie wykonywany jest restart urządzenia niezbędny do aktywacji "
                          "nowych ustawień. W czasie restartu nastąpi przerwa w połączeniu "
                          "trwająca do 15s."));
     txRestart->hide();
-    connect(Button1, &QPushButton::clicked, this, &TQX417TransmitForm::Button1Click);
 }
 
 void TQX417TransmitForm::ShowDeviceTime(const QString& Answer) {

@@ -1,10 +1,19 @@
 #pragma once
-// The QX417 transmission window: the device clock as Unix seconds in hex, the 159-character
-// status answer parsed into named fields and its report, the restart command and the wait for
-// the device to come back after it.
-#include "MAFTrans2.h"
+// The QX417 transmission window: the shared memory-access window with the link supervision
+// (a one-second timer, the lamp, the identity check before every operation), the device clock
+// as Unix seconds in hex, the 159-character status answer parsed into named fields and its
+// report, the ten-column event rows, the restart command and the wait for the device to come
+// back after it.
+//
+// The window talks to the editor through the messages of QX417Messages.h, sent or posted to
+// the editor object given to OpenTransmitForm.
+#include "foundation/MAFTrans.h"
+
+#include <QColor>
 
 #include <array>
+
+class QTimer;
 
 // Fields of the device status, in the order of the status answer.
 enum TStatusField : int {
@@ -50,6 +59,11 @@ class TQX417TransmitForm : public TModTransmitForm {
 public:
     TQX417TransmitForm();
 
+    QLabel* txRestart;
+    QWidget* paIndicator;
+    QLabel* shIndicator;
+    QTimer* Timer;
+
     TDeviceStatus DeviceStatus;
 
     void ShowDeviceTime(const QString& Answer) override;
@@ -57,10 +71,66 @@ public:
     void ClearDeviceStatus() override;
     void ParseDeviceStatus(const QString& Answer) override;
 
-    void Button1Click();
+    void Button1Click() override;
+    void bbGetVerClick() override;
     bool RestartDevice();
     // Seconds: 15 for a local library, 90 otherwise. True when the device answers again.
     bool WaitRestart(int Seconds);
+
+    // ---- link ----
+    void Disconnect() override;
+    bool IsConnected() const override;
+    bool LinkState();
+    bool LinkOK();
+    bool ReadVersion(int& DevType, QString& Version);
+    bool CheckDevice();
+    bool VerifyIdentity();
+    int RawStatusSession(int Flags, QString* Answer);
+
+    // ---- supervision ----
+    void TimerTimer();
+    void CheckLink(bool Quiet);
+    void StartSupervision();
+    bool StopSupervision(bool KeepLamp);
+    void CheckLinkNow();
+    void StartWork() override { StartSupervision(); }
+    void StopWork() override { StopSupervision(true); }
+
+    bool PollPending() const { return m_pollPending; }
+    int FailureCount() const { return m_failures; }
+    bool Busy() const { return m_busy; }
+    QColor IndicatorColour() const { return m_lamp; }
+
+protected:
+    bool PreOperationCheck() override { return LinkOK(); }
+    bool TextWriteCheck() override { return LinkOK(); }
+    bool IdentifyDevice() override;
+    TConnectionParams OpenParams(uint16_t Transport) override;
+    void BeforeSession() override;
+    void AfterSession(bool OK) override;
+    bool HasEventFunction() const override;
+    void ClearEventRows() override;
+    void AddEventRows(const uint8_t* Event, bool HasClock) override;
+    void EndEventRows() override {}
+
+    void WaitPollDone();
+    void ScheduleNextCheck(bool Immediate);
+    int StartStatusPoll();
+    int PollStatusReply(QString& Answer);
+    void ShowLinkResult(int Result, const QString& Answer);
+    void SetIndicatorColour(const QColor& Colour);
+    void CloseOnLinkLoss();
+
+private:
+    void BuildLinkControls();
+    bool m_busy = false;
+    int m_devType = -1;
+    uint8_t m_timeout = 0;
+    bool m_pollPending = false;
+    int m_failures = 0;
+    TDateTime m_pollDeadline = 0;
+    TDateTime m_nextCheck = 0;
+    QColor m_lamp;
 };
 
 // Hex text of seconds since 1970 to a date-time; False when no date results.

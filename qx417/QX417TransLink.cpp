@@ -29,7 +29,7 @@ bool TQX417TransmitLink::IsConnected() const {
 }
 
 bool TQX417TransmitLink::IsLinkAlive() const {
-    return TransmitForm && TransmitForm->LinkState();
+    return Window() && Window()->LinkState();
 }
 
 void TQX417TransmitLink::Close() {

@@ -111,7 +111,7 @@ bool TFDevice::ReadAllInteractive() {
 
 bool TFDevice::CheckPartitionsDisarmed() {
     if (TransmitForm) {
-        TransmitForm->CheckLinkNow();
+        if (Window()) Window()->CheckLinkNow();
         // An empty field, when the status could not be read, counts as armed.
         const TQX417TransmitForm* window = Window();
         const QString arm1 = window ? window->DeviceStatus[sfArming1] : QString();
@@ -133,16 +133,16 @@ bool TFDevice::WriteConfigId(const QString& Text) {
     if (!TransmitForm) return false;
     // The identifier never reaches past its 20-character field.
     const QString id = FitConfigID(Text);
-    const bool supervised = TransmitForm->StopSupervision(true);
+    const bool supervised = Window() && Window()->StopSupervision(true);
     bool ok = false;
     try {
         ok = TransmitForm->WriteMemoryText(MemoryMap.ConfigIdAddress, id);
     } catch (...) {
-        if (supervised && TransmitForm) TransmitForm->StartSupervision();
+        if (supervised && Window()) Window()->StartSupervision();
         throw;
     }
     if (ok) DeviceConfigId = id;
-    if (supervised && TransmitForm) TransmitForm->StartSupervision();
+    if (supervised && Window()) Window()->StartSupervision();
     return ok;
 }
 

@@ -9,7 +9,6 @@
 #include "FuzzSupport.h"
 
 #include "foundation/CommonTools.h"
-#include "qx417/MAFTools2.h"
 #include "qx417/QX417Defs.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

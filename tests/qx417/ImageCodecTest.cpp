@@ -1,5 +1,4 @@
 // The codecs of kinds 7 and 17, the hex image text and the masking of secret fields.
-#include "qx417/MAFTools2.h"
 #include "qx417/QX417Defs.h"
 
 #include "platform/Errors.h"

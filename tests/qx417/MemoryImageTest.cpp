@@ -1,6 +1,5 @@
 // The conversion between a configuration list and the device memory image, its codecs and the
 // Buf.txt line.
-#include "qx417/MAFTools2.h"
 #include "qx417/QX417Defs.h"
 
 #include "TestPaths.h"

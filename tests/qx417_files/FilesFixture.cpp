@@ -4,7 +4,7 @@
 #include "foundation/ConfigFiles.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
-#include "qx417/MAFTools2.h"
+#include "qx417/QX417Defs.h"
 #include "qx417/QX417Main.h"
 
 #include <QCoreApplication>

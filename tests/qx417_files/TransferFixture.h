@@ -6,7 +6,7 @@
 #include "MemAccessSim.h"
 #include "TransmitFixture.h"
 #include "foundation/CommonTools.h"
-#include "qx417/MAFTools2.h"
+#include "qx417/QX417Defs.h"
 #include "qx417/QX417Trans.h"
 #include "qx417/QX417TransLink.h"
 

@@ -4,7 +4,7 @@
 #include "ScriptedMessages.h"
 #include "TestPaths.h"
 #include "platform/Tag.h"
-#include "qx417/MAFTools2.h"
+#include "qx417/QX417Defs.h"
 #include "qx417/QX417Form.h"
 #include "qx417/QX417Link.h"
 #include "qx417/QX417Main.h"

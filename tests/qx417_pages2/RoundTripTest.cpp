@@ -7,7 +7,7 @@
 #include "platform/Components.h"
 #include "platform/MaskEdit.h"
 #include "platform/Tag.h"
-#include "qx417/MAFTools2.h"
+#include "qx417/QX417Defs.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>

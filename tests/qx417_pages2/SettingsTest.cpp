@@ -2,7 +2,7 @@
 // violation time and the CLIP length's range.
 #include "Pages2Fixture.h"
 
-#include "qx417/MAFTools2.h"
+#include "qx417/QX417Defs.h"
 
 #include <QKeyEvent>
 

@@ -115,11 +115,12 @@ void TFakeClock::Advance(int Ms) {
     const double after = std::floor(ElapsedSeconds() + 1e-9);
     if (m_ticking) return;
     for (double s = before; s < after; ++s) {
-        if (!TransmitForm || !TransmitForm->Timer->isActive()) break;
+        auto* window = qobject_cast<TQX417TransmitForm*>(TransmitForm);
+        if (!window || !window->Timer->isActive()) break;
         // Lets the simulated device answer what the last tick sent.
         QThread::msleep(20);
         m_ticking = true;
-        TransmitForm->TimerTimer();
+        window->TimerTimer();
         m_ticking = false;
     }
 }

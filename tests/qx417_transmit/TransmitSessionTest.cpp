@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -72,6 +75,27 @@ TEST_F(TransmitTest, ConnectingIdentifiesTheDeviceAndReadsTheIdentifier) {
         EXPECT_FALSE(line.contains("D4B8")) << line.toStdString();
     EXPECT_EQ(session.Editor.LastLampColour(), QColor(0, 255, 0));
     EXPECT_TRUE(session.ModalLogs.isEmpty());
+}
+
+TEST_F(TransmitTest, TheLogNamesTheComPortThatIsOpened) {
+    // The caller's record names COM 1; the settings file says COM 3, where the device is.
+    std::filesystem::remove(session.Folder / "COM1");
+    session.Device.LinkAs(session.Folder.path(), 3);
+    SettingsFile().WriteInteger("Port", "Port", 3);
+    ASSERT_TRUE(session.Connect());
+    const QStringList log = Log();
+    EXPECT_TRUE(log.contains(QString::fromUtf8("Numer portu szeregowego: 3")));
+    EXPECT_FALSE(log.contains(QString::fromUtf8("Numer portu szeregowego: 1")));
+}
+
+TEST_F(TransmitTest, TheWindowShowsItsLogWithoutTheConnectionPages) {
+    ASSERT_TRUE(session.Connect());
+    session.Window()->show();
+    QCoreApplication::processEvents();
+    QTabWidget* pages = session.Window()->pcCfg;
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_FALSE(pages->findChild<QTabBar*>()->isVisible());
+    EXPECT_TRUE(session.Window()->RxDBGrid1->isVisible());
 }
 
 TEST_F(TransmitTest, AnotherDeviceTypeIsRefused) {

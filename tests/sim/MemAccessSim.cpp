@@ -63,6 +63,24 @@ std::string DefaultStatus() {
 
 } // namespace
 
+const TMemSimProfile* MemSimProfile(const std::string& Name) {
+    // Status answers: GSM level and maximum, own IP, IMEI, battery, then the inputs, the
+    // outputs (QX391: and its arming character), mains, panel power and handset.
+    static const TMemSimProfile profiles[] = {
+        {"QX417", 0x29, 0, 29, TSimClock::UnixHex, DefaultStatus()},
+        {"QX391", 26, 0x3F22, 8, TSimClock::Digits12,
+         "1F1F192.168.001.010356938035643809125" + std::string(14, '0') + "0000" + "0"},
+        {"QX652", 34, 0, 15, TSimClock::Digits12,
+         "1F1F192.168.001.010356938035643809125" + std::string("0000") + "00" + "111"},
+        {"QX658", 27, 0, 15, TSimClock::Digits12,
+         "1F1F192.168.001.010356938035643809125" + std::string("0000") + "00"},
+        {"QX273", 23, 0x1156, 8, TSimClock::Digits12, std::string()},
+    };
+    for (const TMemSimProfile& p : profiles)
+        if (Name == p.Name) return &p;
+    return nullptr;
+}
+
 TMemAccessSim::TMemAccessSim() : m_memory(MemorySize, '\0'), m_status(DefaultStatus()) {
     m_memory.replace(0, 4, "1234");
 }
@@ -79,7 +97,45 @@ void TMemAccessSim::SetVersion(uint8_t DevType, const std::string& Version) {
 
 void TMemAccessSim::SetAccessCode(const std::string& Code) {
     std::lock_guard lock(m_lock);
-    m_memory.replace(0, 4, (Code + std::string(4, '\0')).substr(0, 4));
+    m_memory.replace(m_codeAddress, 4, (Code + std::string(4, '\0')).substr(0, 4));
+}
+
+void TMemAccessSim::SetAccessCodeAddress(uint16_t Address) {
+    std::lock_guard lock(m_lock);
+    if (Address + 4u > MemorySize) return;
+    const std::string code = m_memory.substr(m_codeAddress, 4);
+    m_codeAddress = Address;
+    m_memory.replace(m_codeAddress, 4, code);
+}
+
+void TMemAccessSim::SetEventSize(size_t Size) {
+    std::lock_guard lock(m_lock);
+    m_eventSize = Size;
+}
+
+void TMemAccessSim::SetClockKind(TSimClock Kind) {
+    std::lock_guard lock(m_lock);
+    m_clockKind = Kind;
+}
+
+void TMemAccessSim::SetClockText(const std::string& Digits) {
+    std::lock_guard lock(m_lock);
+    m_clockText = Digits;
+}
+
+std::string TMemAccessSim::ClockText() const {
+    std::lock_guard lock(m_lock);
+    return m_clockText;
+}
+
+void TMemAccessSim::ApplyProfile(const TMemSimProfile& Profile) {
+    SetVersion(Profile.DevType, "010203");
+    SetAccessCodeAddress(Profile.AccessCodeAddress);
+    SetEventSize(Profile.EventSize);
+    SetClockKind(Profile.ClockKind);
+    std::lock_guard lock(m_lock);
+    m_status = Profile.Status;
+    m_hasStatus = !Profile.Status.empty();
 }
 
 void TMemAccessSim::SetCodeRequired(bool Required) {
@@ -114,7 +170,7 @@ void TMemAccessSim::SetEvents(const std::vector<std::string>& Records) {
     std::lock_guard lock(m_lock);
     m_events.clear();
     for (const std::string& r : Records)
-        m_events.push_back((r + std::string(EventSize, '\0')).substr(0, EventSize));
+        m_events.push_back((r + std::string(m_eventSize, '\0')).substr(0, m_eventSize));
 }
 
 void TMemAccessSim::SetStatus(const std::string& Status) {
@@ -244,7 +300,7 @@ std::string TMemAccessSim::Answer(const std::string& Line) {
         const std::string cmd = Line.substr(0, 2);
         std::string rest = Line.size() > 2 ? Line.substr(2) : std::string();
         if (m_codeRequired && cmd != "07") {
-            if (rest.compare(0, 4, m_memory, 0, 4) != 0 || rest.size() < 4)
+            if (rest.compare(0, 4, m_memory, m_codeAddress, 4) != 0 || rest.size() < 4)
                 reply = std::string(kWrongCode) + "\r";
             rest.erase(0, 4);
         }
@@ -317,10 +373,16 @@ std::string TMemAccessSim::Reply(const std::string& Cmd, const std::string& Data
         return resp + Data;
     }
     case TOp::SetClock:
+        if (m_clockKind == TSimClock::Digits12) {
+            if (Data.size() != 12 || Data.find_first_not_of("0123456789") != std::string::npos)
+                return outOfRange;
+            m_clockText = Data;
+            return resp + Data;
+        }
         if (Data.size() != 8 || !ParseHexText(Data, m_clock)) return outOfRange;
         return resp + Data;
     case TOp::GetClock:
-        return resp + Hex(m_clock, 8);
+        return resp + (m_clockKind == TSimClock::Digits12 ? m_clockText : Hex(m_clock, 8));
     case TOp::EventCount:
         return resp + Hex(static_cast<uint32_t>(m_events.size()), 4);
     case TOp::Events: {
@@ -337,6 +399,7 @@ std::string TMemAccessSim::Reply(const std::string& Cmd, const std::string& Data
         return resp + Data + HexOfBytes(records);
     }
     case TOp::Status:
+        if (!m_hasStatus) return {};
         return resp + m_status;
     case TOp::Restart:
         m_silentUntil = Clock::now() + m_restartTime;

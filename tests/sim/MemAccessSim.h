@@ -28,10 +28,29 @@ enum class TSimFault {
     HoldBack,      // the reply is kept until ReleaseHeld()
 };
 
+// How the device keeps its clock.
+enum class TSimClock {
+    UnixHex,  // 8 hex digits of seconds since 1970 (QX417)
+    Digits12, // "yymmddhhnnss" (the standalone transmitters)
+};
+
+// A transmitter model the simulator can play: identity, where its access code lives, its
+// event record size, its clock and its status answer.
+struct TMemSimProfile {
+    const char* Name;
+    uint8_t DevType;
+    uint16_t AccessCodeAddress;
+    size_t EventSize;
+    TSimClock ClockKind;
+    std::string Status; // empty: the device has no status command
+};
+// The profiles: "QX417" (the defaults), "QX391", "QX652", "QX658", "QX273"; null when unknown.
+const TMemSimProfile* MemSimProfile(const std::string& Name);
+
 class TMemAccessSim : public TPtyDevice {
 public:
     static constexpr size_t MemorySize = 0x4000;
-    static constexpr size_t EventSize = 29;
+    static constexpr size_t EventSize = 29; // the default record size
 
     TMemAccessSim();
     ~TMemAccessSim() override;
@@ -52,6 +71,16 @@ public:
     void SetRestartTime(std::chrono::milliseconds Time);
     // Paces the line: every byte in and out takes its wire time at Baud (8N1); 0: no pacing.
     void SetLineSpeed(uint32_t Baud);
+    // Where the four access-code characters lie in memory (default 0); the code moves there.
+    void SetAccessCodeAddress(uint16_t Address);
+    // Bytes of one event record (default 29); set it before SetEvents.
+    void SetEventSize(size_t Size);
+    // The clock as "yymmddhhnnss" instead of Unix seconds (default UnixHex).
+    void SetClockKind(TSimClock Kind);
+    void SetClockText(const std::string& Digits); // Digits12: the twelve digits
+    std::string ClockText() const;
+    // Plays a model: version type, code address, event size, clock and status.
+    void ApplyProfile(const TMemSimProfile& Profile);
 
     // --- faults ---
     // The next Count requests (-1: every one until ClearFaults) get the fault.
@@ -94,6 +123,11 @@ private:
     std::string m_version = "010203";
     bool m_codeRequired = true;
     uint32_t m_clock = 0x386D4380;
+    uint16_t m_codeAddress = 0;
+    size_t m_eventSize = EventSize;
+    TSimClock m_clockKind = TSimClock::UnixHex;
+    std::string m_clockText = "000101000000";
+    bool m_hasStatus = true;
     std::vector<std::string> m_events;
     std::string m_status;
     std::chrono::milliseconds m_restartTime{0};

@@ -1,6 +1,6 @@
 // The walks between a configuration list and the memory image: the shared kind dispatch with
 // this unit's codecs of kinds 7 and 17.
-#include "MAFTools2.h"
+#include "MAFTools.h"
 
 #include "foundation/ModCodecs.h"
 
@@ -43,7 +43,7 @@ void ListToImage(const TDataRecs& Recs, const QStringList& List, QString& Text) 
     std::array<uint8_t, ImageSize> image{};
     const int dataEnd = EncodeDataRecs(image.data(), List, Recs, EncodeOwnKind);
     ImageToHex(image.data(), Text, static_cast<uint16_t>(std::clamp(dataEnd, 0, ImageSize)));
-    DumpBuffer(Text);
+    if (MAFDialect().DumpBuffer) MAFDialect().DumpBuffer(Text);
 }
 
 void ListToImage(const QStringList& List, QString& Text) {
@@ -51,7 +51,7 @@ void ListToImage(const QStringList& List, QString& Text) {
 }
 
 void ImageToList(const TDataRecs& Recs, QStringList& List, const QString& Text) {
-    DumpBuffer(Text);
+    if (MAFDialect().DumpBuffer) MAFDialect().DumpBuffer(Text);
     std::array<uint8_t, ImageSize> image{};
     uint16_t length = 0;
     HexToImage(Text, image.data(), length);

@@ -1,7 +1,16 @@
 #pragma once
-// Tables and memory image of the memory-access programs: the device record, counts, memory map
-// and operation table as the program holds them, and the conversion between a configuration
-// list and the device's 16 KB memory image (with its hex text form and the Buf.txt line).
+// Tables and memory image of the memory-access programs (QX417 and the standalone programs):
+// the device record, counts, memory map and operation table as the program holds them, what
+// differs between the programs (the dialect), and the conversion between a configuration list
+// and the device's 16 KB memory image with its hex text form.
+//
+// QX417's names are kept; beside each the name the standalone programs use:
+//   DeviceRecord = DeviceIdentity, CommOpRecs = CommOps, FindOperation = OperationRow,
+//   EventSize = EventRecordSize, EventsPerBlock = EventsPerRead, FirstAddress =
+//   FirstConfigAddress, LastAddress = LastConfigAddress, OpSlots = OperationMap,
+//   PutShortText/GetShortText = PutLengthText/GetLengthText, PutHexBlock/GetHexBlock =
+//   PutHexBytes/GetHexBytesText, PutHexByte/PutHexWord/GetHexByte = PutHexByteAt/
+//   PutHexWordAt/HexByteAt.
 #include "foundation/DataRec.h"
 #include "platform/ShortString.h"
 
@@ -11,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // ---- records --------------------------------------------------------------------------------
 
@@ -48,9 +58,11 @@ struct TEventRow {
     QString DataCzas, Opis, Partycja, Zrodlo, Konfiguracja, Kod, NrTel, ID, Status, Kategoria;
 };
 
-// Turns one event record into event-list rows: the editor's routine and its object.
+// QX417: turns one event record into event-list rows; the editor's routine and its object.
 using TEventTextFunc = void (*)(void* Data, QList<TEventRow>* Rows, const uint8_t* Event,
                                 bool HasClock, int32_t Flags);
+// Standalone programs: the display text of one stored event (Zero is always 0).
+using TEventDescFunc = void (*)(const uint8_t* Event, int32_t Zero, bool HasClock, QString& Text);
 
 // Operation slots of the memory map, in the order of OpSlots.
 enum TOpSlot : int { osGetTime, osSetTime, osGetEvCnt, osGetEvent, osGet, osSet, osGetStatus };
@@ -69,6 +81,7 @@ struct RMemoryMap {
     TEventTextFunc EventTextFunc;
     void* EventTextData;
     int32_t OpSlots[OpSlotCount]; // row of the operation table per slot; -1: the device lacks it
+    TEventDescFunc EventDescFunc; // the standalone programs' event text (EventTextFunc there)
 };
 
 struct TCommOpRec {
@@ -80,6 +93,25 @@ struct TCommOpRec {
     int32_t CmpLen;          // -1: none
     const char* Description; // UTF-8
 };
+
+// ---- what differs between the programs ----------------------------------------------------
+
+enum class TNetLogStyle {
+    QX417,      // TCP/UDP, host, remote port, local port, time-out
+    Standalone, // host, TCP or UDP with the remote port, local port, time-out
+};
+
+struct TMAFDialect {
+    int GetLengthDigits = 2;          // hex digits of a read's length field (QX417: 4)
+    bool SkipEmptyWriteBlocks = true; // a write block past the image's end sends nothing
+    TNetLogStyle NetLog = TNetLogStyle::Standalone;
+    bool BreakWithCancel = true;   // the break question offers Cancel besides Yes and No
+    bool StatusShowsWindow = true; // a status line shows the hidden window
+    // Receives every image text made or decoded (QX417: its Buf.txt line); empty: none.
+    std::function<void(const QString& Text)> DumpBuffer;
+};
+// The program's dialect; its device definitions set it at start-up.
+TMAFDialect& MAFDialect();
 
 // ---- program-wide variables (filled once at start-up by the device definitions) -------------
 
@@ -101,10 +133,10 @@ bool FindOperation(int Slot, int& Row);
 constexpr int ImageSize = 16384; // 0x4000 bytes, byte n = device memory address n
 
 // Encodes every row of DataRecs into a fresh image; Text := hex text of addresses 0 to data
-// end - 1, where data end is the highest position the encoders returned. Writes the Buf.txt line.
+// end - 1, where data end is the highest position the encoders returned. Dumps the text.
 void ListToImage(const QStringList& List, QString& Text);
 void ListToImage(const TDataRecs& Recs, const QStringList& List, QString& Text);
-// Writes the Buf.txt line, decodes Text and appends one line per row whose address lies inside
+// Dumps Text, decodes it and appends one line per row whose address lies inside
 // the decoded length, in table order.
 void ImageToList(QStringList& List, const QString& Text);
 void ImageToList(const TDataRecs& Recs, QStringList& List, const QString& Text);
@@ -133,16 +165,3 @@ void ImageToHex(const uint8_t* Image, QString& Text, uint16_t Count, uint8_t* De
 // the first min(Length, 16384) bytes of Dest are set from Text.
 void HexToImage(const QString& Text, uint8_t* Dest, uint16_t& Length,
                 const uint8_t* Source = nullptr);
-
-// ---- Buf.txt --------------------------------------------------------------------------------
-
-// Appends Text with every byte of a secret field shown as "**", and a line end, to Buf.txt in
-// the folder of the program. Returns False when the file cannot be written; never throws, so a
-// read or a send goes on without its debug line.
-bool DumpBuffer(const QString& Text);
-// Text with the digits of the secret fields (SIM PIN, APN passwords, cipher key, user codes)
-// replaced by asterisks, as far as Text reaches.
-QString MaskSecrets(const QString& Text);
-// The debug file; tests point it elsewhere. An empty name restores the default.
-QString DumpFileName();
-void SetDumpFileName(const QString& FileName);

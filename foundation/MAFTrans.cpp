@@ -1,32 +1,33 @@
-#include "MAFTrans2.h"
+#include "MAFTrans.h"
 
-#include "QX417Messages.h"
+#include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ProtTools.h"
 #include "foundation/mSimples.h"
+#include "platform/MessageEvent.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Win1250.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,44 +37,14 @@ TModTransmitForm* TransmitForm = nullptr;
 
 namespace {
 
-// Result codes of the memory-access family used here.
-constexpr int kResultOK = 0;
-constexpr int kNothingYet = 2;
-constexpr int kUserBreak = 6;
-constexpr int kBadArguments = 8;
-constexpr int kWrongCode = 14;
-
-// Session flags of the link supervision.
-constexpr int kSendOnly = 0x02;
-constexpr int kPollReply = 0x04;
-constexpr int kAnyLength = 0x10;
-
-constexpr int kCheckPeriodSeconds = 5;
-constexpr double kSecond = 1.0 / 86400.0;
-
-const QColor kLime(0, 255, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
+constexpr int kStatusChanged = 0xB801;
+// The wait before the event list shows, in ms.
+constexpr int kEventListPause = 2000;
 
 const char* const kPortSection = "Port";
 
-// The pause after a wrong access code, in ms (0: none yet).
+// The pause after a wrong access code, in ms (0: none yet); one for the whole program.
 int g_backoff = 0;
-// Keeps CheckLink from nesting.
-bool g_checking = false;
-
-TTransmitClock DefaultClock() {
-    TTransmitClock c;
-    c.Sleep = [](int Ms) { QThread::msleep(static_cast<unsigned long>(std::max(Ms, 0))); };
-    c.NowUTC = [] { return ::NowUTC(); };
-    c.Now = [] {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), now.timeSpec());
-        return static_cast<TDateTime>(epoch.msecsTo(now)) / 86400000.0;
-    };
-    return c;
-}
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
@@ -86,15 +57,6 @@ template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arg
     return w;
 }
 
-// Clears a flag however the scope ends.
-struct FlagGuard {
-    explicit FlagGuard(bool& Flag) : m_flag(Flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-    bool& m_flag;
-};
-
 QString HexOfBytes(const QByteArray& Bytes) {
     QString out;
     for (const char c : Bytes)
@@ -104,8 +66,9 @@ QString HexOfBytes(const QByteArray& Bytes) {
 
 QByteArray BytesOfHex(const QString& Text, int From, int Count) {
     QByteArray out;
+    const QString part = Text.mid(From);
     for (int i = 0; i < Count; ++i)
-        out += static_cast<char>(GetHexByte(Text.mid(From), i));
+        out += static_cast<char>(GetHexByte(part, i));
     return out;
 }
 
@@ -115,42 +78,11 @@ QDateTime ToQDateTime(TDateTime Value) {
     return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
 }
 
-struct TEventField {
-    const char* Name;
-    const char* Label;
-};
-const TEventField kEventFields[] = {
-    {"ID", "ID"},         {"DataCzas", "Data/Czas"}, {"Partycja", "Partycja/APN"},
-    {"Opis", "Opis"},     {"Zrodlo", "Źródło"},      {"Konfiguracja", "Konfig./Nr porz."},
-    {"Kod", "Kod"},       {"NrTel", "Nr telefonu"},  {"Kategoria", "Kategoria"},
-    {"Status", "Status"},
-};
-
-QList<QStandardItem*> EventItems(const TEventRow& Row) {
-    const QString texts[] = {Row.ID,        Row.DataCzas,     Row.Partycja, Row.Opis,
-                             Row.Zrodlo,    Row.Konfiguracja, Row.Kod,      Row.NrTel,
-                             Row.Kategoria, Row.Status};
-    QList<QStandardItem*> items;
-    for (const QString& t : texts)
-        items << new QStandardItem(t);
-    return items;
+QString PortKey(const char* Key) {
+    return QString::fromLatin1(Key);
 }
 
 } // namespace
-
-TTransmitClock& TransmitClock() {
-    static TTransmitClock clock = DefaultClock();
-    return clock;
-}
-
-void ResetTransmitClock() {
-    TransmitClock() = DefaultClock();
-}
-
-TModalRunner& TransmitModalRunner() {
-    static TModalRunner runner = [](QDialog* Window) { return Window->exec(); };
-    return runner;
-}
 
 QString HexDigits(uint32_t Value, int Digits) {
     return QString::number(Value, 16).toUpper().rightJustified(Digits, QLatin1Char('0'));
@@ -158,17 +90,30 @@ QString HexDigits(uint32_t Value, int Digits) {
 
 // ---- window life ----------------------------------------------------------------------------
 
+TModTransmitForm::TOperation::TOperation(TModTransmitForm* Window) : m_window(Window) {
+    ++m_window->m_operations;
+}
+
+TModTransmitForm::TOperation::~TOperation() {
+    if (--m_window->m_operations == 0 && m_window->m_released) m_window->deleteLater();
+}
+
 TModTransmitForm::TModTransmitForm() : QDialog(nullptr) {
     setObjectName(QStringLiteral("ModTransmitForm"));
     setWindowTitle(S("Transmisja"));
     resize(444, 545);
     BuildLayout();
+    Shell->ShowsWindow = MAFDialect().StatusShowsWindow;
     // FormCreate
     txSMS->hide();
-    txRestart->hide();
     TransmitForm = this;
-    edEvCount->SetValue(
-        SettingsFile().ReadInteger(QString::fromLatin1(kPortSection), QStringLiteral("Events"), 0));
+    const QString port = QString::fromLatin1(kPortSection);
+    TIniFile& ini = SettingsFile();
+    edPort->SetValue(ini.ReadInteger(port, PortKey("Port"), 1));
+    edTimeout->SetValue(ini.ReadInteger(port, PortKey("Timeout"), 10));
+    edRIP->setText(ini.ReadString(port, PortKey("RemoteIP"), QString()));
+    rgProtocol->SetItemIndex(ini.ReadInteger(port, PortKey("Flags"), 0));
+    edEvCount->SetValue(ini.ReadInteger(port, PortKey("Events"), 0));
     rgEvCount->SetItemIndex(1);
     const QDateTime now = ToQDateTime(TransmitClock().Now());
     edDate->setDate(now.date());
@@ -177,18 +122,24 @@ TModTransmitForm::TModTransmitForm() : QDialog(nullptr) {
     edSecond->SetValue(now.time().second());
     gbTime->setVisible(DeviceRecord.Capabilities & CAP_CLOCK);
     gbEvents->setVisible(DeviceRecord.Capabilities & CAP_EVENTS);
-    m_lamp = palette().color(QPalette::Button);
-    qApp->installEventFilter(this);
+    cbUseTF->setChecked(false);
+    cbUseTF->hide();
+    pcCfg->setCurrentWidget(tsStatus);
 }
 
 TModTransmitForm::~TModTransmitForm() {
-    qApp->removeEventFilter(this);
     UnbindProtLibrary(Protocol);
     if (TransmitForm == this) TransmitForm = nullptr;
 }
 
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
+    Shell = new TTransShell(this);
+    RxDBGrid1 = Shell->RxDBGrid1;
+    taStatus = Shell->taStatus;
+    paProgress = Shell->paProgress;
+    ProgressBar = Shell->ProgressBar;
+    laPacket = Shell->laPacket;
 
     paDevProto = Named<QWidget>("paDevProto", this);
     edProtocol = Named<QLabel>("edProtocol", paDevProto);
@@ -196,6 +147,7 @@ void TModTransmitForm::BuildLayout() {
     paDevProto->hide();
     root->addWidget(paDevProto);
 
+    auto* top = new QHBoxLayout;
     gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
     edVer = Named<QLineEdit>("edVer", gbVersion);
     edVer->setReadOnly(true);
@@ -204,12 +156,12 @@ void TModTransmitForm::BuildLayout() {
     auto* verRow = new QHBoxLayout(gbVersion);
     verRow->addWidget(edVer);
     verRow->addWidget(bbGetVer);
-    root->addWidget(gbVersion);
-
+    top->addWidget(gbVersion, 1);
     gbGetStatus = Named<QGroupBox>("gbGetStatus", this);
     Button1 = Named<QPushButton>("Button1", S("Odczytaj stan"), gbGetStatus);
     (new QHBoxLayout(gbGetStatus))->addWidget(Button1);
-    root->addWidget(gbGetStatus);
+    top->addWidget(gbGetStatus);
+    root->addLayout(top);
 
     gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
     edCzas = Named<QLineEdit>("edCzas", gbTime);
@@ -220,25 +172,25 @@ void TModTransmitForm::BuildLayout() {
     bbSetTime->setEnabled(false);
     bbSetTime->hide();
     edDate = Named<QDateEdit>("edDate", gbTime);
+    edDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edDate->setReadOnly(true);
     edHour = Named<TSpinEdit>("edHour", gbTime);
     edHour->SetRange(0, 23);
     edMinute = Named<TSpinEdit>("edMinute", gbTime);
     edMinute->SetRange(0, 59);
     edSecond = Named<TSpinEdit>("edSecond", gbTime);
     edSecond->SetRange(0, 59);
-    auto* timeBox = new QVBoxLayout(gbTime);
-    auto* timeRow = new QHBoxLayout;
+    auto* timeRow = new QHBoxLayout(gbTime);
     timeRow->addWidget(edCzas);
     timeRow->addWidget(bbGetTime);
     timeRow->addWidget(bbSynchronize);
     timeRow->addWidget(bbSetTime);
-    auto* setRow = new QHBoxLayout;
-    setRow->addWidget(edDate);
-    setRow->addWidget(edHour);
-    setRow->addWidget(edMinute);
-    setRow->addWidget(edSecond);
-    timeBox->addLayout(timeRow);
-    timeBox->addLayout(setRow);
+    // The set fields are kept but never shown.
+    for (QWidget* w : {static_cast<QWidget*>(edDate), static_cast<QWidget*>(edHour),
+                       static_cast<QWidget*>(edMinute), static_cast<QWidget*>(edSecond)}) {
+        w->setEnabled(false);
+        w->hide();
+    }
     root->addWidget(gbTime);
 
     gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
@@ -259,12 +211,12 @@ void TModTransmitForm::BuildLayout() {
     evBox->addWidget(edEvCount, 1, 2);
     root->addWidget(gbEvents);
 
-    paStatus = Named<QWidget>("paStatus", this);
+    pcCfg = Named<QTabWidget>("pcCfg", this);
+    tsStatus = Named<QWidget>("tsStatus", pcCfg);
+    paStatus = Named<QWidget>("paStatus", tsStatus);
+    (new QVBoxLayout(tsStatus))->addWidget(paStatus);
     auto* statusBox = new QVBoxLayout(paStatus);
-    txRestart = Named<QLabel>("txRestart", paStatus);
-    txRestart->setAlignment(Qt::AlignCenter);
-    txRestart->setWordWrap(true);
-    txRestart->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    statusBox->setContentsMargins(0, 0, 0, 0);
     txSMS = Named<QLabel>("txSMS", paStatus);
     txSMS->setAlignment(Qt::AlignCenter);
     txSMS->setWordWrap(true);
@@ -272,62 +224,84 @@ void TModTransmitForm::BuildLayout() {
     txSMS->setText(S("Wyślij do nadajnika SMS o treści: kod dostępu (4 znaki) i \"DWL1\" lub "
                      "\"DWL2\" - numer adresu IP zapisanego w nadajniku, zgodnego z adresem "
                      "komputera."));
-    taStatus = new QStandardItemModel(0, 1, this);
-    taStatus->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
-    taStatus->setHeaderData(0, Qt::Horizontal, QStringLiteral("Status"), EventFieldNameRole);
-    RxDBGrid1 = Named<QTableView>("RxDBGrid1", paStatus);
-    RxDBGrid1->setModel(taStatus);
-    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    RxDBGrid1->verticalHeader()->hide();
-    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBGrid1->setParent(paStatus);
     txCanBreak = Named<QLabel>(
         "txCanBreak", S("Aby zgłosić żądanie przerwania transmisji wciśnij klawisz \"Esc\""),
         paStatus);
+    txCanBreak->setStyleSheet(QStringLiteral("color: blue;"));
     txCanBreak->hide();
-    statusBox->addWidget(txRestart);
     statusBox->addWidget(txSMS);
-    statusBox->addWidget(RxDBGrid1);
+    statusBox->addWidget(RxDBGrid1, 1);
     statusBox->addWidget(txCanBreak);
-    root->addWidget(paStatus, 1);
+    pcCfg->addTab(tsStatus, S("Stan transmisji"));
+
+    const QString note = S("Parametry edytuje się w menu \"Narzędzia\", \"Parametry transmisji\".");
+    tsLocal = Named<QWidget>("tsLocal", pcCfg);
+    auto* local = new QFormLayout(tsLocal);
+    edPort = Named<TSpinEdit>("edPort", tsLocal);
+    edPort->SetRange(1, 255);
+    edPort->setEnabled(false);
+    local->addRow(S("Numer portu szeregowego:"), edPort);
+    local->addRow(new QLabel(note, tsLocal));
+    pcCfg->addTab(tsLocal, S("Połączenie lokalne"));
+
+    tsNet = Named<QWidget>("tsNet", pcCfg);
+    auto* net = new QVBoxLayout(tsNet);
+    gbRemoteHost1 = Named<QGroupBox>("gbRemoteHost1", S("Urządzenie zdalne"), tsNet);
+    auto* host = new QFormLayout(gbRemoteHost1);
+    edRIP = Named<QLineEdit>("edRIP", gbRemoteHost1);
+    edTimeout = Named<TSpinEdit>("edTimeout", gbRemoteHost1);
+    edTimeout->SetRange(0, 255); // a stored 0 stands for the default 10 s
+    edRPort = Named<TSpinEdit>("edRPort", gbRemoteHost1);
+    edRPort->SetRange(0, 65535);
+    edRPort->hide();
+    host->addRow(S("Adres IP:"), edRIP);
+    host->addRow(S("Timeout:"), edTimeout);
+    host->addRow(S("Port:"), edRPort);
+    host->labelForField(edRPort)->hide();
+    rgProtocol = Named<TRadioGroup>("rgProtocol", tsNet);
+    rgProtocol->setTitle(S("Protokół"));
+    rgProtocol->SetItems({S("Użyj protokołu UDP"), S("Użyj protokołu TCP")});
+    cbUseTF = Named<QCheckBox>("cbUseTF", S("Szyfruj transmisję"), tsNet);
+    edLPort = Named<TSpinEdit>("edLPort", tsNet);
+    edLPort->SetRange(0, 65535);
+    edLPort->hide();
+    net->addWidget(gbRemoteHost1);
+    net->addWidget(rgProtocol);
+    net->addWidget(cbUseTF);
+    net->addWidget(edLPort);
+    net->addWidget(new QLabel(note, tsNet));
+    net->addStretch(1);
+    for (QWidget* w : tsNet->findChildren<QWidget*>())
+        w->setEnabled(false);
+    pcCfg->addTab(tsNet, S("Połączenie sieciowe"));
+    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), false);
+    root->addWidget(pcCfg, 1);
 
     paBottom = Named<QWidget>("paBottom", this);
     auto* bottom = new QHBoxLayout(paBottom);
-    paIndicator = Named<QWidget>("paIndicator", paBottom);
-    paIndicator->setToolTip(S("Stan komunikacji z nadajnikiem"));
-    shIndicator = Named<QLabel>("shIndicator", paIndicator);
-    shIndicator->setFixedSize(16, 16);
-    (new QHBoxLayout(paIndicator))->addWidget(shIndicator);
-    paIndicator->hide();
-    paProgress = Named<QWidget>("paProgress", paBottom);
-    ProgressBar = Named<QProgressBar>("ProgressBar", paProgress);
-    laPacket = Named<QLabel>("laPacket", paProgress);
-    auto* progress = new QHBoxLayout(paProgress);
-    progress->addWidget(ProgressBar, 1);
-    progress->addWidget(new QLabel(S("Pakiet:"), paProgress));
-    progress->addWidget(laPacket);
+    paProgress->setParent(paBottom);
     paProgress->hide();
     bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), paBottom);
-    bottom->addWidget(paIndicator);
     bottom->addWidget(paProgress, 1);
     bottom->addWidget(bbClose);
     root->addWidget(paBottom);
 
-    taEvents = new QStandardItemModel(0, static_cast<int>(std::size(kEventFields)), this);
-    for (int c = 0; c < static_cast<int>(std::size(kEventFields)); ++c) {
-        taEvents->setHeaderData(c, Qt::Horizontal, S(kEventFields[c].Label));
-        taEvents->setHeaderData(c, Qt::Horizontal, S(kEventFields[c].Name), EventFieldNameRole);
-    }
+    taEvents = new QStandardItemModel(0, 2, this);
+    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
+    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+    taEvents->setHeaderData(1, Qt::Horizontal, QStringLiteral("NumIdx"));
+    taEvents->setHeaderData(1, Qt::Horizontal, QStringLiteral("NumIdx"), EventFieldNameRole);
+    taEvents->setHeaderData(1, Qt::Horizontal, false, EventFieldIsTextRole);
 
-    Timer = Named<QTimer>("Timer", this);
-
-    connect(Timer, &QTimer::timeout, this, &TModTransmitForm::TimerTimer);
     connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
     connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
     connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
     connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
     connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
     connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
-    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
+    connect(bbGetVer, &QPushButton::clicked, this, [this] { bbGetVerClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(bbClose, &QPushButton::clicked, this, &TModTransmitForm::bbCloseClick);
 }
 
@@ -342,7 +316,7 @@ void TModTransmitForm::showEvent(QShowEvent* Event) {
 void TModTransmitForm::done(int Result) {
     // FormClose: however the window closes, the event count is kept for the next time.
     try {
-        SettingsFile().WriteInteger(QString::fromLatin1(kPortSection), QStringLiteral("Events"),
+        SettingsFile().WriteInteger(QString::fromLatin1(kPortSection), PortKey("Events"),
                                     static_cast<int>(edEvCount->Value()));
     } catch (const EIniFileException&) {
         // A read-only settings file keeps the old count; the window still closes.
@@ -358,26 +332,23 @@ void TModTransmitForm::changeEvent(QEvent* Event) {
     QDialog::changeEvent(Event);
 }
 
-bool TModTransmitForm::eventFilter(QObject* Watched, QEvent* Event) {
-    // FormKeyDown with key preview: Esc anywhere in the window asks for a break.
-    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
-        static_cast<QWidget*>(Watched)->window() == this &&
-        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
-        m_esc = true;
-        return true;
-    }
-    return QDialog::eventFilter(Watched, Event);
+void TModTransmitForm::SetManualMode(bool Manual) {
+    int row = -1;
+    const bool hasStatus = FindOperation(osGetStatus, row) && row < CommOpRecs.size();
+    const uint32_t caps = DeviceRecord.Capabilities;
+    gbTime->setVisible(Manual && (caps & CAP_CLOCK));
+    gbEvents->setVisible(Manual && (caps & CAP_EVENTS));
+    bbGetVer->setVisible(Manual);
+    gbGetStatus->setVisible(Manual && hasStatus);
+    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), caps & (CAP_REMOTE_HOST | CAP_TCP_CHOICE));
+    gbRemoteHost1->setVisible(caps & CAP_REMOTE_HOST);
+    rgProtocol->setVisible(caps & CAP_TCP_CHOICE);
+    tsLocal->setEnabled(Manual);
+    tsNet->setEnabled(Manual);
 }
 
 void TModTransmitForm::ShowSessionWindow(bool Tools, bool Modal) {
-    const bool hasStatus = CommOpRecs.size() > 0 && [] {
-        int row;
-        return FindOperation(osGetStatus, row);
-    }();
-    gbTime->setVisible(Tools && (DeviceRecord.Capabilities & CAP_CLOCK));
-    gbEvents->setVisible(Tools && (DeviceRecord.Capabilities & CAP_EVENTS));
-    bbGetVer->setVisible(Tools);
-    gbGetStatus->setVisible(Tools && hasStatus);
+    SetManualMode(Tools);
     bbClose->setVisible(Modal);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (Tools) flags |= Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint;
@@ -396,8 +367,7 @@ void TModTransmitForm::FinishSession() {
     hide();
     if (m_error && !m_closing) {
         bbClose->show();
-        Qt::WindowFlags flags = windowFlags() & ~Qt::WindowStaysOnTopHint;
-        setWindowFlags(flags);
+        setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
         m_normalStyle = true;
         setResult(0);
         TransmitModalRunner()(this);
@@ -405,34 +375,34 @@ void TModTransmitForm::FinishSession() {
 }
 
 void TModTransmitForm::bbCloseClick() {
-    if (txCanBreak->isVisible()) return;
-    taStatus->removeRows(0, taStatus->rowCount());
+    if (OperationRunning() || txCanBreak->isVisible()) return;
+    Shell->ClearStatus();
     accept();
 }
 
 void TModTransmitForm::bbGetVerClick() {
-    m_esc = false;
+    if (OperationRunning()) return;
+    TBusyCursor cursor;
+    Shell->EscRequested = false;
     HideProgress();
+    ReadVersion(false);
 }
 
-// ---- log, progress, lamp ---------------------------------------------------------------------
+void TModTransmitForm::Release() {
+    TransmitForm = TransmitForm == this ? nullptr : TransmitForm;
+    hide();
+    m_released = true;
+    if (!OperationRunning()) deleteLater();
+}
+
+// ---- log, progress ---------------------------------------------------------------------------
 
 void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
-    if (NewLine || taStatus->rowCount() == 0) {
-        taStatus->appendRow(new QStandardItem(Text));
-    } else {
-        taStatus->item(taStatus->rowCount() - 1)->setText(Text);
-    }
-    RxDBGrid1->scrollToBottom();
-    if (isVisible()) raise();
-    ProcessMessages();
+    Shell->ShowStatus(Text, NewLine);
 }
 
 QStringList TModTransmitForm::StatusLines() const {
-    QStringList lines;
-    for (int r = 0; r < taStatus->rowCount(); ++r)
-        lines << taStatus->item(r)->text();
-    return lines;
+    return Shell->StatusLines();
 }
 
 void TModTransmitForm::ShowCanBreak(bool Visible) {
@@ -440,28 +410,11 @@ void TModTransmitForm::ShowCanBreak(bool Visible) {
 }
 
 void TModTransmitForm::HideProgress() {
-    paProgress->hide();
+    Shell->HideProgress();
 }
 
 void TModTransmitForm::StepProgress(int& Counter, int Step, int Total) {
-    paProgress->show();
-    Counter += Step;
-    ProgressBar->setMaximum(Total);
-    ProgressBar->setValue(Counter);
-    laPacket->setText(QString::number(Counter) + u'/' + QString::number(Total));
-    paProgress->repaint();
-    ProcessMessages();
-}
-
-void TModTransmitForm::SetIndicatorColour(const QColor& Colour) {
-    m_lamp = Colour;
-    shIndicator->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour.name()));
-    if (Editor) {
-        // The colour as the system stores it: red in the lowest byte.
-        const intptr_t colour = Colour.red() | Colour.green() << 8 | Colour.blue() << 16;
-        TMessageEvent message(WM_SETLINKCOLOR, 0, colour);
-        QCoreApplication::sendEvent(Editor, &message);
-    }
+    Shell->StepProgress(Counter, Step, Total);
 }
 
 void TModTransmitForm::PostToEditor(int Msg) {
@@ -469,11 +422,11 @@ void TModTransmitForm::PostToEditor(int Msg) {
 }
 
 void TModTransmitForm::ProcessMessages() {
-    QCoreApplication::processEvents();
+    TTransShell::ProcessMessages();
 }
 
 void TModTransmitForm::Sleep(int Ms) {
-    TransmitClock().Sleep(Ms);
+    TTransShell::Sleep(Ms);
 }
 
 TDateTime TModTransmitForm::NowUTC() const {
@@ -496,7 +449,10 @@ QString TModTransmitForm::ResultText(int Code) const {
 
 int TModTransmitForm::CallSession(const TCommOpRec& Op, const std::string& Code, int AnsLen,
                                   int Flags, const std::string& Data, std::string* Answer) {
-    if (!Protocol.PL_DoCommSession) return kBadArguments;
+    if (!Protocol.PL_DoCommSession || m_released) return MAResult::BadCall;
+    // Only interface 5 takes the compare length.
+    if (m_libVersion == 4)
+        return DoCommSession4(Protocol)(Op.Cmd, Op.Resp, Code, AnsLen, Flags, Data, Answer);
     return Protocol.PL_DoCommSession(Op.Cmd, Op.Resp, Code, AnsLen, Flags, Data, Answer, Op.CmpLen);
 }
 
@@ -505,6 +461,11 @@ bool TModTransmitForm::HasOp(int Slot, const TCommOpRec** Op) const {
     if (!FindOperation(Slot, row) || row >= CommOpRecs.size()) return false;
     *Op = &CommOpRecs[row];
     return true;
+}
+
+QString TModTransmitForm::GetRequest(int Address, int Length) {
+    return HexDigits(static_cast<uint32_t>(Address), 4) +
+           HexDigits(static_cast<uint32_t>(Length), MAFDialect().GetLengthDigits);
 }
 
 int TModTransmitForm::BackoffDelay() {
@@ -516,25 +477,30 @@ void TModTransmitForm::ResetBackoff() {
 }
 
 bool TModTransmitForm::BreakRequested() {
-    if (!m_esc) return false;
-    const bool yes = RunMessageBox({TMsgKind::Confirmation, sCaptionConfirmation,
-                                    S("Przerwać transmisję?"), TMsgButtons::YesNo}) == idYes;
-    if (yes) ShowStatus(ResultText(kUserBreak), false);
-    m_esc = false;
+    if (!Shell->EscRequested) return false;
+    const QString question = S("Przerwać transmisję?");
+    const bool yes =
+        (MAFDialect().BreakWithCancel ? AskYesNoCancel(question)
+                                      : RunMessageBox({TMsgKind::Confirmation, sCaptionConfirmation,
+                                                       question, TMsgButtons::YesNo})) == idYes;
+    if (yes) ShowStatus(ResultText(MAResult::UserBreak), false);
+    Shell->EscRequested = false;
     return yes;
 }
 
 bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int AnsLen,
                                  QString* Answer, const QString& Data) {
+    TOperation operation(this);
     ProcessMessages();
-    if (!IsConnected()) return false;
+    if (!IsConnected() || m_released) return false;
     if (BreakRequested()) {
+        Aborted = true;
         m_error = true;
         return false;
     }
     TBusyCursor cursor;
-    m_busy = true;
-    WaitPollDone();
+    BeforeSession();
+    bool ok = false;
     const QString description = S(Op.Description);
     const QString suffix = Data.size() >= 4 ? " (" + Data.left(4) + ")" : QString();
     ShowStatus(description + suffix + "...", true);
@@ -542,9 +508,9 @@ bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int 
     const int result =
         CallSession(Op, ToWin1250(Code).toStdString(), AnsLen == -1 ? Op.AnsLen : AnsLen, 0,
                     Data.toLatin1().toStdString(), Answer ? &answer : nullptr);
-    if (result != kResultOK) {
+    if (result != MAResult::OK) {
         ShowStatus(description + " - " + sCaptionError + ": " + ResultText(result), false);
-        if (result == kWrongCode) {
+        if (result == MAResult::WrongCode) {
             g_backoff = g_backoff == 0 ? 2 : (g_backoff < 60 ? g_backoff * 2 : g_backoff);
             Sleep(g_backoff);
         }
@@ -552,21 +518,83 @@ bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, int 
     } else {
         ShowStatus(description + suffix + " - OK.", false);
         if (!Code.isEmpty()) g_backoff = 0;
-        ScheduleNextCheck(false);
         if (Answer) *Answer = QString::fromLatin1(answer.data(), static_cast<int>(answer.size()));
+        ok = !m_released;
     }
-    m_busy = false;
-    return result == kResultOK;
+    AfterSession(result == MAResult::OK);
+    return ok;
 }
 
 // ---- connection -----------------------------------------------------------------------------
 
 bool TModTransmitForm::IsConnected() const {
-    return Protocol.Handle && Protocol.PL_Connected && Protocol.PL_Connected();
+    return Protocol.Handle != nullptr;
+}
+
+bool TModTransmitForm::CheckConnected() {
+    if (IsConnected()) return true;
+    ShowStatus(S("Brak połączenia"), true);
+    return false;
+}
+
+TConnectionParams TModTransmitForm::OpenParams(uint16_t Transport) {
+    TConnectionParams params{};
+    if (Transport == TRANSPORT_LOCAL) {
+        params.LocalPort = static_cast<int32_t>(edPort->Value());
+        return params;
+    }
+    params = Connection;
+    const uint32_t caps = DeviceRecord.Capabilities;
+    if (caps & CAP_REMOTE_HOST) {
+        SetShortString(params.Host, ToWin1250(edRIP->text().left(255)).toStdString());
+        const int timeout = static_cast<int>(edTimeout->Value());
+        params.Timeout = static_cast<uint8_t>(timeout == 0 ? 10 : timeout);
+    }
+    if ((caps & CAP_TCP_CHOICE) && rgProtocol->ItemIndex() == 1) params.Flags |= CONN_TCP;
+    return params;
+}
+
+void TModTransmitForm::LogConnectionParams(const RProtLibraryInfo& Info,
+                                           const TConnectionParams& Params) {
+    const QString name = FromWin1250(GetShortString(Info.Name));
+    if (Info.Transport == TRANSPORT_LOCAL) {
+        ShowStatus(S("Rodzaj połączenia: Połączenie lokalne (RS)"), true);
+        ShowStatus(S("Sposób komunikacji: ") + name, true);
+        ShowStatus(S("Numer portu szeregowego: ") + QString::number(Params.LocalPort), true);
+        return;
+    }
+    if (Info.Transport != TRANSPORT_NETWORK && MAFDialect().NetLog == TNetLogStyle::Standalone)
+        return;
+    const bool tcp = Params.Flags & CONN_TCP;
+    const QString host = S("Adres IP nadajnika: ") + FromWin1250(GetShortString(Params.Host));
+    const QString protocol = tcp ? S("Użyj protokołu TCP") : S("Użyj protokołu UDP");
+    const QString remotePort =
+        S("Numer portu w nadajniku, na który będą wysyłane pakiety z komputera: ") +
+        QString::number(Params.RemotePort);
+    ShowStatus(S("Rodzaj połączenia: Połączenie zdalne (Sieć)"), true);
+    ShowStatus(S("Sposób komunikacji: ") + name +
+                   ((Info.Flags & PROTFLAG_SERVER) ? S(" (serwer - APN publiczny)")
+                                                   : S(" (klient - APN prywatny)")),
+               true);
+    if (MAFDialect().NetLog == TNetLogStyle::QX417) {
+        ShowStatus(protocol, true);
+        ShowStatus(host, true);
+        ShowStatus(remotePort, true);
+    } else {
+        ShowStatus(host, true);
+        ShowStatus(protocol, true);
+        if (!tcp) ShowStatus(remotePort, true);
+    }
+    ShowStatus(S("Numer portu w komputerze, na którym będą odbierane pakiety z nadajnika: ") +
+                   QString::number(Params.LocalPort),
+               true);
+    ShowStatus(S("Timeout: ") + QString::number(Params.Timeout) + "s", true);
 }
 
 bool TModTransmitForm::OpenConnection(uint16_t ProtocolId, const TConnectionParams& Params) {
+    TOperation operation(this);
     edVer->clear();
+    pcCfg->setCurrentWidget(tsStatus);
     if (IsConnected()) return true;
     Connection = Params;
     if (ProtLibraries.empty()) {
@@ -592,44 +620,20 @@ bool TModTransmitForm::OpenConnection(uint16_t ProtocolId, const TConnectionPara
     // The access code never shows in the log.
     if (AccessCodeProvider)
         ShowStatus(S("Kod dostępu: ") + QString(AccessCode().size(), u'*'), true);
-    if (entry.Info.Transport == TRANSPORT_LOCAL) {
-        ShowStatus(S("Rodzaj połączenia: Połączenie lokalne (RS)"), true);
-        ShowStatus(S("Sposób komunikacji: ") + name, true);
-        ShowStatus(S("Numer portu szeregowego: ") + QString::number(Connection.LocalPort), true);
-    } else {
-        ShowStatus(S("Rodzaj połączenia: Połączenie zdalne (Sieć)"), true);
-        ShowStatus(S("Sposób komunikacji: ") + name +
-                       ((entry.Info.Flags & PROTFLAG_SERVER) ? S(" (serwer - APN publiczny)")
-                                                             : S(" (klient - APN prywatny)")),
-                   true);
-        ShowStatus((Connection.Flags & CONN_TCP) ? S("Użyj protokołu TCP")
-                                                 : S("Użyj protokołu UDP"),
-                   true);
-        ShowStatus(S("Adres IP nadajnika: ") + FromWin1250(GetShortString(Connection.Host)), true);
-        ShowStatus(S("Numer portu w nadajniku, na który będą wysyłane pakiety z komputera: ") +
-                       QString::number(Connection.RemotePort),
-                   true);
-        ShowStatus(S("Numer portu w komputerze, na którym będą odbierane pakiety z nadajnika: ") +
-                       QString::number(Connection.LocalPort),
-                   true);
-        ShowStatus(S("Timeout: ") + QString::number(Connection.Timeout) + "s", true);
-    }
+    // The log names what is opened.
+    m_opening = OpenParams(entry.Info.Transport);
+    LogConnectionParams(entry.Info, m_opening);
     ShowStatus(rule, true);
     ShowStatus(QStringLiteral(" "), true);
 
     ShowCanBreak(true);
-    m_failures = 0;
-    m_pollPending = false;
     bool ok = false;
     if (!RebindProtLibrary(ProtLibraryPath(entry), Protocol)) {
         ShowStatus(S("Nie powiodło się załadowanie protokołu."), true);
-    } else if (!WaitConnected()) {
-        UnbindProtLibrary(Protocol);
-    } else if (CheckDevice()) {
-        SetIndicatorColour(kLime);
-        ok = true;
     } else {
-        UnbindProtLibrary(Protocol);
+        m_libVersion = entry.Version;
+        ok = WaitConnected() && IdentifyDevice();
+        if (!ok) UnbindProtLibrary(Protocol);
     }
     ShowCanBreak(false);
     if (!ok) {
@@ -641,28 +645,7 @@ bool TModTransmitForm::OpenConnection(uint16_t ProtocolId, const TConnectionPara
 
 bool TModTransmitForm::WaitConnected() {
     ShowStatus(S("Otwieranie połączenia..."), true);
-    const QString port = QString::fromLatin1(kPortSection);
-    TConnectionParams params{};
-    m_timeout = 0;
-    if (IsLocal()) {
-        std::memset(&params, 0, sizeof params);
-        params.LocalPort = SettingsFile().ReadInteger(port, QStringLiteral("Port"), 1);
-    } else {
-        params = Connection;
-        if (DeviceRecord.Capabilities & CAP_REMOTE_HOST) {
-            SetShortString(params.Host, ToWin1250(SettingsFile().ReadString(
-                                                      port, QStringLiteral("RemoteIP"), QString()))
-                                            .toStdString());
-            int timeout = SettingsFile().ReadInteger(port, QStringLiteral("Timeout"), 10);
-            if (timeout <= 0 || timeout > 255) timeout = 10;
-            params.Timeout = static_cast<uint8_t>(timeout);
-            m_timeout = params.Timeout;
-        }
-        if ((DeviceRecord.Capabilities & CAP_TCP_CHOICE) &&
-            SettingsFile().ReadInteger(port, QStringLiteral("Flags"), 0) == 1)
-            params.Flags |= CONN_TCP;
-    }
-    const int32_t opened = Protocol.PL_OpenConnection(params);
+    const int32_t opened = Protocol.PL_OpenConnection(m_opening);
     if (opened == 1 && (Protocol.Info.Flags & PROTFLAG_SERVER)) txSMS->show();
     if (opened != -1) {
         while (!Protocol.PL_Connected() && !BreakRequested()) {
@@ -679,222 +662,48 @@ bool TModTransmitForm::WaitConnected() {
     return false;
 }
 
+bool TModTransmitForm::IdentifyDevice() {
+    return ReadVersion(true);
+}
+
+bool TModTransmitForm::PreOperationCheck() {
+    return ReadVersion(false);
+}
+
+bool TModTransmitForm::TextWriteCheck() {
+    return IsConnected();
+}
+
 void TModTransmitForm::Disconnect() {
     m_version.clear();
-    m_devType = -1;
-    SetIndicatorColour(palette().color(QPalette::Button));
     UnbindProtLibrary(Protocol);
 }
 
-bool TModTransmitForm::ReadVersion(int& DevType, QString& Version) {
-    if (!LinkState()) return false;
-    WaitPollDone();
+bool TModTransmitForm::ReadVersion(bool WithStatus) {
+    TOperation operation(this);
+    if (!CheckConnected()) return false;
     ShowStatus(S("Odczyt wersji..."), true);
     int32_t type = 0;
     std::string version;
     const int result = Protocol.PL_GetDeviceVersion(&type, &version);
     ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
-    if (result != kResultOK) return false;
-    DevType = type;
-    Version = FromWin1250(version);
-    return true;
-}
-
-bool TModTransmitForm::CheckDevice() {
-    int type = 0;
-    QString version;
-    if (!ReadVersion(type, version)) return false;
-    QString text;
-    bool ok = false;
+    if (result != MAResult::OK) return false;
     if (type != DeviceRecord.DeviceCode) {
-        text = FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"),
-                        {HexDigits(static_cast<uint32_t>(type), 4)});
+        ShowStatus(FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"), {QString::number(type)}),
+                   true);
         edVer->clear();
-    } else {
-        m_version = version;
-        m_devType = type;
-        const QString display = HexDigits(static_cast<uint32_t>(type), 2) + u'.' +
-                                version.mid(0, 2) + u'.' + version.mid(2, 4);
-        const QString name = FromWin1250(GetShortString(DeviceRecord.Name));
-        edVer->setText(name + u' ' + display);
-        text = FormatAt(QStringLiteral("<@, @>"), {name, display});
-        QString answer;
-        const int result = RawStatusSession(0, &answer);
-        if (result == kResultOK) {
-            SetIndicatorColour(kLime);
-            ParseDeviceStatus(answer);
-            PostToEditor(WM_STATUSCHANGED);
-            ok = true;
-        } else {
-            text = ResultText(result);
-        }
-    }
-    ShowStatus(S("Odczyt wersji: ") + text, false);
-    return ok;
-}
-
-bool TModTransmitForm::VerifyIdentity() {
-    int type = 0;
-    QString version;
-    if (!ReadVersion(type, version)) return false;
-    if (type != m_devType || version != m_version) {
-        ShowError(S("Nadajnik podał niezgodne dane identyfikacyjne. Połączenie zostanie "
-                    "zamknięte."));
-        CloseOnLinkLoss();
         return false;
     }
-    return true;
-}
-
-bool TModTransmitForm::LinkState() {
-    if (IsConnected()) {
-        if (m_failures > 0) {
-            ShowStatus(m_failures < 5 ? S("Zanik komunikacji z nadajnikiem!")
-                                      : S("Brak komunikacji z nadajnikiem!"),
-                       true);
-            return false;
-        }
-        return true;
+    m_version = FromWin1250(version);
+    const QString name = FromWin1250(GetShortString(DeviceRecord.Name));
+    edVer->setText(name + u' ' + m_version);
+    ShowStatus(FormatAt(QStringLiteral("<@ @>"), {name, m_version}), true);
+    if (!WithStatus && Protocol.Info.Transport != TRANSPORT_NETWORK) return true;
+    if (BreakRequested()) {
+        Aborted = true;
+        return false;
     }
-    ShowStatus(S("Połączenie z nadajnikiem zostało zerwane."), true);
-    return false;
-}
-
-bool TModTransmitForm::LinkOK() {
-    {
-        TBusyCursor cursor;
-        WaitPollDone();
-    }
-    if (IsLocal()) return LinkState() && VerifyIdentity();
-    return LinkState();
-}
-
-// ---- link supervision -----------------------------------------------------------------------
-
-void TModTransmitForm::TimerTimer() {
-    Timer->stop();
-    CheckLink(false);
-    if (IsConnected())
-        Timer->start(TransmitClock().TimerInterval);
-    else
-        SetIndicatorColour(palette().color(QPalette::Button));
-}
-
-void TModTransmitForm::CheckLink(bool Quiet) {
-    if (g_checking) return;
-    if (!IsConnected()) {
-        m_pollPending = false;
-        return;
-    }
-    if (!m_pollPending && m_busy) return;
-    FlagGuard guard(g_checking);
-    TBusyCursor cursor;
-    int result = 0;
-    QString answer;
-    if (m_pollPending)
-        result = PollStatusReply(answer);
-    else if (NowUTC() >= m_nextCheck)
-        result = StartStatusPoll();
-    else
-        return;
-    if (result == 2) {
-        m_failures = 0;
-    } else if (result == -1) {
-        ++m_failures;
-        if (!Quiet && !IsConnected()) {
-            ShowError(S("Połączenie z nadajnikiem zostało zerwane."));
-            CloseOnLinkLoss();
-        }
-        if (IsConnected() && m_failures > 3) {
-            ClearDeviceStatus();
-            PostToEditor(WM_STATUSCHANGED);
-            if (!Quiet && m_failures == 5)
-                ShowWarning(S("Wystąpił problem w komunikacji z nadajnikiem.\r\nJeżeli problem "
-                              "będzie się utrzymywał, rozłącz bieżące połączenie i nawiąż nowe."));
-        }
-    }
-    ShowLinkResult(result, answer);
-}
-
-void TModTransmitForm::ShowLinkResult(int Result, const QString& Answer) {
-    if (Result == -1) {
-        ClearDeviceStatus();
-        PostToEditor(WM_STATUSCHANGED);
-        SetIndicatorColour(kRed);
-    } else if (Result == 2) {
-        ParseDeviceStatus(Answer);
-        PostToEditor(WM_STATUSCHANGED);
-        SetIndicatorColour(kLime);
-    } else {
-        SetIndicatorColour(m_failures > 0 ? kMaroon : kGreen);
-    }
-}
-
-int TModTransmitForm::StartStatusPoll() {
-    if (RawStatusSession(kSendOnly, nullptr) != kResultOK) return -1;
-    m_pollDeadline = NowUTC() + m_timeout * kSecond;
-    m_nextCheck = NowUTC() + kCheckPeriodSeconds * kSecond;
-    m_pollPending = true;
-    return 0;
-}
-
-int TModTransmitForm::PollStatusReply(QString& Answer) {
-    const int result = RawStatusSession(kPollReply, &Answer);
-    if (result == kResultOK) {
-        m_pollPending = false;
-        return 2;
-    }
-    if (result == kNothingYet && NowUTC() <= m_pollDeadline) return 0;
-    m_pollPending = false;
-    return -1;
-}
-
-int TModTransmitForm::RawStatusSession(int Flags, QString* Answer) {
-    const TCommOpRec* op = nullptr;
-    if (!HasOp(osGetStatus, &op)) return kBadArguments;
-    std::string answer;
-    const int result = CallSession(*op, ToWin1250(AccessCode()).toStdString(), op->AnsLen,
-                                   Flags | kAnyLength, std::string(), Answer ? &answer : nullptr);
-    if (result == kResultOK && Answer)
-        *Answer = QString::fromLatin1(answer.data(), static_cast<int>(answer.size()));
-    return result;
-}
-
-void TModTransmitForm::ScheduleNextCheck(bool Immediate) {
-    m_nextCheck = NowUTC() + (Immediate ? 0 : kCheckPeriodSeconds * kSecond);
-}
-
-void TModTransmitForm::WaitPollDone() {
-    // Inside a running check the poll cannot be answered; its reply is left to that check.
-    while (m_pollPending && !g_checking) {
-        CheckLink(false);
-        if (!m_pollPending) break;
-        Sleep(100);
-    }
-}
-
-void TModTransmitForm::StartSupervision() {
-    paIndicator->show();
-    Timer->start(TransmitClock().TimerInterval);
-}
-
-bool TModTransmitForm::StopSupervision(bool KeepLamp) {
-    const bool wasOn = Timer->isActive();
-    Timer->stop();
-    WaitPollDone();
-    if (!KeepLamp) paIndicator->hide();
-    return wasOn;
-}
-
-void TModTransmitForm::CheckLinkNow() {
-    if (!m_pollPending) CheckLink(false);
-    WaitPollDone();
-}
-
-void TModTransmitForm::CloseOnLinkLoss() {
-    m_closing = true;
-    if (m_normalStyle && isVisible()) done(QDialog::Accepted);
-    PostToEditor(WM_LINKLOST);
+    return RefreshStatus(true);
 }
 
 // ---- memory ---------------------------------------------------------------------------------
@@ -902,18 +711,18 @@ void TModTransmitForm::CloseOnLinkLoss() {
 bool TModTransmitForm::ReadBlock(int Address, int Count, QString& Answer, int& Counter, int Total) {
     const TCommOpRec* get = nullptr;
     if (!HasOp(osGet, &get)) return false;
-    const QString data =
-        HexDigits(static_cast<uint32_t>(Address), 4) + HexDigits(static_cast<uint32_t>(Count), 4);
-    if (!RunCommOp(*get, AccessCode(), 2 * Count + 4, &Answer, data)) return false;
+    if (!RunCommOp(*get, AccessCode(), 2 * Count + 4, &Answer, GetRequest(Address, Count)))
+        return false;
     StepProgress(Counter, 1, Total);
     return true;
 }
 
 bool TModTransmitForm::ReadMemory(QStringList& List, int First, int Last) {
-    m_esc = false;
+    TOperation operation(this);
+    Shell->EscRequested = false;
     HideProgress();
     const TCommOpRec* get = nullptr;
-    if (!HasOp(osGet, &get) || !LinkOK()) return false;
+    if (!HasOp(osGet, &get) || !PreOperationCheck()) return false;
     ShowCanBreak(true);
     bool ok = true;
     QString image(2 * First, u'0');
@@ -941,8 +750,9 @@ bool TModTransmitForm::ReadMemory(QStringList& List, int First, int Last) {
 bool TModTransmitForm::WriteBlock(int Address, const QString& Hex, int& Counter, int Total) {
     const TCommOpRec* set = nullptr;
     if (!HasOp(osSet, &set)) return false;
-    if (!RunCommOp(*set, AccessCode(), -1, nullptr,
-                   HexDigits(static_cast<uint32_t>(Address), 4) + Hex))
+    const bool skip = Hex.isEmpty() && MAFDialect().SkipEmptyWriteBlocks;
+    if (!skip && !RunCommOp(*set, AccessCode(), -1, nullptr,
+                            HexDigits(static_cast<uint32_t>(Address), 4) + Hex))
         return false;
     StepProgress(Counter, 1, Total);
     return true;
@@ -951,10 +761,11 @@ bool TModTransmitForm::WriteBlock(int Address, const QString& Hex, int& Counter,
 bool TModTransmitForm::WriteMemory(const QStringList& List, uint8_t Unused, bool SetClockFirst,
                                    int Last, int& First) {
     (void)Unused;
-    m_esc = false;
+    TOperation operation(this);
+    Shell->EscRequested = false;
     HideProgress();
     const TCommOpRec* set = nullptr;
-    if (!HasOp(osSet, &set) || !LinkOK()) return false;
+    if (!HasOp(osSet, &set) || !PreOperationCheck()) return false;
     ShowStatus(S("Przygotowanie danych..."), true);
     QString text;
     ListToImage(List, text);
@@ -966,6 +777,7 @@ bool TModTransmitForm::WriteMemory(const QStringList& List, uint8_t Unused, bool
     int counter = 0;
     for (int k = 0; k < blocks && ok; ++k) {
         const int count = std::min(size, Last - First + 1);
+        // Short or empty where the image ends earlier: nothing past it is written.
         ok = WriteBlock(First, text.mid(2 * First, 2 * count), counter, blocks);
         if (ok) First += count;
     }
@@ -975,35 +787,44 @@ bool TModTransmitForm::WriteMemory(const QStringList& List, uint8_t Unused, bool
 }
 
 bool TModTransmitForm::WriteMemoryText(int Address, const QString& Text) {
+    TOperation operation(this);
     const TCommOpRec* set = nullptr;
-    if (!HasOp(osSet, &set) || !LinkOK()) return false;
+    if (!HasOp(osSet, &set)) return false;
+    if (!TextWriteCheck()) return false;
     return RunCommOp(*set, AccessCode(), -1, nullptr,
                      HexDigits(static_cast<uint32_t>(Address), 4) + HexOfBytes(ToWin1250(Text)));
 }
 
 bool TModTransmitForm::ReadMemoryText(int Address, int Length, bool Logged, QString& Text) {
+    TOperation operation(this);
     const TCommOpRec* get = nullptr;
     if (!HasOp(osGet, &get) || !IsConnected()) return false;
-    const QString data =
-        HexDigits(static_cast<uint32_t>(Address), 4) + HexDigits(static_cast<uint32_t>(Length), 4);
+    const QString data = GetRequest(Address, Length);
     const int ansLen = 2 * Length + 4;
     QString answer;
     bool ok = false;
     if (Logged) {
         ok = RunCommOp(*get, AccessCode(), ansLen, &answer, data);
     } else {
+        // Silent: no log, no cursor, no break check, no pause.
         std::string raw;
         ok = CallSession(*get, ToWin1250(AccessCode()).toStdString(), ansLen, 0,
-                         data.toLatin1().toStdString(), &raw) == kResultOK;
+                         data.toLatin1().toStdString(), &raw) == MAResult::OK;
         answer = QString::fromLatin1(raw.data(), static_cast<int>(raw.size()));
     }
     if (ok) Text = FromWin1250(BytesOfHex(answer, 4, Length));
     return ok;
 }
 
+bool TModTransmitForm::CompareMemory(int Address, const QString& Text) {
+    QString read;
+    return ReadMemoryText(Address, static_cast<int>(Text.size()), false, read) && read == Text;
+}
+
 bool TModTransmitForm::WriteDWord(uint32_t Value, int Address) {
+    TOperation operation(this);
     const TCommOpRec* set = nullptr;
-    if (!LinkOK() || !HasOp(osSet, &set)) return false;
+    if (!PreOperationCheck() || !HasOp(osSet, &set)) return false;
     QString data = HexDigits(static_cast<uint32_t>(Address), 4);
     for (int i = 0; i < 4; ++i)
         data += HexDigits((Value >> (8 * i)) & 0xFF, 2);
@@ -1013,27 +834,33 @@ bool TModTransmitForm::WriteDWord(uint32_t Value, int Address) {
 // ---- clock ----------------------------------------------------------------------------------
 
 void TModTransmitForm::bbGetTimeClick() {
-    m_esc = false;
+    if (OperationRunning()) return;
+    TOperation operation(this);
+    Shell->EscRequested = false;
     const TCommOpRec* op = nullptr;
     if (!HasOp(osGetTime, &op)) return;
     HideProgress();
-    if (!LinkOK()) return;
+    if (!PreOperationCheck()) return;
     QString answer;
     if (RunCommOp(*op, AccessCode(), -1, &answer, QString())) ShowDeviceTime(answer);
 }
 
 void TModTransmitForm::bbSynchronizeClick() {
-    m_esc = false;
+    if (OperationRunning()) return;
+    Shell->EscRequested = false;
     bbSetTimeClick();
 }
 
 void TModTransmitForm::bbSetTimeClick() {
+    if (OperationRunning()) return;
+    TOperation operation(this);
     HideProgress();
     QString text;
-    if (LinkOK() && SetClockToNow(text)) ShowDeviceTime(text);
+    if (PreOperationCheck() && SetClockToNow(text)) ShowDeviceTime(text);
 }
 
 bool TModTransmitForm::SetClockToNow(QString& Text) {
+    TOperation operation(this);
     const TCommOpRec* op = nullptr;
     if (!HasOp(osSetTime, &op)) return false;
     EncodeDeviceTime(TransmitClock().Now(), Text);
@@ -1048,8 +875,11 @@ bool TModTransmitForm::SyncClockIfSupported() {
 void TModTransmitForm::ShowDeviceTime(const QString& Answer) {
     bool ok = Answer.size() >= 12;
     int part[6] = {};
-    for (int i = 0; i < 6 && ok; ++i)
-        part[i] = Answer.mid(2 * i, 2).toInt(&ok);
+    for (int i = 0; i < 6 && ok; ++i) {
+        const QString digits = Answer.mid(2 * i, 2);
+        ok = digits[0].isDigit() && digits[1].isDigit();
+        part[i] = digits.toInt();
+    }
     const QDate date(2000 + part[0], part[1], part[2]);
     if (!ok || !date.isValid() || part[3] > 23 || part[4] > 59 || part[5] > 59) {
         ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
@@ -1070,8 +900,9 @@ void TModTransmitForm::EncodeDeviceTime(TDateTime Value, QString& Text) {
 // ---- events ---------------------------------------------------------------------------------
 
 bool TModTransmitForm::GetEventCount(uint16_t& Count) {
+    TOperation operation(this);
     const TCommOpRec* op = nullptr;
-    if (!HasOp(osGetEvCnt, &op) || !LinkOK()) return false;
+    if (!HasOp(osGetEvCnt, &op) || !PreOperationCheck()) return false;
     QString answer;
     if (!RunCommOp(*op, AccessCode(), -1, &answer, QString())) return false;
     Count = static_cast<uint16_t>(GetHexByte(answer, 0) * 256 + GetHexByte(answer, 1));
@@ -1079,14 +910,18 @@ bool TModTransmitForm::GetEventCount(uint16_t& Count) {
 }
 
 void TModTransmitForm::bbGetEventCntClick() {
-    m_esc = false;
+    if (OperationRunning()) return;
+    TOperation operation(this);
+    Shell->EscRequested = false;
     HideProgress();
     uint16_t count = 0;
     if (GetEventCount(count)) edEventCnt->setText(QString::number(count));
 }
 
 void TModTransmitForm::bbGetEventsClick() {
-    m_esc = false;
+    if (OperationRunning()) return;
+    TOperation operation(this);
+    Shell->EscRequested = false;
     if (rgEvCount->ItemIndex() == 1)
         DownloadEvents(static_cast<int>(edEvCount->Value()));
     else
@@ -1098,6 +933,7 @@ void TModTransmitForm::rgEvCountClick() {
 }
 
 bool TModTransmitForm::DownloadAllEvents() {
+    TOperation operation(this);
     ShowCanBreak(true);
     uint16_t count = 0;
     const bool ok = GetEventCount(count);
@@ -1109,8 +945,76 @@ bool TModTransmitForm::DownloadAllEvents() {
     return DownloadEvents(count);
 }
 
+bool TModTransmitForm::HasEventFunction() const {
+    return MemoryMap.EventDescFunc != nullptr;
+}
+
+QStandardItemModel* TModTransmitForm::EventTable() {
+    return taEvents;
+}
+
+void TModTransmitForm::ClearEventRows() {
+    taEvents->removeRows(0, taEvents->rowCount());
+    m_usedSlots.clear();
+}
+
+void TModTransmitForm::AddEventRows(const uint8_t* Event, bool HasClock) {
+    // Codes 0x24 and 0x25 name a phone slot in their second byte, counted from 1.
+    int numIdx = -1;
+    if (Event[0] == 0x24 || Event[0] == 0x25) {
+        numIdx = Event[1] - 1;
+        if (numIdx >= 0 && numIdx < DeviceCounts.PhoneSlots && !m_usedSlots.contains(numIdx))
+            m_usedSlots.append(numIdx);
+    }
+    QString text;
+    MemoryMap.EventDescFunc(Event, 0, HasClock, text);
+    text.replace(QLatin1Char('\t'), QStringLiteral("    "));
+    auto* index = new QStandardItem;
+    index->setData(numIdx, Qt::DisplayRole);
+    taEvents->appendRow({new QStandardItem(text), index});
+}
+
+void TModTransmitForm::EndEventRows() {
+    // The numbers of the named slots come from the device's current configuration.
+    std::sort(m_usedSlots.begin(), m_usedSlots.end());
+    const TCommOpRec* get = nullptr;
+    QStringList numbers;
+    if (!m_usedSlots.isEmpty() && HasOp(osGet, &get)) {
+        int counter = 0;
+        StepProgress(counter, 0, static_cast<int>(m_usedSlots.size()));
+        std::vector<uint8_t> scratch(ImageSize, 0);
+        for (const int slot : m_usedSlots) {
+            const QString name = QStringLiteral("edStacja") + QString::number(slot + 1);
+            const auto row = std::find_if(DataRecs.cbegin(), DataRecs.cend(),
+                                          [&name](const TDataRec& r) { return r.Name == name; });
+            const int length = row == DataRecs.cend() ? 0 : row->Param2;
+            if (length >= 1 && length <= std::min(MemoryMap.BlockSize, 255) &&
+                row->Address + length <= ImageSize) {
+                QString answer;
+                if (RunCommOp(*get, AccessCode(), 2 * length + 4, &answer,
+                              GetRequest(row->Address, length))) {
+                    const QByteArray bytes = BytesOfHex(answer, 4, length);
+                    std::copy(bytes.cbegin(), bytes.cend(), scratch.begin() + row->Address);
+                    DecodeField(numbers, scratch.data(), *row);
+                }
+            }
+            StepProgress(counter, 1, static_cast<int>(m_usedSlots.size()));
+        }
+    }
+    for (int r = 0; r < taEvents->rowCount(); ++r) {
+        const int numIdx = taEvents->item(r, 1)->data(Qt::DisplayRole).toInt();
+        if (numIdx < 0) continue;
+        const QString number = GetValueStr(
+            numbers, QStringLiteral("edStacja") + QString::number(numIdx + 1), QString());
+        if (!number.isEmpty())
+            taEvents->item(r, 0)->setText(taEvents->item(r, 0)->text() + " [" + number + "]");
+    }
+    Sleep(kEventListPause);
+}
+
 bool TModTransmitForm::DownloadEvents(int Count) {
-    if (!MemoryMap.EventTextFunc) {
+    TOperation operation(this);
+    if (!HasEventFunction()) {
         ShowError(S("Nie określono funkcji opisu zdarzeń."));
         return false;
     }
@@ -1120,10 +1024,11 @@ bool TModTransmitForm::DownloadEvents(int Count) {
     const int n = std::max(0, std::min<int>(Count, stored));
     const int perBlock = std::max(1, MemoryMap.EventsPerBlock);
     const int size = MemoryMap.EventSize;
-    const int blocks = n == 0 ? 1 : (n - 1) / perBlock + 1;
+    // Toward zero: no events and one per request sends nothing.
+    const int blocks = (n - 1) / perBlock + 1;
     const int header = perBlock > 1 ? 3 : 2; // bytes
-    if (!LinkOK()) return false;
-    taEvents->removeRows(0, taEvents->rowCount());
+    if (!PreOperationCheck()) return false;
+    ClearEventRows();
     ShowCanBreak(true);
     int counter = 0;
     StepProgress(counter, 0, blocks);
@@ -1136,30 +1041,123 @@ bool TModTransmitForm::DownloadEvents(int Count) {
         if (!RunCommOp(*op, AccessCode(), size * wanted * 2 + header * 2, &answer, request)) break;
         const QByteArray bytes = BytesOfHex(answer, 0, static_cast<int>(answer.size() / 2));
         // No more records than the device claims, than were asked for, or than arrived.
-        int records = perBlock > 1 ? (bytes.size() > 2 ? static_cast<uint8_t>(bytes[2]) : 0) : 1;
-        records = std::min({records, wanted, (static_cast<int>(bytes.size()) - header) / size});
-        for (int j = 0; j < records; ++j) {
-            QList<TEventRow> rows;
-            MemoryMap.EventTextFunc(MemoryMap.EventTextData, &rows,
-                                    reinterpret_cast<const uint8_t*>(bytes.constData()) + header +
-                                        j * size,
-                                    hasClock, 0);
-            for (const TEventRow& row : rows)
-                taEvents->appendRow(EventItems(row));
-        }
+        const int records = EventsInAnswer(bytes, perBlock, header, size, wanted);
+        for (int j = 0; j < records; ++j)
+            AddEventRows(reinterpret_cast<const uint8_t*>(bytes.constData()) + header + j * size,
+                         hasClock);
         StepProgress(counter, 1, blocks);
     }
     ShowCanBreak(false);
+    EndEventRows();
+    QStandardItemModel* table = EventTable();
     T_FEvents list(this);
-    list.dgEvents->setModel(taEvents);
+    list.dgEvents->setModel(table);
     list.dgEvents->setShowGrid(true);
     list.dgEvents->horizontalHeader()->show();
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (table->headerData(c, Qt::Horizontal, EventFieldNameRole).toString() == u"NumIdx")
+            list.dgEvents->setColumnHidden(c, true);
     if (list.laSBNumbers) list.laSBNumbers->show();
-    if (taEvents->rowCount() > 0) list.dgEvents->selectRow(0);
+    if (table->rowCount() > 0) list.dgEvents->selectRow(0);
     TransmitModalRunner()(&list);
     list.dgEvents->setModel(nullptr);
-    taEvents->removeRows(0, taEvents->rowCount());
+    HideProgress();
+    table->removeRows(0, table->rowCount());
     return true;
+}
+
+// ---- status ---------------------------------------------------------------------------------
+
+void TModTransmitForm::ClearDeviceStatus() {
+    // Battery, mains, panel power and handset keep their texts until the next parse.
+    for (QString* f : {&Status.GsmLevel, &Status.GsmMaxLevel, &Status.OwnIP, &Status.IMEI,
+                       &Status.Inputs, &Status.Outputs, &Status.Arming, &Status.ConnectionKind})
+        f->clear();
+    Status.Valid = false;
+}
+
+void ParseStatusAnswer(const QString& Answer, const RDeviceCounts& Counts, RStatus& Status) {
+    bool ok = false;
+    const int level = Answer.mid(0, 2).toInt(&ok, 16);
+    if (ok) {
+        Status.GsmLevel = QString::number(level);
+        const int max = Answer.mid(2, 2).toInt(&ok, 16);
+        if (ok) Status.GsmMaxLevel = QString::number(max);
+    }
+    Status.OwnIP = Answer.mid(4, 15);
+    Status.IMEI = Answer.mid(19, 15);
+    const QString battery = Answer.mid(34, 3);
+    Status.Battery = battery.isEmpty() ? QString() : battery.left(2) + u',' + battery.mid(2, 1);
+    int pos = 37;
+    const auto next = [&Answer, &pos](int Width) {
+        const QString part = Answer.mid(pos, std::max(Width, 0));
+        pos += std::max(Width, 0);
+        return part;
+    };
+    Status.Inputs = next(Counts.Inputs);
+    Status.Outputs = next(Counts.Outputs);
+    Status.Arming = (Counts.FeatureFlags & 0x08) ? next(1) : QString();
+    Status.Mains = next(1);
+    Status.PanelPower = next(1);
+    Status.HandsetOffHook = next(1);
+    Status.Valid = true;
+}
+
+int EventsInAnswer(const QByteArray& Bytes, int PerBlock, int Header, int Size, int Wanted) {
+    const int claimed = PerBlock > 1 ? (Bytes.size() > 2 ? static_cast<uint8_t>(Bytes[2]) : 0) : 1;
+    const int arrived = Size > 0 ? std::max(0, static_cast<int>(Bytes.size()) - Header) / Size : 0;
+    return std::max(0, std::min({claimed, Wanted, arrived}));
+}
+
+void TModTransmitForm::ParseDeviceStatus(const QString& Answer) {
+    ParseStatusAnswer(Answer, DeviceCounts, Status);
+    Status.ConnectionKind = IsLocal() ? S("Połączenie lokalne") : S("Połączenie sieciowe");
+    PostToEditor(kStatusChanged);
+}
+
+bool TModTransmitForm::ReadStatus(QString& Answer, bool Logged) {
+    TOperation operation(this);
+    Shell->EscRequested = false;
+    HideProgress();
+    const TCommOpRec* op = nullptr;
+    if (!HasOp(osGetStatus, &op)) return true;
+    if (Logged) return RunCommOp(*op, AccessCode(), -1, &Answer, QString());
+    std::string raw;
+    const bool ok = CallSession(*op, ToWin1250(AccessCode()).toStdString(), op->AnsLen, 0,
+                                std::string(), &raw) == MAResult::OK;
+    if (ok) Answer = QString::fromLatin1(raw.data(), static_cast<int>(raw.size()));
+    return ok;
+}
+
+bool TModTransmitForm::RefreshStatus(bool Logged) {
+    ClearDeviceStatus();
+    QString answer;
+    if (!ReadStatus(answer, Logged)) return false;
+    ParseDeviceStatus(answer);
+    return true;
+}
+
+void TModTransmitForm::Button1Click() {
+    if (OperationRunning()) return;
+    TOperation operation(this);
+    TBusyCursor cursor;
+    if (!ReadVersion(true)) return;
+    const auto yesNo = [](const QString& c) { return c == u"1" ? S("Tak") : S("Nie"); };
+    ShowStatus(S("*** Stan urządzenia: ***"), true);
+    ShowStatus(S("Poziom sygnału GSM: ") + Status.GsmLevel, true);
+    ShowStatus(S("Maks. poziom sygnału GSM: ") + Status.GsmMaxLevel, true);
+    ShowStatus(S("IP własne: ") + Status.OwnIP, true);
+    ShowStatus(S("IMEI: ") + Status.IMEI, true);
+    ShowStatus(S("Napięcie akumulatora: ") + Status.Battery, true);
+    ShowStatus(S("Stan wejść: ") + Status.Inputs, true);
+    if (!Status.Outputs.isEmpty()) ShowStatus(S("Stan wyjść: ") + Status.Outputs, true);
+    if (!Status.Arming.isEmpty()) ShowStatus(S("Stan uzbrojenia: ") + Status.Arming, true);
+    if (!Status.Mains.isEmpty())
+        ShowStatus(S("Zasilanie główne: ") + (Status.Mains == u"1" ? S("OK") : S("Brak")), true);
+    if (!Status.PanelPower.isEmpty())
+        ShowStatus(S("Zasilanie centralki: ") + yesNo(Status.PanelPower), true);
+    if (!Status.HandsetOffHook.isEmpty())
+        ShowStatus(S("Słuchawka podniesiona: ") + yesNo(Status.HandsetOffHook), true);
 }
 
 // ---- program-level operations ---------------------------------------------------------------
@@ -1191,7 +1189,7 @@ bool OpenTransmitForm(uint16_t ProtocolId, TConnectionParams Params, bool ShowWi
         window->FinishSession();
     else
         window->hide();
-    window->StartSupervision();
+    window->StartWork();
     return true;
 }
 
@@ -1200,12 +1198,12 @@ void FreeTransmitForm() {
     if (!window) return;
     if (window->IsConnected()) {
         TBusyCursor cursor;
-        window->StopSupervision(true);
+        window->StopWork();
         window->Disconnect();
     }
-    // The window may be inside one of its own waits; it goes when control is back in the
-    // event loop.
-    TransmitForm = nullptr;
-    window->hide();
-    window->deleteLater();
+    window->Release();
+}
+
+bool TransmitFormConnected() {
+    return TransmitForm && TransmitForm->Protocol.Handle != nullptr;
 }
