@@ -1,0 +1,69 @@
+#include "SimProfiles.h"
+
+#include "MemAccessSim.h"
+#include "foundation/CommonTools.h"
+#include "qx417/QX417Defs.h"
+
+#include <array>
+
+namespace sim {
+
+namespace {
+
+// The QX417 transmitter as it leaves the factory: the program's default configuration in its
+// configuration range, the factory code of that configuration at the access-code address, and
+// the configuration's (empty) identifier.
+TFactoryDevice QX417Device_() {
+    const QStringList defaults = QX417DefaultConfigText().split(QLatin1Char('\r'));
+    std::array<uint8_t, ImageSize> image{};
+    EncodeImage(QX417DataRecs(), defaults, image.data());
+    const RMemoryMap& map = QX417MemoryMapDefs;
+
+    TFactoryDevice device;
+    device.DevType = static_cast<uint8_t>(QX417Device.DeviceCode);
+    device.Version = "010203";
+    device.Memory.assign(reinterpret_cast<const char*>(image.data()), image.size());
+    device.AccessCodeAddress = map.AccessCodeAddress;
+    device.ReplaceAccessCode(GetValueStr(defaults, QStringLiteral("CACode"), {}).toStdString());
+    const QString id = GetValueStr(defaults, QStringLiteral("edConfigID"), {})
+                           .leftJustified(map.ConfigIdLength, QLatin1Char(' '), true);
+    device.Memory.replace(map.ConfigIdAddress, map.ConfigIdLength, id.toStdString());
+    return device;
+}
+
+const std::vector<TSimProfile> kProfiles = {
+    {"QX417", "the QX417 configuration program", QX417Device_},
+};
+
+} // namespace
+
+void TFactoryDevice::ReplaceAccessCode(const std::string& Code) {
+    AccessCode = Code;
+    Memory.replace(AccessCodeAddress, Code.size(), Code);
+}
+
+const std::vector<TSimProfile>& SimProfiles() {
+    return kProfiles;
+}
+
+const TSimProfile* FindSimProfile(const std::string& Name) {
+    for (const TSimProfile& p : kProfiles)
+        if (QString::fromLatin1(p.Name).compare(QString::fromStdString(Name),
+                                                Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+std::string SimProfileNames() {
+    std::string names;
+    for (const TSimProfile& p : kProfiles)
+        names += (names.empty() ? "" : ", ") + std::string(p.Name);
+    return names;
+}
+
+void ApplyFactoryDevice(const TFactoryDevice& Device, TMemAccessSim& Sim) {
+    Sim.SetVersion(Device.DevType, Device.Version);
+    Sim.WriteMemory(0, Device.Memory);
+}
+
+} // namespace sim
