@@ -1,52 +1,25 @@
 // Trying the QX417 program without a device, as the README tells a user to: MemSim started as
 // its own process on the program's folder, the editor connecting locally through Memwire5 and
 // reading the whole configuration of the factory-fresh transmitter.
-#include "FilesFixture.h"
 #include "SimProcess.h"
-#include "TransmitFixture.h"
+#include "TransferFixture.h"
 
-#include "foundation/CommonTools.h"
 #include "foundation/ModConsts.h"
-#include "qx417/MAFTools2.h"
 #include "qx417/QX417Defs.h"
-#include "qx417/QX417Trans.h"
-#include "qx417/QX417TransLink.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-class FactoryRead : public FilesFixture {
+class FactoryRead : public RealLink {
 protected:
-    void SetUp() override {
-        FilesFixture::SetUp();
-        // The library finds the settings file and the COM1 link in the program's folder.
-        setenv("TOLVERN_APP_DIR", root.path().c_str(), 1);
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  root / "Protocols");
-        TransmitModalRunner() = [this](QDialog* Window) {
-            if (auto* window = qobject_cast<TModTransmitForm*>(Window))
-                modalLogs.append(window->StatusLines());
-            return 0;
-        };
-        TModTransmitForm::ResetBackoff();
-        previousLink = SetTransmitLink(&QX417TransmitLink());
-    }
     void TearDown() override {
-        form.reset();
-        CloseTransmitForm();
-        TTransmitSession::DeleteFreed();
-        TransmitModalRunner() = [](QDialog* Window) { return Window->exec(); };
+        RealLink::TearDown();
         simulator.reset();
-        unsetenv("TOLVERN_APP_DIR");
-        SetTransmitLink(previousLink);
-        FilesFixture::TearDown();
     }
 
     // MemSim with these options, linked as COM1 of the program's folder.
@@ -57,9 +30,8 @@ protected:
         ASSERT_TRUE(line.contains(QLatin1String("linked as"))) << simulator->Errors().toStdString();
     }
 
-    // A new configuration the user has changed: no value of the factory's.
-    void StartEdited() {
-        Start();
+    // A few values of the configuration changed by the user, not yet saved.
+    void Edit() {
         QStringList list;
         form->SaveFormToList(list);
         SetValueStr(list, QStringLiteral("edCzasWyj1"), QStringLiteral("55"));
@@ -81,17 +53,14 @@ protected:
     }
     QString AccessCode() const { return Find<QLineEdit>(QStringLiteral("edKodDostepu"))->text(); }
 
-    TFakeClock clock;
     std::unique_ptr<TSimProcess> simulator;
-    QList<QStringList> modalLogs;
-    TTransmitLink* previousLink = nullptr;
 };
 
 TEST_F(FactoryRead, ReadsTheDefaultConfigurationOfTheProgram) {
     StartSimulator({});
     Start();
     const QStringList factory = DataValues();
-    StartEdited();
+    Edit();
     ASSERT_NE(DataValues(), factory);
 
     form->acLocalConnect->trigger();
@@ -128,7 +97,8 @@ TEST_F(FactoryRead, ReadsTheDefaultConfigurationOfTheProgram) {
 
 TEST_F(FactoryRead, AnotherAccessCodeConnectsNotAndChangesNothing) {
     StartSimulator({QStringLiteral("--code"), QStringLiteral("1234")});
-    StartEdited();
+    Start();
+    Edit();
     const QStringList before = DataValues();
 
     form->acLocalConnect->trigger();
