@@ -13,7 +13,7 @@ namespace {
 // The QX417 transmitter as it leaves the factory: the program's default configuration in its
 // configuration range, the factory code of that configuration at the access-code address, and
 // the configuration's (empty) identifier.
-TFactoryDevice QX417Device_() {
+TFactoryDevice QX417FactoryDevice() {
     const QStringList defaults = QX417DefaultConfigText().split(QLatin1Char('\r'));
     std::array<uint8_t, ImageSize> image{};
     EncodeImage(QX417DataRecs(), defaults, image.data());
@@ -32,7 +32,7 @@ TFactoryDevice QX417Device_() {
 }
 
 const std::vector<TSimProfile> kProfiles = {
-    {"QX417", "the QX417 configuration program", QX417Device_},
+    {"QX417", "the QX417 configuration program", QX417FactoryDevice},
 };
 
 } // namespace

@@ -36,6 +36,8 @@ TComLink::TComLink(const TPtyDevice& Device, const std::filesystem::path& Folder
         if (errno != EEXIST) throw std::runtime_error("cannot link " + m_path.string());
         if (attempt == 0 && IsStaleLink(m_path) && unlink(m_path.c_str()) == 0) continue;
         const auto old = std::filesystem::read_symlink(m_path, ec);
+        // Left by a simulator that was killed, on the number this line now has.
+        if (!ec && old == m_target) return;
         throw std::runtime_error(
             m_path.string() + " is taken" +
             (ec ? std::string() : " (a link to " + old.string() + ")") +
