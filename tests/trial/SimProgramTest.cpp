@@ -22,6 +22,8 @@ struct TProgramCase {
 
 void PrintTo(const TProgramCase& Case, std::ostream* Out) {
     *Out << Case.Name;
+    for (const QString& a : Case.Args)
+        *Out << ' ' << a.toStdString();
 }
 
 class SimProgram : public ::testing::TestWithParam<TProgramCase> {
