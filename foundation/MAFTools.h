@@ -132,6 +132,9 @@ bool FindOperation(int Slot, int& Row);
 
 constexpr int ImageSize = 16384; // 0x4000 bytes, byte n = device memory address n
 
+// Encodes every row of Recs into Image (ImageSize bytes, which the caller zeroes); returns the
+// data end, the highest position the encoders returned. Writes no Buf.txt line.
+int EncodeImage(const TDataRecs& Recs, const QStringList& List, uint8_t* Image);
 // Encodes every row of DataRecs into a fresh image; Text := hex text of addresses 0 to data
 // end - 1, where data end is the highest position the encoders returned. Dumps the text.
 void ListToImage(const QStringList& List, QString& Text);

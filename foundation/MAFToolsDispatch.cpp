@@ -39,9 +39,13 @@ void DecodeField(QStringList& List, const uint8_t* Image, const TDataRec& Rec) {
     DecodeDataRecs(Image, List, TDataRecs{Rec}, DecodeOwnKind);
 }
 
+int EncodeImage(const TDataRecs& Recs, const QStringList& List, uint8_t* Image) {
+    return EncodeDataRecs(Image, List, Recs, EncodeOwnKind);
+}
+
 void ListToImage(const TDataRecs& Recs, const QStringList& List, QString& Text) {
     std::array<uint8_t, ImageSize> image{};
-    const int dataEnd = EncodeDataRecs(image.data(), List, Recs, EncodeOwnKind);
+    const int dataEnd = EncodeImage(Recs, List, image.data());
     ImageToHex(image.data(), Text, static_cast<uint16_t>(std::clamp(dataEnd, 0, ImageSize)));
     if (MAFDialect().DumpBuffer) MAFDialect().DumpBuffer(Text);
 }

@@ -27,7 +27,10 @@ inline std::string Hex(const QByteArray& Bytes) {
     return Bytes.toHex().toUpper().toStdString();
 }
 
-class Transfer : public FilesFixture {
+// The editor with the program's real transmission link: Memwire5 in its protocols folder, the
+// COM port links looked for in its folder, the waits on a fake clock, and the log of every
+// transmission window that stays up modally recorded.
+class RealLink : public FilesFixture {
 protected:
     void SetUp() override {
         FilesFixture::SetUp();
@@ -35,11 +38,11 @@ protected:
         setenv("TOLVERN_APP_DIR", dir.c_str(), 1);
         std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
                                                   dir / "Protocols");
-        device.SetAccessCode("D4B8");
-        device.SetStatus(Status('0', '0'));
-        device.LinkAs(dir, 1);
-        device.Start();
-        TransmitModalRunner() = [](QDialog*) { return 0; };
+        TransmitModalRunner() = [this](QDialog* Window) {
+            if (auto* window = qobject_cast<TModTransmitForm*>(Window))
+                modalLogs.append(window->StatusLines());
+            return 0;
+        };
         TModTransmitForm::ResetBackoff();
         previousLink = SetTransmitLink(&QX417TransmitLink());
     }
@@ -48,10 +51,29 @@ protected:
         CloseTransmitForm();
         TTransmitSession::DeleteFreed();
         TransmitModalRunner() = [](QDialog* Window) { return Window->exec(); };
-        device.Stop();
         unsetenv("TOLVERN_APP_DIR");
         SetTransmitLink(previousLink);
         FilesFixture::TearDown();
+    }
+
+    TFakeClock clock;
+    QList<QStringList> modalLogs;
+    TTransmitLink* previousLink = nullptr;
+};
+
+// The real link to the simulated transmitter, in the test's process.
+class Transfer : public RealLink {
+protected:
+    void SetUp() override {
+        RealLink::SetUp();
+        device.SetAccessCode("D4B8");
+        device.SetStatus(Status('0', '0'));
+        device.LinkAs(root.path(), 1);
+        device.Start();
+    }
+    void TearDown() override {
+        RealLink::TearDown();
+        device.Stop();
     }
 
     // Starts a complete configuration and connects it over the cable library.
@@ -79,7 +101,5 @@ protected:
         return out;
     }
 
-    TFakeClock clock;
     sim::TMemAccessSim device;
-    TTransmitLink* previousLink = nullptr;
 };
