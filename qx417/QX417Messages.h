@@ -1,5 +1,7 @@
 #pragma once
 // The window messages the QX417 editor answers, as events whose type is the message number.
+#include "platform/MessageEvent.h"
+
 #include <QEvent>
 
 #include <cstdint>
@@ -13,12 +15,3 @@ constexpr int WM_LINKLOST = 0xB802;        // posted: the transmission window ga
 constexpr int WM_POWERBROADCAST = QEvent::User + 0x0218;
 constexpr int CN_KEYDOWN = 0xBD00; // first parameter = key code
 constexpr intptr_t PBT_APMSUSPEND = 4;
-
-class TMessageEvent : public QEvent {
-public:
-    TMessageEvent(int Msg, intptr_t WParam = 0, intptr_t LParam = 0)
-        : QEvent(static_cast<QEvent::Type>(Msg)), WParam(WParam), LParam(LParam) {}
-    intptr_t WParam;
-    intptr_t LParam;
-    intptr_t Result = 0;
-};
