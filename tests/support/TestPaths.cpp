@@ -7,8 +7,7 @@
 namespace testsupport {
 
 std::filesystem::path DistDir() {
-    if (const char* env = std::getenv("TOLVERN_DIST"); env && *env)
-        return env;
+    if (const char* env = std::getenv("TOLVERN_DIST"); env && *env) return env;
     return TOLVERN_DIST_DIR;
 }
 
@@ -20,10 +19,13 @@ std::filesystem::path DeviceLibrary(const std::string& name) {
     return DistDir() / "Program" / "Devices" / (name + ".so");
 }
 
+std::filesystem::path ProbeLibrary(const std::string& name) {
+    return std::filesystem::path(TOLVERN_PROBE_DIR) / (name + ".so");
+}
+
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data()))
-        throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     m_path = tmpl;
 }
 
