@@ -17,16 +17,21 @@ namespace DevLib {
 
 namespace {
 
-// Started with the first export; ended when the module unloads (its statics go in reverse).
-struct TLibraryLifetime {
-    TLibraryLifetime() { StartDeviceLibrary(); }
-    ~TLibraryLifetime() { EndDeviceLibrary(); }
-};
+bool Started = false;
+
+// The library end runs from the module's finalisers before its static objects go (a form freed
+// later would reach statics of its controls that are gone), also at the process's exit.
+__attribute__((destructor)) void EndLibrary() {
+    if (Started) EndDeviceLibrary();
+    Started = false;
+}
 
 } // namespace
 
 void EnsureStarted() {
-    static TLibraryLifetime lifetime;
+    if (Started) return;
+    StartDeviceLibrary();
+    Started = true;
 }
 
 TLibraryIdInfo GetTolvLibraryInfo() noexcept {

@@ -10,7 +10,7 @@
 
 namespace DevLib {
 
-// Runs the library start once (and registers the library end for the unload).
+// Runs the library start once; the library end follows when the module is unloaded.
 void EnsureStarted();
 
 TLibraryIdInfo GetTolvLibraryInfo() noexcept;

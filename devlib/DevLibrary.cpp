@@ -66,7 +66,7 @@ QString HostFolder() {
 }
 
 void StartDeviceLibrary() {
-    State(); // constructed now, so that it outlives EndDeviceLibrary
+    State(); // constructed now, before anything that EndDeviceLibrary uses
     const TDeviceDefinitions& defs = DeviceDefinitions();
     FoundationOptions.Int32ListValues = true;
     FoundationOptions.NoTextOrCalcControls = true;
@@ -116,7 +116,8 @@ void FreeLibForm() {
     TLibState& s = State();
     TMDIChild* form = s.Form;
     s.Form = nullptr;
-    if (!form) return;
+    // After the application is gone (the process ends) the host has freed its windows.
+    if (!form || !QCoreApplication::instance()) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         delete sub;
     else

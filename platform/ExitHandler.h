@@ -1,5 +1,6 @@
 #pragma once
-// The OnExit handler of a control: set once, run when the control loses the focus, and
+// The OnExit handler of a control: set once, run when the focus moves from the control to another
+// control (not when another window takes it), and
 // callable directly (the configuration transfer calls it with the control as sender).
 #include <QWidget>
 
