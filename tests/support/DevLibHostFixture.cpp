@@ -29,6 +29,8 @@ TDevLibHost::~TDevLibHost() {
     process_.closeWriteChannel();
     if (!process_.waitForFinished(ReplyWaitMs)) process_.kill();
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit) << "DevLibHost crashed";
+    // A sanitizer's report ends it with another code.
+    EXPECT_EQ(process_.exitCode(), 0) << "DevLibHost failed";
 }
 
 TDevLibReply TDevLibHost::Run(const QString& Command) {
