@@ -7,7 +7,8 @@
 namespace testsupport {
 
 std::filesystem::path DistDir() {
-    if (const char* env = std::getenv("TOLVERN_DIST"); env && *env) return env;
+    if (const char* env = std::getenv("TOLVERN_DIST"); env && *env)
+        return env;
     return TOLVERN_DIST_DIR;
 }
 
@@ -25,7 +26,8 @@ std::filesystem::path ProbeLibrary(const std::string& name) {
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
     m_path = tmpl;
 }
 
