@@ -30,14 +30,38 @@ function(tolvern_protocol_library name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-z,defs)
 endfunction()
 
-# A device library: Qt plug-in MODULE in dist/Program/Devices.
+# The exports of a device library by interface version, exactly these names.
+set(TOLVERN_DL_EXPORTS_COMMON TL_GetTolvLibraryInfo DL_GetDevLibraryInfo DL_CreateLibForm
+    DL_DestroyLibForm DL_ShowForm DL_HideForm DL_LoadConfig DL_UpdateConfig DL_SaveConfig
+    DL_SetDataChanged DL_GetDataChanged DL_PrintConfig DL_GetActionList DL_ExecuteAction
+    DL_GetAll DL_SendAll)
+set(TOLVERN_DL_EXPORTS_4 ${TOLVERN_DL_EXPORTS_COMMON} DL_SetProtocolHandler)
+set(TOLVERN_DL_EXPORTS_6 ${TOLVERN_DL_EXPORTS_COMMON} DL_RegisterProtocol DL_SetActionEnabler
+    DL_ValidateConfig DL_SetFlags DL_GetFlags)
+
+# A device library: Qt plug-in MODULE in dist/Program/Devices (OUTPUT_DIRECTORY: elsewhere) that
+# speaks device interface 4 or 6. The framework's export sources are compiled into the module
+# itself (an archive would drop them) and a version script leaves exactly the interface's names.
 function(tolvern_device_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} MODULE ${A_SOURCES})
+  cmake_parse_arguments(A "" "INTERFACE;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_INTERFACE STREQUAL "4" AND NOT A_INTERFACE STREQUAL "6")
+    message(FATAL_ERROR "tolvern_device_library(${name}): INTERFACE 4 or 6")
+  endif()
+  if(NOT A_OUTPUT_DIRECTORY)
+    set(A_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Devices)
+  endif()
+  set(exports ${CMAKE_SOURCE_DIR}/devlib/exports/DLExports.cpp
+      ${CMAKE_SOURCE_DIR}/devlib/exports/DLExports${A_INTERFACE}.cpp)
+  add_library(${name} MODULE ${A_SOURCES} ${exports})
   set_target_properties(${name} PROPERTIES PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${TOLVERN_DIST}/Program/Devices)
-  target_link_libraries(${name} PRIVATE ${A_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
+  target_link_libraries(${name} PRIVATE tolvern_devlib ${A_LIBS})
+  list(JOIN TOLVERN_DL_EXPORTS_${A_INTERFACE} ";\n    " names)
+  set(map ${CMAKE_BINARY_DIR}/devlib/DeviceExports${A_INTERFACE}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT
+    "/* A device library of interface ${A_INTERFACE} exports these names and nothing else. */\n{\n  global:\n    ${names};\n  local:\n    *;\n};\n")
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
 # A program of the suite, in dist/Program (the launcher goes to dist with DIST_ROOT).

@@ -32,6 +32,19 @@ void PutHexAt(QString& Text, int Index, int Value, int Digits) {
 
 } // namespace
 
+TDataRecs DataRecs;
+TDataGroups DataGroups;
+RTransmissionSets TransmissionSets;
+TCommOpRecs CommOps;
+
+void ClearDeviceTables() {
+    DataRecs.clear();
+    DataGroups.clear();
+    TransmissionSets.clear();
+    CommOps.clear();
+    SpecialOps.fill(-1);
+}
+
 const QStringList& ATEventNames() {
     static const QStringList names = [] {
         QStringList list = CommonEventNames();

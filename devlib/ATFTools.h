@@ -4,11 +4,40 @@
 #include <QStringList>
 
 #include "PATDefs.h"
+#include "foundation/DataRec.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+// One transferable group of an AT device: its write and read operations (indices of the
+// operation table; WriteOp -1: never written) and the minimum block length (0: none).
+struct TDataGroup {
+    int32_t WriteOp;
+    int32_t ReadOp;
+    uint32_t BlockLength;
+};
+
+// One data set of a device: a single bit of the 16-bit data-set mask and its caption.
+struct RTransmissionSet {
+    uint32_t Bit;
+    QString Caption;
+};
+
+using TDataGroups = std::vector<TDataGroup>;
+using RTransmissionSets = std::vector<RTransmissionSet>;
+using TCommOpRecs = std::vector<TCommOpRec>;
 
 namespace ATFTools {
+
+// The device tables, filled by the definitions' BuildDeviceTables (which replaces them) and
+// emptied when the library ends.
+extern TDataRecs DataRecs;
+extern TDataGroups DataGroups;
+extern RTransmissionSets TransmissionSets;
+extern TCommOpRecs CommOps;
+// Empties the four tables and sets every special operation to none.
+void ClearDeviceTables();
 
 // The event names, index = code (0 to 49), with their leading tabs.
 const QStringList& ATEventNames();

@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-QString FallbackAccessCode;
-
-void SetLibraryEngineOptions() {
+void SetLibraryEngineOptions(uint32_t Interface) {
+    FoundationOptions.Int32ListValues = true;
+    FoundationOptions.NoTextOrCalcControls = true;
+    FoundationOptions.RadioGroupItemObjects = Interface == 6;
+    FoundationOptions.CursorScreenOnly = true;
+    // Loaded edit values keep no control characters, as in the programs.
+    FoundationOptions.EditValuesRaw = false;
     FoundationOptions.HexTextSigned = true;
     FoundationOptions.DecimalTextKeepsFirst = true;
     FoundationOptions.ComboPrintsText = true;

@@ -3,6 +3,7 @@
 // (CommonTools, ModTools): the byte writer, the field defaults, the shared item list, the SMS
 // text, the upper-casing overtype handler and the fallback access code. (Printing: LibReport.h;
 // the block kinds: BlockFields.h.)
+#include "foundation/ModConsts.h"
 #include "foundation/ObjectStrings.h"
 
 #include <QString>
@@ -16,9 +17,11 @@ class QLineEdit;
 class TRadioGroup;
 
 // Turns on the library build's switches of the foundation routines (FoundationOptions):
-// signed hex texts, decimal texts cut at their end, combo boxes printed by their text and table
-// titles kept on a page down to its last line. The library calls it once at start.
-void SetLibraryEngineOptions();
+// 32-bit list integers, no static-text or calculator controls, radio groups by item object
+// under interface 6, the screen-only cursor, edit values without control characters, signed hex
+// texts, decimal texts cut at their end, combo boxes printed by their text and table titles
+// kept on a page down to its last line. The library calls it once at start.
+void SetLibraryEngineOptions(uint32_t Interface = 4);
 
 // Appends the decimal of an 8-bit unsigned value.
 void AddValueByte(QStringList& List, const QString& Name, uint8_t Value);
@@ -48,6 +51,4 @@ QString ToSmsText(const QString& Text);
 void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed);
 void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed);
 
-// The access code of the transfers while no editor exists; the device definitions set it
-// ("D4B8" in the AT family, empty in the panel family).
-extern QString FallbackAccessCode;
+// FallbackAccessCode, the access code of the transfers while no editor exists: ModConsts.h.

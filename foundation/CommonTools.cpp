@@ -29,7 +29,9 @@ QString GetValueStr(const QStringList& List, const QString& Name, const QString&
 
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default) {
     const int i = IndexOfName(List, Name);
-    return i < 0 ? Default : StrToInt64(GetValueStr(List, Name, QString()));
+    if (i < 0) return Default;
+    const QString text = GetValueStr(List, Name, QString());
+    return FoundationOptions.Int32ListValues ? StrToInt(text) : StrToInt64(text);
 }
 
 double GetValueFloat(const QStringList& List, const QString& Name, double Default) {
@@ -49,7 +51,9 @@ void AddValueStr(QStringList& List, const QString& Name, const QString& Value) {
 }
 
 void AddValueInt(QStringList& List, const QString& Name, int64_t Value) {
-    AddValueStr(List, Name, QString::number(Value));
+    AddValueStr(
+        List, Name,
+        QString::number(FoundationOptions.Int32ListValues ? static_cast<int32_t>(Value) : Value));
 }
 
 void AddValueFloat(QStringList& List, const QString& Name, double Value) {

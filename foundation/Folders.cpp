@@ -76,6 +76,15 @@ void InitFolders(const QString& RootFolder) {
     g_folders = std::move(f);
 }
 
+void InitLibraryFolders(const QString& HostFolder) {
+    auto f = std::make_unique<TFolders>();
+    f->App = WithSlash(QDir::cleanPath(QFileInfo(HostFolder).absoluteFilePath()));
+    f->Data = f->App;
+    f->Program = f->App;
+    f->Settings = std::make_unique<TIniFile>(PathNoCase(f->App, QStringLiteral("TOLVERN.INI")));
+    g_folders = std::move(f);
+}
+
 QString AppFolder() {
     return Folders().App;
 }

@@ -16,6 +16,10 @@ void InitCommonTools(const QString& RootFolder = QString());
 // file; replaces what was resolved before.
 void InitFolders(const QString& RootFolder);
 
+// A device library's folders: everything is HostFolder, the folder of the host's executable
+// (TOLVERN.INI, "Protocols/", "Devices/", "Templates/" directly in it).
+void InitLibraryFolders(const QString& HostFolder);
+
 // The folder of the running program's file.
 QString AppFolder();
 // AppFolder() + "Dane/" when that folder exists, else AppFolder().

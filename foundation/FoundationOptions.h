@@ -23,6 +23,17 @@ struct TFoundationOptions {
     // PrintTableTitles starts a new page when the current line plus this reaches
     // LinesPerPage (the device libraries: 1).
     int TableTitlesLinesAhead = 3;
+
+    // The device libraries' build of the engine (set when a library starts):
+    // list integers are 32-bit: GetValueInt converts with a 32-bit conversion (a decimal beyond
+    // it raises EConvertError, "$" hex fills the 32 bits) and AddValueInt writes a signed 32-bit
+    // decimal, so an IP address of 128.x.x.x and above is written negative;
+    bool Int32ListValues = false;
+    // static texts and calculator edits are no data controls;
+    bool NoTextOrCalcControls = false;
+    // a radio group with tfItemObject stores the item's object (false: always the item index,
+    // as in the interface-4 libraries).
+    bool RadioGroupItemObjects = true;
 };
 
 extern TFoundationOptions FoundationOptions;

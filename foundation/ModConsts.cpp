@@ -1,5 +1,7 @@
 #include "ModConsts.h"
 
+#include "LibIface.h"
+
 const QString sCheckedMark = QStringLiteral("X");
 const QString sUncheckedMark = QStringLiteral("-");
 const QString sEvNone = QStringLiteral("Brak");
@@ -38,8 +40,22 @@ const QString sWriteSetCaption = QStringLiteral("Zakres danych wysyłanych");
 const QString sPolishLetters = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
 const QString sPlainLetters = QStringLiteral("acelnoszzACELNOSZZ");
 
+const QString sInputTypes =
+    QStringLiteral("24 godzinna\rśledząca\ropóźniona\rnatychmiastowa\rsterowanie "
+                   "uzbrajaniem\rinformacyjna\ruzbr./rozbr. impulsem\ruzbr./rozbr. poziomem");
+
 QStringList FactoryValues;
 QStringList DefaultValues;
+QString FallbackAccessCode;
+
+QList<TDevAction> DevActions(uint32_t Interface) {
+    return {{daSendAll, QStringLiteral("Wyślij dane")},
+            {daGetAll, QStringLiteral("Pobierz dane")},
+            {daSeparator, QStringLiteral("-")},
+            {daPacketList, QStringLiteral("Lista pakietów do wysłania")},
+            {Interface == 6 ? daPrint6 : daPrint, QStringLiteral("Wydruk konfiguracji")},
+            {daTools, QStringLiteral("Narzędzia")}};
+}
 
 const QStringList& SharedTexts() {
     static const QStringList texts = {sCheckedMark,

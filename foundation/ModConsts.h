@@ -1,8 +1,11 @@
 #pragma once
 // The user texts shared by the editors and libraries, and the two default-value lists that
 // the device definitions fill at start-up.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 extern const QString sCheckedMark;          // "X"
 extern const QString sUncheckedMark;        // "-"
@@ -42,6 +45,9 @@ extern const QString sWriteSetCaption;      // "Zakres danych wysyłanych"
 extern const QString sPolishLetters;        // "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
 extern const QString sPlainLetters;         // "acelnoszzACELNOSZZ"
 
+// The eight input kinds, CR-separated (the device libraries' editors; not in SharedTexts).
+extern const QString sInputTypes;
+
 // All of the above in their table order (1-based numbers are index + 1).
 const QStringList& SharedTexts();
 
@@ -52,3 +58,12 @@ QString PolishToPlain(const QString& Text);
 extern QStringList FactoryValues;
 // Texts an editor restores when a field becomes enabled again.
 extern QStringList DefaultValues;
+
+// Device libraries: the access code used while no editor exists (the definitions set it:
+// "D4B8" in the AT family, empty for the panels). Never shown or logged.
+extern QString FallbackAccessCode;
+
+struct TDevAction;
+// Device libraries: the six rows of the action list in their order; the print row carries 2
+// under interface 4 and -4 under interface 6.
+QList<TDevAction> DevActions(uint32_t Interface);

@@ -15,6 +15,7 @@
 #include "platform/StaticText.h"
 #include "platform/Tag.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -49,9 +50,12 @@ TControlKind KindOf(const QWidget* w) {
     // The special edits are no plain edits, though they are line edits here.
     if (qobject_cast<const TMaskEdit*>(w)) return TControlKind::MaskEdit;
     if (qobject_cast<const TIPAddressEdit*>(w)) return TControlKind::IPAddressEdit;
-    if (qobject_cast<const TCalcEdit*>(w)) return TControlKind::CalcEdit;
+    const bool textAndCalc = !FoundationOptions.NoTextOrCalcControls;
+    if (qobject_cast<const TCalcEdit*>(w))
+        return textAndCalc ? TControlKind::CalcEdit : TControlKind::None;
     if (qobject_cast<const QLineEdit*>(w)) return TControlKind::Edit;
-    if (qobject_cast<const TStaticText*>(w)) return TControlKind::StaticText;
+    if (qobject_cast<const TStaticText*>(w))
+        return textAndCalc ? TControlKind::StaticText : TControlKind::None;
     if (qobject_cast<const QComboBox*>(w)) return TControlKind::ComboBox;
     if (qobject_cast<const TSpinEdit*>(w)) return TControlKind::SpinEdit;
     if (qobject_cast<const TRadioGroup*>(w)) return TControlKind::RadioGroup;
@@ -142,7 +146,8 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::RadioGroup: {
             auto* group = static_cast<TRadioGroup*>(w);
             const int64_t v = GetValueInt(List, name, group->ItemIndex());
-            group->SetItemIndex(byObject ? IndexOfObjectOr(group, v, 0) : IndexValue(v));
+            const bool groupByObject = byObject && FoundationOptions.RadioGroupItemObjects;
+            group->SetItemIndex(groupByObject ? IndexOfObjectOr(group, v, 0) : IndexValue(v));
             break;
         }
         case TControlKind::MaskEdit: {
@@ -197,7 +202,8 @@ void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append
         case TControlKind::RadioGroup: {
             auto* group = static_cast<TRadioGroup*>(w);
             const int i = group->ItemIndex();
-            AddValueInt(List, name, ChoiceValue(i, byObject, group->ItemObject(i)));
+            const bool groupByObject = byObject && FoundationOptions.RadioGroupItemObjects;
+            AddValueInt(List, name, ChoiceValue(i, groupByObject, group->ItemObject(i)));
             break;
         }
         case TControlKind::MaskEdit:
@@ -212,6 +218,13 @@ void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append
             break;
         }
     }
+}
+
+bool IsPlainEdit(const QWidget* Control) {
+    if (!Control || KindOf(Control) != TControlKind::Edit) return false;
+    // The edit inside a spin edit or an editable combo box belongs to that control.
+    const QWidget* owner = Control->parentWidget();
+    return !qobject_cast<const QAbstractSpinBox*>(owner) && !qobject_cast<const QComboBox*>(owner);
 }
 
 bool IsInside(const QWidget* Control, const QWidget* Parent) {

@@ -27,6 +27,9 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent = null
 // Writes the data controls of Form (or of those inside Parent) to List, cleared first
 // unless Append.
 void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent = nullptr, bool Append = false);
+// A single-line edit of its own kind: not a mask, IP-address or calculator edit, nor the edit
+// inside a spin edit or combo box.
+bool IsPlainEdit(const QWidget* Control);
 // Parent is the control's parent or, further up, a parent of it.
 bool IsInside(const QWidget* Control, const QWidget* Parent);
 // The control and every parent below its form are visible (a tab page counts as visible).

@@ -48,10 +48,34 @@ std::optional<int64_t> TryStrToInt64(const QString& Text) {
     return -value;
 }
 
-int64_t StrToInt64(const QString& Text) {
-    if (const auto v = TryStrToInt64(Text)) return *v;
+namespace {
+[[noreturn]] void ThrowNotInteger(const QString& Text) {
     throw EConvertError(
         QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
+}
+} // namespace
+
+int64_t StrToInt64(const QString& Text) {
+    if (const auto v = TryStrToInt64(Text)) return *v;
+    ThrowNotInteger(Text);
+}
+
+std::optional<int32_t> TryStrToInt(const QString& Text) {
+    const auto v = TryStrToInt64(Text);
+    if (!v) return std::nullopt;
+    const bool hex = Text.contains(QLatin1Char('$')) || Text.contains(QLatin1Char('x')) ||
+                     Text.contains(QLatin1Char('X'));
+    if (hex) {
+        if (*v < -int64_t(UINT32_MAX) || *v > int64_t(UINT32_MAX)) return std::nullopt;
+        return static_cast<int32_t>(static_cast<uint32_t>(*v));
+    }
+    if (*v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*v);
+}
+
+int32_t StrToInt(const QString& Text) {
+    if (const auto v = TryStrToInt(Text)) return *v;
+    ThrowNotInteger(Text);
 }
 
 std::optional<double> TryStrToFloat(const QString& Text) {

@@ -11,6 +11,12 @@ std::optional<int64_t> TryStrToInt64(const QString& Text);
 // As TryStrToInt64; raises EConvertError "'Text' is not a valid integer value".
 int64_t StrToInt64(const QString& Text);
 
+// 32-bit integer as the class library's StrToInt: a decimal within the signed range, or "$"/"0x"
+// hexadecimal of up to 32 bits (so "$C0A80001" is -1062731775).
+std::optional<int32_t> TryStrToInt(const QString& Text);
+// As TryStrToInt; raises EConvertError "'Text' is not a valid integer value".
+int32_t StrToInt(const QString& Text);
+
 // Float with "." decimals and an optional exponent; surrounding blanks allowed.
 std::optional<double> TryStrToFloat(const QString& Text);
 // As TryStrToFloat; raises EConvertError "'Text' is not a valid floating point value".

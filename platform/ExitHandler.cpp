@@ -1,6 +1,6 @@
 #include "ExitHandler.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 
 namespace {
 
@@ -21,6 +21,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusOut) {
+            // Another window taking the focus (a message box, a menu) is no exit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
             auto* control = static_cast<QWidget*>(watched);
             if (auto* aware = dynamic_cast<TExitAware*>(control)) aware->BeforeExit();
             Run(control);

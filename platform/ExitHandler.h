@@ -1,6 +1,7 @@
 #pragma once
-// The OnExit handler of a control: set once, run when the control loses the focus, and
-// callable directly (the configuration transfer calls it with the control as sender).
+// The OnExit handler of a control: set once, run when the focus moves from the control to another
+// control (not when another window takes it), and callable directly (the configuration transfer
+// calls it with the control as sender).
 #include <QWidget>
 
 #include <functional>

@@ -1,6 +1,8 @@
 #pragma once
-// A window message as an event whose type is the message number, carrying its two
-// parameters and, when sent, a result.
+// A window message as an event: its type is the message number (between QEvent::User and
+// QEvent::MaxUser), with the two parameters and the handler's result. "Sent" is
+// QCoreApplication::sendEvent, "posted" is postEvent. A receiver in another module tests the
+// event's type and then static_casts (no dynamic_cast across modules).
 #include <QEvent>
 
 #include <cstdint>

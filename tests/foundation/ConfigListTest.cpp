@@ -78,6 +78,21 @@ TEST(ConfigList, AddSetsTheValueInTheVariantThatAsksForIt) {
     EXPECT_EQ(list, QStringList({"A=3", "c=4"}));
 }
 
+TEST(ConfigList, LibraryListIntegersAre32Bit) {
+    FoundationOptions.Int32ListValues = true;
+    const QStringList list = {"big=3232235521", "hex=$C0A80001", "min=-2147483648",
+                              "over=2147483648", "wide=$100000000"};
+    EXPECT_EQ(GetValueInt(list, "hex", 0), -1062731775);
+    EXPECT_EQ(GetValueInt(list, "min", 0), INT32_MIN);
+    for (const char* name : {"big", "over", "wide"})
+        EXPECT_THROW(GetValueInt(list, name, 0), EConvertError) << name;
+    QStringList out;
+    AddValueInt(out, "ip", 0xC0A80001u);
+    FoundationOptions.Int32ListValues = false;
+    EXPECT_EQ(out, QStringList({"ip=-1062731775"}));
+    EXPECT_EQ(GetValueInt(list, "big", 0), 3232235521);
+}
+
 TEST(ConfigList, BytesToHexAndTabs) {
     const uint8_t bytes[] = {0x00, 0xAB, 0x5F};
     EXPECT_EQ(BytesToHex(bytes, 3), "00AB5F");

@@ -40,6 +40,20 @@ TEST(SpinEdit, TypedValueIsCroppedOnExitBeforeOnExitRuns) {
     EXPECT_EQ(seenByOnExit, "10");
 }
 
+TEST(OnExit, RunsWhenTheFocusMovesToAnotherControlNotToAnotherWindow) {
+    QLineEdit edit;
+    int exits = 0;
+    SetOnExit(&edit, [&](QWidget*) { ++exits; });
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&edit, &out);
+    }
+    EXPECT_EQ(exits, 0);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(exits, 1);
+}
+
 TEST(SpinEdit, ValueRules) {
     struct Case {
         double min, max;

@@ -20,6 +20,10 @@ std::filesystem::path DeviceLibrary(const std::string& name) {
     return DistDir() / "Program" / "Devices" / (name + ".so");
 }
 
+std::filesystem::path ProbeLibrary(const std::string& name) {
+    return std::filesystem::path(TOLVERN_PROBE_DIR) / (name + ".so");
+}
+
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tolvern-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data()))

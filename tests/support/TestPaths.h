@@ -11,6 +11,9 @@ std::filesystem::path ProtocolLibrary(const std::string& name);
 // A built device library, e.g. DeviceLibrary("QX539").
 std::filesystem::path DeviceLibrary(const std::string& name);
 
+// A test-only device library (never in the run tree), e.g. ProbeLibrary("DevProbe4").
+std::filesystem::path ProbeLibrary(const std::string& name);
+
 // A fresh temporary folder removed when the object goes.
 class TempDir {
 public:

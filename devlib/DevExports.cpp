@@ -1,0 +1,141 @@
+#include "DevExports.h"
+
+#include "Childwin.h"
+#include "DevDefs.h"
+#include "DevLibrary.h"
+#include "TransmitWindow.h"
+#include "foundation/FListaPakietow.h"
+#include "foundation/ModConsts.h"
+
+#include <QDialog>
+#include <QMdiArea>
+
+#include <cstring>
+#include <memory>
+
+namespace DevLib {
+
+namespace {
+
+bool Started = false;
+
+// The library end runs from the module's finalisers before its static objects go (a form freed
+// later would reach statics of its controls that are gone), also at the process's exit.
+__attribute__((destructor)) void EndLibrary() {
+    if (Started) EndDeviceLibrary();
+    Started = false;
+}
+
+} // namespace
+
+void EnsureStarted() {
+    if (Started) return;
+    StartDeviceLibrary();
+    Started = true;
+}
+
+TLibraryIdInfo GetTolvLibraryInfo() noexcept {
+    return DeviceDefinitions().Id;
+}
+
+TDevLibraryInfo GetDevLibraryInfo() noexcept {
+    return DeviceDefinitions().Info;
+}
+
+void CreateLibForm(QApplication* /*App: one application per process*/, QMdiArea* Screen) {
+    const TDeviceDefinitions& defs = DeviceDefinitions();
+    defs.BuildDeviceTables();
+    if (LibForm() || !Screen) return;
+    FreeLibForm(); // one the window system closed but has not freed yet
+    SetLibForm(defs.CreateEditor(nullptr), Screen);
+}
+
+void DestroyLibForm() {
+    FreeLibForm();
+}
+
+void ShowForm() {
+    if (TMDIChild* form = LibForm()) form->ShowForm();
+}
+
+void HideForm() {
+    if (TMDIChild* form = LibForm()) form->HideForm();
+}
+
+void LoadConfig(const QStringList* List, int32_t Mode) {
+    if (TMDIChild* form = LibForm()) form->LoadConfig(List, Mode);
+}
+
+void UpdateConfig(const QStringList* List) {
+    if (TMDIChild* form = LibForm()) form->UpdateConfig(List);
+}
+
+bool SaveConfig(QStringList* List, int32_t Mode) {
+    TMDIChild* form = LibForm();
+    return form && List && form->SaveConfig(*List, Mode);
+}
+
+void SetDataChanged(bool Value) {
+    if (TMDIChild* form = LibForm()) form->SetDataChanged(Value);
+}
+
+bool GetDataChanged() {
+    TMDIChild* form = LibForm();
+    return form && form->DataChanged();
+}
+
+void PrintConfig() {
+    if (TMDIChild* form = LibForm()) form->PrintConfig();
+}
+
+void GetActionList(QList<TDevAction>* List) {
+    if (!List) return;
+    List->clear();
+    for (const TDevAction& action : DevActions(LibInterface()))
+        List->append({action.Id, OwnedCopy(action.Caption)});
+}
+
+void ExecuteAction(int32_t Id) {
+    const int32_t printId = LibInterface() == 6 ? daPrint6 : daPrint;
+    if (Id == daPacketList) {
+        if (TMDIChild* form = LibForm()) ShowPacketList(form->GetChangedPacketsText());
+    } else if (Id == printId) {
+        PrintConfig();
+    } else if (Id == daTools) {
+        const TDeviceDefinitions& defs = DeviceDefinitions();
+        std::unique_ptr<TTransmitWindow> window(defs.CreateTransmitWindow());
+        if (defs.FillConnectionParams) {
+            TConnectionParams params;
+            std::memset(&params, 0, sizeof params);
+            if (TMDIChild* form = LibForm()) defs.FillConnectionParams(form, params);
+            window->SetConnectionParams(params);
+        }
+        window->Dialog()->exec();
+    }
+}
+
+// The flows of reading and sending through the data-set chooser come with the chooser; until
+// then no transfer runs.
+bool GetAll(uint16_t /*ProtocolId*/) {
+    return false;
+}
+
+bool SendAll(uint16_t /*ProtocolId*/) {
+    return false;
+}
+
+bool ValidateConfig() {
+    TMDIChild* form = LibForm();
+    return !form || form->ValidateConfig();
+}
+
+void SetFlags(int32_t Flags) {
+    if (TMDIChild* form = LibForm()) form->SetFlags(Flags);
+}
+
+int32_t GetFlags() {
+    TMDIChild* form = LibForm();
+    return form ? form->Flags : 0;
+}
+
+} // namespace DevLib

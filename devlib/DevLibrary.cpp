@@ -1,0 +1,179 @@
+#include "DevLibrary.h"
+
+#include "ATFTools.h"
+#include "Childwin.h"
+#include "DevDefs.h"
+#include "devlib/LibEngine.h"
+#include "foundation/Folders.h"
+#include "foundation/FoundationOptions.h"
+#include "foundation/Misc.h"
+#include "foundation/ModCodecs.h"
+#include "foundation/ModConsts.h"
+#include "foundation/ModTools.h"
+#include "platform/MessageEvent.h"
+#include "platform/Win1250.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct TLibState {
+    QPointer<TMDIChild> Form;
+    QPointer<QMdiArea> Screen;
+    TProtocolHandler ProtocolHandler = nullptr;
+    void* ProtocolHandlerData = nullptr;
+    TActionEnabler ActionEnabler = nullptr;
+    void* ActionEnablerData = nullptr;
+    std::vector<RProtLibraryInfo2> Registered;
+};
+
+TLibState& State() {
+    static TLibState state;
+    return state;
+}
+
+QString DisplayName() {
+    return FromWin1250(GetShortString(DeviceDefinitions().Info.Name));
+}
+
+} // namespace
+
+TDevLibraryInfo MakeDevLibraryInfo(uint16_t DeviceCode, const QString& Name, uint32_t Capabilities,
+                                   uint32_t ProtocolMask) {
+    TDevLibraryInfo info;
+    std::memset(&info, 0, sizeof info);
+    info.DeviceCode = DeviceCode;
+    SetShortString(info.Name, ToWin1250Std(Name));
+    info.Capabilities = Capabilities;
+    info.ProtocolMask = ProtocolMask;
+    return info;
+}
+
+QString HostFolder() {
+    if (const char* dir = std::getenv("TOLVERN_APP_DIR"); dir && *dir) {
+        const QString folder = QString::fromLocal8Bit(dir);
+        return folder.endsWith(u'/') ? folder : folder + u'/';
+    }
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath() + u'/';
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + u'/';
+}
+
+void StartDeviceLibrary() {
+    State(); // constructed now, before anything that EndDeviceLibrary uses
+    const TDeviceDefinitions& defs = DeviceDefinitions();
+    SetLibraryEngineOptions(defs.Id.Version);
+    UseDialogBoxes = false;
+    InitLibraryFolders(HostFolder());
+    FallbackAccessCode = defs.AccessCode;
+    ATFTools::ClearDeviceTables();
+    ClearChangedPackets();
+}
+
+void EndDeviceLibrary() {
+    FreeLibForm();
+    TLibState& s = State();
+    s.Registered.clear();
+    s.ProtocolHandler = nullptr;
+    s.ActionEnabler = nullptr;
+    ATFTools::ClearDeviceTables();
+    FactoryValues.clear();
+    DefaultValues.clear();
+    ClearChangedPackets();
+}
+
+uint32_t LibInterface() {
+    return DeviceDefinitions().Id.Version;
+}
+
+TMDIChild* LibForm() {
+    TMDIChild* form = State().Form;
+    return form && !form->IsClosed() ? form : nullptr;
+}
+
+void SetLibForm(TMDIChild* Form, QMdiArea* Screen) {
+    TLibState& s = State();
+    s.Screen = Screen;
+    s.Form = Form;
+    if (!Form || !Screen) return;
+    QMdiSubWindow* sub = Screen->addSubWindow(Form, Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+}
+
+void FreeLibForm() {
+    TLibState& s = State();
+    TMDIChild* form = s.Form;
+    s.Form = nullptr;
+    // After the application is gone (the process ends) the host has freed its windows.
+    if (!form || !QCoreApplication::instance()) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        delete sub;
+    else
+        delete form;
+}
+
+QString GetDeviceAccessCode() {
+    if (TMDIChild* form = LibForm()) return form->GetAccessCode();
+    return SettingsFile().ReadString(DisplayName(), QStringLiteral("AccessCode"),
+                                     FallbackAccessCode);
+}
+
+void SetProtocolHandler(TProtocolHandler Handler, void* Data) {
+    State().ProtocolHandler = Handler;
+    State().ProtocolHandlerData = Data;
+}
+
+bool RequestProtocolLibrary(TProtocolLibRecord& Rec) {
+    const TLibState& s = State();
+    if (!Rec.Handle && s.ProtocolHandler) {
+        TProtocolLibRecord chosen;
+        ZeroProtLibRecord(chosen);
+        s.ProtocolHandler(s.ProtocolHandlerData, DeviceDefinitions().Info.ProtocolMask, &chosen);
+        Rec = chosen;
+    }
+    return Rec.Info.ProtocolId != 0;
+}
+
+void RegisterProtocol(const RProtLibraryInfo2& Info) {
+    RProtLibraryInfo2 copy = Info;
+    copy.FileName = OwnedCopy(Info.FileName);
+    State().Registered.push_back(std::move(copy));
+}
+
+const std::vector<RProtLibraryInfo2>& RegisteredProtocols() {
+    return State().Registered;
+}
+
+void SetActionEnabler(TActionEnabler Enabler, void* Data) {
+    State().ActionEnabler = Enabler;
+    State().ActionEnablerData = Data;
+}
+
+void EnableHostActions(int32_t Flags) {
+    const TLibState& s = State();
+    if (!s.ActionEnabler) return;
+    for (int32_t id : {daTools, daPrint6, daSerialRead, daPacketList})
+        s.ActionEnabler(s.ActionEnablerData, id, true);
+    if (Flags & 1) return;
+    for (int32_t id : {daNetRead, daNetSend, daSerialSend, daSaveAs})
+        s.ActionEnabler(s.ActionEnablerData, id, true);
+}
+
+void SendDevCodeChanged(const QString& Code) {
+    QMdiArea* screen = State().Screen;
+    if (!screen) return;
+    TMessageEvent message(WM_DEVCODECHANGED, 0, static_cast<intptr_t>(StrToRawInt(Code)));
+    QCoreApplication::sendEvent(screen->window(), &message);
+}
+
+QString OwnedCopy(const QString& Text) {
+    return QString(Text.constData(), Text.size());
+}
