@@ -93,6 +93,7 @@ bool IsFormBoundary(const QWidget* w) {
 } // namespace
 
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
+    const TListNameIndex names(List);
     for (QWidget* w : DataControls(Form, Parent)) {
         const QString name = w->objectName();
         const bool byObject = GetTag(w) & tfItemObject;

@@ -1,5 +1,7 @@
-// Start-up cost of the QX417 program: the time from process start until the main window is
-// shown (offscreen, the agreement and the password answered by a script) and the time of the
+// Start-up cost of the QX417 program against a bare Qt main window, measured in the same run:
+// each is started as a process of its own, several times in turn, and timed from the
+// process start until its main window is shown (offscreen; the agreement and the password of
+// the program answered by a script). Prints both medians, their ratio and the time of the
 // protocol-library scan. Run: QX417Bench [program folder with Protocols/].
 #include "QX417Form.h"
 #include "QX417Main.h"
@@ -14,15 +16,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -63,19 +69,13 @@ void AnswerGates() {
     timer->start(0);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+// One start of the program: prints the start-up time and the scan time.
+int RunProgram(int argc, char** argv, const QString& Dist) {
     TApplication app(argc, argv);
-    const QString dist =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../dist/Program");
-
     // A program folder of its own, with the built protocol libraries and a password set.
     QTemporaryDir root;
     QDir().mkpath(root.path() + QStringLiteral("/Dane"));
-    QFile::link(QDir(dist).absoluteFilePath(QStringLiteral("Protocols")),
+    QFile::link(QDir(Dist).absoluteFilePath(QStringLiteral("Protocols")),
                 root.path() + QStringLiteral("/Protocols"));
     InitCommonTools(root.path());
     SettingsFile().WriteString(QStringLiteral("Users"), QStringLiteral("Signature"),
@@ -96,11 +96,70 @@ int main(int argc, char** argv) {
     scan.start();
     ProtLibraries.clear();
     ScanProtLibraries(0xE0, 5);
-    const qint64 scanMs = scan.elapsed();
+    std::printf("%.1f %lld %zu\n", (shownAt - ProcessStartSeconds()) * 1000.0,
+                static_cast<long long>(scan.elapsed()), ProtLibraries.size());
+    return 0;
+}
 
-    std::printf("start-up to main window shown: %.0f ms\n",
-                (shownAt - ProcessStartSeconds()) * 1000.0);
-    std::printf("protocol-library scan: %lld ms (%zu libraries)\n", static_cast<long long>(scanMs),
-                ProtLibraries.size());
+// One start of a bare main window: prints the start-up time.
+int RunBare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Tolvern"));
+    window.show();
+    std::printf("%.1f\n", (NowSinceBoot() - ProcessStartSeconds()) * 1000.0);
+    return 0;
+}
+
+constexpr int Rounds = 5;
+
+double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values.empty() ? 0 : Values[Values.size() / 2];
+}
+
+// The first line the child prints, split into numbers; empty when it failed.
+QStringList RunChild(const QString& Mode, const QString& Dist) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {Mode, Dist});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(child.readAllStandardOutput())
+        .section(QLatin1Char('\n'), 0, 0)
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--program"))
+        return RunProgram(1, argv, QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("--bare")) return RunBare(1, argv);
+
+    QCoreApplication app(argc, argv);
+    const QString dist =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../dist/Program");
+    std::vector<double> program, bare;
+    QStringList last;
+    for (int round = 0; round < Rounds; ++round) {
+        const QStringList b = RunChild(QStringLiteral("--bare"), dist);
+        const QStringList p = RunChild(QStringLiteral("--program"), dist);
+        if (b.size() < 1 || p.size() < 3) {
+            std::fprintf(stderr, "a start failed\n");
+            return 1;
+        }
+        bare.push_back(b[0].toDouble());
+        program.push_back(p[0].toDouble());
+        last = p;
+    }
+    const double p = Median(program), b = Median(bare);
+    std::printf("start-up to main window shown: %.0f ms (median of %d starts)\n", p, Rounds);
+    std::printf("bare Qt main window shown: %.0f ms (median of %d starts, same run)\n", b, Rounds);
+    std::printf("ratio: %.1f\n", b > 0 ? p / b : 0.0);
+    std::printf("protocol-library scan: %s ms (%s libraries)\n", qPrintable(last[1]),
+                qPrintable(last[2]));
     return 0;
 }
