@@ -3,6 +3,8 @@
 #include "FoundationOptions.h"
 #include "platform/Convert.h"
 
+#include <cstdio>
+
 TFoundationOptions FoundationOptions;
 
 QString NameOfLine(const QString& Line) {
@@ -94,7 +96,9 @@ QString GetValueStr(const QStringList& List, const QString& Name, const QString&
 
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default) {
     const int i = IndexOfName(List, Name);
-    return i < 0 ? Default : StrToInt64(ValueOfLine(List, i));
+    if (i < 0) return Default;
+    const QString& line = List[i];
+    return StrToInt64(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1));
 }
 
 double GetValueFloat(const QStringList& List, const QString& Name, double Default) {
@@ -114,7 +118,16 @@ void AddValueStr(QStringList& List, const QString& Name, const QString& Value) {
 }
 
 void AddValueInt(QStringList& List, const QString& Name, int64_t Value) {
-    AddValueStr(List, Name, QString::number(Value));
+    if (FoundationOptions.AddValueSetsValue) {
+        SetValueStr(List, Name, QString::number(Value));
+        return;
+    }
+    // The decimal digits straight into the line (a walk appends one per row).
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(Value));
+    QString line;
+    line.reserve(Name.size() + 1 + n);
+    List.append(line.append(Name).append(QLatin1Char('=')).append(QLatin1String(digits, n)));
 }
 
 void AddValueFloat(QStringList& List, const QString& Name, double Value) {

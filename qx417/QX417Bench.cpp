@@ -4,22 +4,13 @@
 // the program answered by a script). Prints both medians, their ratio and the time of the
 // protocol-library scan. Run: QX417Bench [program folder with Protocols/].
 #include "QX417Form.h"
-#include "QX417Main.h"
+#include "QX417ScriptedStart.h"
 #include "foundation/Application.h"
-#include "foundation/Folders.h"
-#include "foundation/LicenceForm.h"
-#include "foundation/LoginForm.h"
 #include "foundation/ProtTools.h"
-#include "foundation/tvTools.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,46 +42,16 @@ double NowSinceBoot() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-constexpr const char* Password = "bench";
-
-// Answers the agreement and the login window as soon as each is shown.
-void AnswerGates() {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* licence = qobject_cast<TLicenceForm*>(w)) {
-            licence->rbAccept->click();
-            licence->btNext->click();
-        } else if (auto* login = qobject_cast<TLoginForm*>(w)) {
-            login->edPassword->setText(QLatin1String(Password));
-            login->btOK->click();
-        }
-    });
-    timer->start(0);
-}
-
 // One start of the program: prints the start-up time and the scan time.
 int RunProgram(int argc, char** argv, const QString& Dist) {
     TApplication app(argc, argv);
-    // A program folder of its own, with the built protocol libraries and a password set.
-    QTemporaryDir root;
-    QDir().mkpath(root.path() + QStringLiteral("/Dane"));
-    QFile::link(QDir(Dist).absoluteFilePath(QStringLiteral("Protocols")),
-                root.path() + QStringLiteral("/Protocols"));
-    InitCommonTools(root.path());
-    SettingsFile().WriteString(QStringLiteral("Users"), QStringLiteral("Signature"),
-                               PasswordSignature(QLatin1String(Password)));
-
+    TScriptedStart start(Dist);
     double shownAt = 0;
-    TMainBlockOptions options;
-    options.RootFolder = root.path();
-    options.Shown = [&shownAt](TFDevice* Form) {
+    start.Run([&shownAt](TFDevice* Form) {
         shownAt = NowSinceBoot();
         Form->Modified = false;
         QTimer::singleShot(0, [] { QApplication::exit(0); });
-    };
-    AnswerGates();
-    RunMainBlock(options);
+    });
 
     QElapsedTimer scan;
     scan.start();
