@@ -175,6 +175,26 @@ void EditorEventText(void* Data, QList<TEventRow>* Rows, const uint8_t* Event, b
     Rows->append(EventText(Event, userCodeDesc));
 }
 
+// The scroll box of the page list takes its size from the window, never from the pages: its
+// size hint is the plain scroll area's, so that laying out the window measures no page.
+class TPageScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return QAbstractScrollArea::sizeHint(); }
+};
+
+// The page list measures only the page shown (a plain stack measures every page whenever
+// the scroll box around it is resized).
+class TPageList : public QStackedWidget {
+public:
+    QSize sizeHint() const override {
+        return currentWidget() ? currentWidget()->sizeHint() : QSize();
+    }
+    QSize minimumSizeHint() const override {
+        return currentWidget() ? currentWidget()->minimumSizeHint() : QSize();
+    }
+};
+
 uint8_t HexPair(const QString& Text, int Index) {
     bool ok = false;
     const int v = Text.mid(Index, 2).toInt(&ok, 16);
@@ -355,11 +375,11 @@ void TFDevice::CreatePages() {
     TabBar->setElideMode(Qt::ElideNone);
     TabBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(TabBar);
-    sbMain = new QScrollArea(central);
+    sbMain = new TPageScrollBox(central);
     sbMain->setObjectName(QStringLiteral("sbMain"));
     sbMain->setWidgetResizable(true);
     layout->addWidget(sbMain, 1);
-    PageControl = new QStackedWidget;
+    PageControl = new TPageList;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     sbMain->setWidget(PageControl);
 

@@ -523,11 +523,6 @@ void TFDevice::FitPageList() {
     // Only the page shown counts for the page list's size: the others neither stretch a short
     // page nor lengthen its scrolling.
     QWidget* shown = PageControl->currentWidget();
-    for (int i = 0; i < PageControl->count(); ++i) {
-        QWidget* page = PageControl->widget(i);
-        const auto policy = page == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        page->setSizePolicy(policy, policy);
-    }
     // Minimums of the page list, never of the window: below them the scroll box scrolls. The
     // list fills the scroll box by itself, and the tab bar takes its row by its layout.
     const QSize need = shown ? shown->minimumSizeHint() : QSize();
