@@ -3,6 +3,8 @@
 #include "FoundationOptions.h"
 #include "platform/Convert.h"
 
+#include <cstdio>
+
 TFoundationOptions FoundationOptions;
 
 QString NameOfLine(const QString& Line) {
@@ -10,7 +12,64 @@ QString NameOfLine(const QString& Line) {
     return eq < 0 ? QString() : Line.left(eq);
 }
 
+namespace {
+
+thread_local TListNameIndex* innermostIndex = nullptr;
+
+QString NameValueLine(const QString& Name, const QString& Value) {
+    QString line;
+    line.reserve(Name.size() + 1 + Value.size());
+    return line.append(Name).append(QLatin1Char('=')).append(Value);
+}
+
+} // namespace
+
+// Case-folded code point by code point, as the comparison without regard to case folds.
+size_t qHash(TListNameIndex::TName Name, size_t Seed) {
+    const char16_t* p = Name.Text.utf16();
+    const char16_t* const end = p + Name.Text.size();
+    size_t h = Seed ^ 0xcbf29ce484222325ULL;
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
+                c = QChar::surrogateToUcs4(char16_t(c), *p++);
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ c) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
+TListNameIndex::TListNameIndex(const QStringList& List)
+    : list_(List), data_(List.constData()), size_(List.size()), outer_(innermostIndex) {
+    first_.reserve(size_);
+    for (qsizetype i = 0; i < size_; ++i) {
+        const QString& line = List[i];
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        const TName name{QStringView(line).left(eq)};
+        if (!first_.contains(name)) first_.insert(name, static_cast<int>(i));
+    }
+    innermostIndex = this;
+}
+
+TListNameIndex::~TListNameIndex() {
+    innermostIndex = outer_;
+}
+
+const TListNameIndex* TListNameIndex::For(const QStringList& List) {
+    for (const TListNameIndex* index = innermostIndex; index; index = index->outer_)
+        if (&index->list_ == &List)
+            return List.constData() == index->data_ && List.size() == index->size_ ? index
+                                                                                   : nullptr;
+    return nullptr;
+}
+
 int IndexOfName(const QStringList& List, const QString& Name) {
+    if (const TListNameIndex* index = TListNameIndex::For(List)) return index->IndexOf(Name);
     for (qsizetype i = 0; i < List.size(); ++i) {
         const QString& line = List[i];
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -20,23 +79,32 @@ int IndexOfName(const QStringList& List, const QString& Name) {
     return -1;
 }
 
+namespace {
+
+// The value of line I (after its first "=").
+QString ValueOfLine(const QStringList& List, int I) {
+    const QString& line = List[I];
+    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+} // namespace
+
 QString GetValueStr(const QStringList& List, const QString& Name, const QString& Default) {
     const int i = IndexOfName(List, Name);
-    if (i < 0) return Default;
-    const QString& line = List[i];
-    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    return i < 0 ? Default : ValueOfLine(List, i);
 }
 
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default) {
     const int i = IndexOfName(List, Name);
     if (i < 0) return Default;
-    const QString text = GetValueStr(List, Name, QString());
-    return FoundationOptions.Int32ListValues ? StrToInt(text) : StrToInt64(text);
+    const QString& line = List[i];
+    const QStringView text = QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1);
+    return FoundationOptions.Int32ListValues ? StrToInt(text.toString()) : StrToInt64(text);
 }
 
 double GetValueFloat(const QStringList& List, const QString& Name, double Default) {
     const int i = IndexOfName(List, Name);
-    return i < 0 ? Default : StrToFloat(GetValueStr(List, Name, QString()));
+    return i < 0 ? Default : StrToFloat(ValueOfLine(List, i));
 }
 
 bool GetValueBool(const QStringList& List, const QString& Name, bool Default) {
@@ -47,13 +115,21 @@ void AddValueStr(QStringList& List, const QString& Name, const QString& Value) {
     if (FoundationOptions.AddValueSetsValue)
         SetValueStr(List, Name, Value);
     else
-        List.append(Name + QLatin1Char('=') + Value);
+        List.append(NameValueLine(Name, Value));
 }
 
 void AddValueInt(QStringList& List, const QString& Name, int64_t Value) {
-    AddValueStr(
-        List, Name,
-        QString::number(FoundationOptions.Int32ListValues ? static_cast<int32_t>(Value) : Value));
+    if (FoundationOptions.Int32ListValues) Value = static_cast<int32_t>(Value);
+    if (FoundationOptions.AddValueSetsValue) {
+        SetValueStr(List, Name, QString::number(Value));
+        return;
+    }
+    // The decimal digits straight into the line (a walk appends one per row).
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(Value));
+    QString line;
+    line.reserve(Name.size() + 1 + n);
+    List.append(line.append(Name).append(QLatin1Char('=')).append(QLatin1String(digits, n)));
 }
 
 void AddValueFloat(QStringList& List, const QString& Name, double Value) {
@@ -69,9 +145,9 @@ void SetValueStr(QStringList& List, const QString& Name, const QString& Value) {
     if (Value.isEmpty()) {
         if (i >= 0) List.removeAt(i);
     } else if (i >= 0) {
-        List[i] = Name + QLatin1Char('=') + Value;
+        List[i] = NameValueLine(Name, Value);
     } else {
-        List.append(Name + QLatin1Char('=') + Value);
+        List.append(NameValueLine(Name, Value));
     }
 }
 

@@ -430,6 +430,7 @@ bool DecodeDataRec(const uint8_t* Image, QStringList& List, const TDataRec& Rec)
 
 int EncodeDataRecs(uint8_t* Image, const QStringList& List, const TDataRecs& Recs,
                    const TRowEncoder& Extra) {
+    const TListNameIndex names(List);
     int end = 0;
     for (const TDataRec& rec : Recs) {
         int pos = EncodeDataRec(Image, List, rec);

@@ -97,6 +97,7 @@ bool IsFormBoundary(const QWidget* Widget) {
 }
 
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
+    const TListNameIndex names(List);
     for (QWidget* w : DataControls(Form, Parent)) {
         const QString name = w->objectName();
         const bool byObject = GetTag(w) & tfItemObject;

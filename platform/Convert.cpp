@@ -16,7 +16,7 @@ int DigitValue(QChar c) {
 }
 } // namespace
 
-std::optional<int64_t> TryStrToInt64(const QString& Text) {
+std::optional<int64_t> TryStrToInt64(QStringView Text) {
     qsizetype i = 0;
     const qsizetype n = Text.size();
     while (i < n && Text[i] == QLatin1Char(' '))
@@ -49,13 +49,13 @@ std::optional<int64_t> TryStrToInt64(const QString& Text) {
 }
 
 namespace {
-[[noreturn]] void ThrowNotInteger(const QString& Text) {
+[[noreturn]] void ThrowNotInteger(QStringView Text) {
     throw EConvertError(
         QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
 }
 } // namespace
 
-int64_t StrToInt64(const QString& Text) {
+int64_t StrToInt64(QStringView Text) {
     if (const auto v = TryStrToInt64(Text)) return *v;
     ThrowNotInteger(Text);
 }

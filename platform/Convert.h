@@ -7,9 +7,15 @@
 #include <optional>
 
 // Decimal (or "$"/"0x" hexadecimal) 64-bit integer; leading blanks allowed, nothing after.
-std::optional<int64_t> TryStrToInt64(const QString& Text);
+std::optional<int64_t> TryStrToInt64(QStringView Text);
+inline std::optional<int64_t> TryStrToInt64(const QString& Text) {
+    return TryStrToInt64(QStringView(Text));
+}
 // As TryStrToInt64; raises EConvertError "'Text' is not a valid integer value".
-int64_t StrToInt64(const QString& Text);
+int64_t StrToInt64(QStringView Text);
+inline int64_t StrToInt64(const QString& Text) {
+    return StrToInt64(QStringView(Text));
+}
 
 // 32-bit integer as the class library's StrToInt: a decimal within the signed range, or "$"/"0x"
 // hexadecimal of up to 32 bits (so "$C0A80001" is -1062731775).

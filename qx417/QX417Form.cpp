@@ -48,7 +48,9 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -135,6 +137,23 @@ int EventListIndex(int N) {
 
 constexpr int StatusPanelWidths[] = {120, 140, 140, 140, 100, 100, 100, 50};
 
+// A status-bar panel: its own width while the window has room, narrower on a small screen
+// rather than widening the window.
+class TStatusPanel : public QLabel {
+public:
+    TStatusPanel(int Width, QWidget* Parent) : QLabel(Parent), m_width(Width) {
+        setMaximumWidth(Width);
+    }
+    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {std::min(m_width, MinimumPanelWidth), QLabel::minimumSizeHint().height()};
+    }
+
+private:
+    static constexpr int MinimumPanelWidth = 30;
+    int m_width;
+};
+
 QString AppTitle() {
     return QGuiApplication::applicationDisplayName();
 }
@@ -155,6 +174,26 @@ void EditorEventText(void* Data, QList<TEventRow>* Rows, const uint8_t* Event, b
     };
     Rows->append(EventText(Event, userCodeDesc));
 }
+
+// The scroll box of the page list takes its size from the window, never from the pages: its
+// size hint is the plain scroll area's, so that laying out the window measures no page.
+class TPageScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return QAbstractScrollArea::sizeHint(); }
+};
+
+// The page list measures only the page shown (a plain stack measures every page whenever
+// the scroll box around it is resized).
+class TPageList : public QStackedWidget {
+public:
+    QSize sizeHint() const override {
+        return currentWidget() ? currentWidget()->sizeHint() : QSize();
+    }
+    QSize minimumSizeHint() const override {
+        return currentWidget() ? currentWidget()->minimumSizeHint() : QSize();
+    }
+};
 
 uint8_t HexPair(const QString& Text, int Index) {
     bool ok = false;
@@ -307,11 +346,11 @@ void TFDevice::CreateMenus() {
 
     QToolBar* tools = addToolBar(QStringLiteral("Narzędzia"));
     tools->setObjectName(QStringLiteral("ToolBar"));
+    // The tool buttons of acLocalConnect and acNetConnect are hidden: the bar has none for them
+    // (a hidden tool button would come back whenever the bar is laid out again).
     for (QAction* a : {acFileNew, acFileOpen, acSaveCurrent, acPrint, acGetAll, acSendAll,
-                       acLocalConnect, acNetConnect, acConnect, acDisconnect, acComm})
+                       acConnect, acDisconnect, acComm})
         tools->addAction(a);
-    for (QAction* a : {acLocalConnect, acNetConnect})
-        if (QWidget* button = tools->widgetForAction(a)) button->setVisible(false);
 
     shIndicator = new QFrame(this);
     shIndicator->setObjectName(QStringLiteral("shIndicator"));
@@ -330,12 +369,17 @@ void TFDevice::CreatePages() {
     layout->addWidget(txPanel);
     TabBar = new QTabBar(central);
     TabBar->setObjectName(QStringLiteral("TabBar"));
+    // More tabs than the width holds scroll; the bar never widens the window.
+    TabBar->setUsesScrollButtons(true);
+    TabBar->setExpanding(false);
+    TabBar->setElideMode(Qt::ElideNone);
+    TabBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(TabBar);
-    sbMain = new QScrollArea(central);
+    sbMain = new TPageScrollBox(central);
     sbMain->setObjectName(QStringLiteral("sbMain"));
     sbMain->setWidgetResizable(true);
     layout->addWidget(sbMain, 1);
-    PageControl = new QStackedWidget;
+    PageControl = new TPageList;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     sbMain->setWidget(PageControl);
 
@@ -385,9 +429,8 @@ void TFDevice::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     for (int i = 0; i < 8; ++i) {
-        auto* panel = new QLabel(StatusBar);
+        auto* panel = new TStatusPanel(StatusPanelWidths[i], StatusBar);
         panel->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
-        panel->setFixedWidth(StatusPanelWidths[i]);
         if (i < 7) panel->setAlignment(Qt::AlignCenter);
         StatusBar->addPermanentWidget(panel);
         StatusPanels.append(panel);
@@ -402,10 +445,9 @@ void TFDevice::FormCreate() {
     // 1. Event records are turned into rows by this form.
     MemoryMap.EventTextFunc = EditorEventText;
     MemoryMap.EventTextData = this;
-    // 2. Initial width of the page area; the form as wide as the screen.
-    InitialClientWidth = sbMain->viewport()->width();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->size().width(), height());
+    // 2. The form takes its screen (the page area's initial size is recorded when it is first
+    // laid out, FormResize).
+    FitToScreen();
     // 3. Captions.
     mnDevice->setTitle(DeviceName());
     miAbout->setText(AppTitle() + QStringLiteral(" - informacje"));
@@ -905,7 +947,16 @@ void TFDevice::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
     if (m_shown) return;
     m_shown = true;
+    // Now the window's frame is known.
+    FitToScreen();
     FormShow();
+}
+
+void TFDevice::FitToScreen() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(s->availableGeometry().marginsRemoved(frame));
 }
 
 void TFDevice::FormShow() {

@@ -207,6 +207,8 @@ public:
     void rgModeClick();
     void rgTrybKomClick();
     void FormResize();
+    // The page list's minimum size: the recorded initial size, or what the page shown needs.
+    void FitPageList();
     // A data control changed by the user: packet marked, modified, active page rechecked.
     void ReportChange(QObject* Sender);
     // Shows or hides the named control when it exists.
@@ -340,6 +342,8 @@ public:
     QAction* miAbout;
 
     int InitialClientWidth = 0;
+    // The window takes the available geometry of its screen, its frame included.
+    void FitToScreen();
 
 protected:
     bool event(QEvent* Event) override;

@@ -11,7 +11,9 @@
 #include "platform/Win1250.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolTip>
 
@@ -434,6 +437,7 @@ void TFDevice::TabBarTabSelecting(int Index) {
 void TFDevice::PageControlChange() {
     QWidget* page = PageControl->currentWidget();
     const int i = PageControl->currentIndex();
+    FitPageList();
     // 1.
     if (page == tsDevInfo)
         txPanel->clear();
@@ -504,14 +508,26 @@ void TFDevice::rgTrybKomClick() {
 }
 
 void TFDevice::FormResize() {
-    const QSize client = sbMain->viewport()->size();
-    if (InitialClientHeight == 0) InitialClientHeight = client.height();
-    // Never below what the pages need, so that the scroll box scrolls instead.
-    const QSize need = PageControl->layout() ? PageControl->layout()->minimumSize()
-                                             : PageControl->minimumSizeHint();
-    PageControl->setMinimumSize(std::max({client.width(), InitialClientWidth, need.width()}),
-                                std::max({client.height(), InitialClientHeight, need.height()}));
-    TabBar->setFixedWidth(std::max(0, TabBar->parentWidget()->width() - TabBar->x()));
+    // The page area's size when first laid out, less the room of the scroll bars, so that
+    // the recorded size alone never calls for a scroll bar.
+    if (InitialClientHeight == 0) {
+        const QSize room = sbMain->maximumViewportSize();
+        const int bar = sbMain->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sbMain);
+        InitialClientWidth = std::max(0, room.width() - bar);
+        InitialClientHeight = std::max(0, room.height() - bar);
+    }
+    FitPageList();
+}
+
+void TFDevice::FitPageList() {
+    // Only the page shown counts for the page list's size: the others neither stretch a short
+    // page nor lengthen its scrolling.
+    QWidget* shown = PageControl->currentWidget();
+    // Minimums of the page list, never of the window: below them the scroll box scrolls. The
+    // list fills the scroll box by itself, and the tab bar takes its row by its layout.
+    const QSize need = shown ? shown->minimumSizeHint() : QSize();
+    PageControl->setMinimumSize(std::max(InitialClientWidth, need.width()),
+                                std::max(InitialClientHeight, need.height()));
 }
 
 void TFDevice::ReportChange(QObject* Sender) {
@@ -584,6 +600,18 @@ void TFDevice::ConnectPageHandlers() {
     connect(qobject_cast<TRadioGroup*>(Control(QStringLiteral("rgTrybKom"))), &TRadioGroup::Clicked,
             this, [this] { rgTrybKomClick(); });
     new TResizeWatch(sbMain, this);
+    // The finishing page's buttons run their actions and follow their enabling.
+    for (const std::pair<const char*, QAction*>& finish :
+         {std::pair<const char*, QAction*>{"bbFinishConnect", acConnect},
+          {"bbFinishSaveAs", acSaveAs},
+          {"bbFinishSend", acSendAll}}) {
+        auto* button = qobject_cast<QPushButton*>(Control(QLatin1String(finish.first)));
+        QAction* action = finish.second;
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setEnabled(action->isEnabled()); });
+        button->setEnabled(action->isEnabled());
+    }
     for (QCheckBox* box : PageControl->findChildren<QCheckBox*>())
         new TFocusColour(box);
     ConnectParamsHandlers();

@@ -103,6 +103,8 @@ QWidget* CreateControl(const TControlSpec& s, const QString& Name, QWidget* Pare
     }
     case TCtl::Button:
         w = new QPushButton(caption.isEmpty() ? QStringLiteral("...") : caption, Parent);
+        // As wide as its caption, not as its row or column.
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         break;
     case TCtl::Panel:
         w = new QWidget(Parent);
@@ -206,8 +208,14 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
     QGridLayout* grid = nullptr;
     int gridFirst = -1, gridLast = -1, gridColumn = 0;
 
+    // A box that got no control (the first one, when the table starts with a section) goes.
+    QGroupBox* current = nullptr;
+    bool used = false;
     auto newBox = [&](const QString& Title) {
+        if (current && !used) delete current;
+        used = false;
         auto* group = new QGroupBox(Title, Page);
+        current = group;
         pageLayout->addWidget(group);
         auto* layout = new QVBoxLayout(group);
         box = group;
@@ -222,10 +230,11 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
             newBox(QString::fromUtf8(s.Key));
             continue;
         }
+        used = true;
         if (s.First == 0) {
             QWidget* w = CreateControl(s, QString::fromLatin1(s.Key), box);
-            // A check box and a radio group carry their caption themselves.
-            if (s.Type == TCtl::Check || s.Type == TCtl::Radio)
+            // A check box, a radio group and a button carry their caption themselves.
+            if (s.Type == TCtl::Check || s.Type == TCtl::Radio || s.Type == TCtl::Button)
                 singles->addRow(w);
             else if (!s.Hidden)
                 singles->addRow(CaptionOf(s), w);
@@ -247,6 +256,7 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
         }
         if (!s.Hidden) ++gridColumn;
     }
+    if (current && !used) delete current;
     pageLayout->addStretch();
 }
 

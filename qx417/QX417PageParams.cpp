@@ -21,9 +21,9 @@ constexpr TControlSpec CodeControls[] = {
     {"Ustawienia GSM", 0, 0, TCtl::Section},
     {"edPIN", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "PIN karty SIM"},
     {"edSMSCenter", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Centrum SMS"},
-    {"Button1", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Operator A: +48 601 000 311"},
-    {"Button2", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Operator B: +48 602 000 322"},
-    {"Button3", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Operator C: +48 603 000 333"},
+    {"Button1", 0, 0, TCtl::Button},
+    {"Button2", 0, 0, TCtl::Button},
+    {"Button3", 0, 0, TCtl::Button},
     {"cbRoaming", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Akceptuj roaming"},
 };
 

@@ -3,12 +3,15 @@
 #include "QX417Form.h"
 
 #include "QX417KeyGate.h"
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
 #include "foundation/ModTools.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -16,13 +19,15 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Inputs = 14;
 constexpr int CipherKeyDigits = 32;
 
-// The SMS centres written by the operator buttons.
-const char* const OperatorSmsCentres[] = {"+48601000311", "+48602000322", "+48603000333"};
+// The operator buttons: their presets are the settings file's [SMSC] NameN and NumberN.
+constexpr int SmscPresets = 3;
 
 // Partition-2 panels of the other pages, shown only with two partitions.
 const char* const Partition2Panels[] = {
@@ -46,6 +51,28 @@ bool IsDigit(QChar C) {
 
 bool IsLetter(QChar C) {
     return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z');
+}
+
+// A number the SMS-centre edit takes: "+" first or not, then digits only, blanks dropped;
+// empty when the setting holds anything else.
+QString SmscNumber(const QString& Setting, int MaxLength) {
+    QString number = Setting;
+    number.remove(QLatin1Char(' '));
+    const QStringView digits = QStringView(number).mid(number.startsWith(u'+') ? 1 : 0);
+    if (digits.isEmpty() || number.size() > MaxLength ||
+        !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return {};
+    return number;
+}
+
+// Shows or hides Field with its row of the form layout it stands in.
+void SetRowVisible(QWidget* Field, bool Visible) {
+    for (QFormLayout* form : Field->parentWidget()->findChildren<QFormLayout*>())
+        if (form->indexOf(Field) >= 0) {
+            form->setRowVisible(Field, Visible);
+            return;
+        }
+    Field->setVisible(Visible);
 }
 
 } // namespace
@@ -143,13 +170,21 @@ void TFDevice::ConnectParamsHandlers() {
                     2, qobject_cast<QLineEdit*>(Control(QStringLiteral("edSBNumDownloading"))),
                     nullptr, qobject_cast<QPushButton*>(Control(QStringLiteral("bbDownloading"))));
             });
-    for (int b = 0; b < 3; ++b)
-        connect(
-            qobject_cast<QPushButton*>(Control(QStringLiteral("Button") + QString::number(b + 1))),
-            &QPushButton::clicked, this, [this, b] {
-                qobject_cast<QLineEdit*>(Control(QStringLiteral("edSMSCenter")))
-                    ->setText(QLatin1String(OperatorSmsCentres[b]));
-            });
+    // A preset without a number has no button.
+    auto* centre = qobject_cast<QLineEdit*>(Control(QStringLiteral("edSMSCenter")));
+    for (int b = 1; b <= SmscPresets; ++b) {
+        auto* button = qobject_cast<QPushButton*>(Control(QStringLiteral("Button%1").arg(b)));
+        const QString n = QString::number(b);
+        const QString name = SettingsFile()
+                                 .ReadString(QStringLiteral("SMSC"), QStringLiteral("Name") + n, {})
+                                 .trimmed();
+        const QString number = SmscNumber(
+            SettingsFile().ReadString(QStringLiteral("SMSC"), QStringLiteral("Number") + n, {}),
+            centre->maxLength());
+        button->setText(name.isEmpty() ? number : name + QStringLiteral(": ") + number);
+        SetRowVisible(button, !number.isEmpty());
+        connect(button, &QPushButton::clicked, this, [centre, number] { centre->setText(number); });
+    }
     for (const char* name : {"cbUzyjAPN2", "cbRoaming"})
         connect(qobject_cast<QCheckBox*>(Control(QLatin1String(name))), &QCheckBox::clicked, this,
                 [this, name] {

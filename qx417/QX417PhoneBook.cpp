@@ -91,6 +91,8 @@ void TFDevice::LoadFormFromList(const QStringList& List) {
     ProcessMessagesIdle();
 
     LoadControls(this, List);
+    // The phone book's values are read by name from the same list.
+    const TListNameIndex names(List);
     for (int e = 1; e <= PhoneBookSize; ++e)
         ClearPhoneEntry(e);
     for (int j = 0; j < ListIndexCount; ++j) {

@@ -11,6 +11,12 @@ target_link_libraries(qx417_frame PUBLIC qx417_defs Qt6::Widgets)
 
 tolvern_program(QX417 SOURCES QX417Program.cpp LIBS qx417_frame)
 
+# Tools that start the program by script: the start-up benchmark and the screenshot tour.
+add_library(qx417_scripted STATIC QX417ScriptedStart.cpp QX417ScriptedStart.h)
+target_link_libraries(qx417_scripted PUBLIC qx417_frame)
 add_executable(QX417Bench QX417Bench.cpp)
 set_target_properties(QX417Bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-target_link_libraries(QX417Bench PRIVATE qx417_frame)
+target_link_libraries(QX417Bench PRIVATE qx417_scripted)
+add_executable(QX417Shots QX417Shots.cpp)
+set_target_properties(QX417Shots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+target_link_libraries(QX417Shots PRIVATE qx417_scripted)

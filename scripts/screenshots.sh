@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Screenshots of the launcher under Xvfb (no window manager) at 1280x800 and 1920x1080: every
-# wizard page, as the window and as the whole screen, into build/screenshots/<size>/, and the
-# real dist/Tolvern's first screens as X shows them (xwd).
+# Pictures of the suite's windows on a real X display (Xvfb, no window manager), as an
+# installer sees them, at 1280x800 and 1920x1080 (SCREENS chooses the sizes):
+#   scripts/screenshots.sh [launcher] [qx417]   default: both
+# into build/screenshots/<what>/<size>/.
+#   launcher: every wizard page, as the window and as the whole screen, and the real
+#             dist/Tolvern's first screens as X shows them (xwd);
+#   qx417:    the QX417 program's tour: the whole screen on the mode page and on every tab of
+#             both working modes (long pages also scrolled to their end); each picture's line
+#             in frames.txt says whether the window stayed on the screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/screenshots"
+WHAT=("$@")
+[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417)
+scripts/build.sh >/dev/null
+status=0
 
 # shoot SIZE PROGRAM PNG: the whole screen two seconds after PROGRAM starts.
 shoot() {
@@ -18,16 +28,36 @@ shoot() {
   rm -f "$3.xwd"
 }
 
-for size in 1280x800 1920x1080; do
-  mkdir -p "$OUT/$size"
-  xvfb-run -a -s "-screen 0 ${size}x24" "$BUILD_DIR/tests/bin/LauncherShots" "$OUT/$size"
+launcher() {
+  local size=$1 dir="$OUT/launcher/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/LauncherShots" "$dir"
   # The program itself from a fresh copy of the tree: the agreement comes first, then the wizard.
+  local tree
   tree=$(mktemp -d)
   cp -r "$BUILD_DIR/dist/." "$tree/"
   rm -f "$tree/Program/TOLVERN.INI"
-  shoot "$size" "$tree/Tolvern" "$OUT/$size/7-Tolvern-start-screen.png"
+  shoot "$size" "$tree/Tolvern" "$dir/7-Tolvern-start-screen.png"
   printf '[Application]\r\nAccept=1\r\n' > "$tree/Program/TOLVERN.INI"
-  shoot "$size" "$tree/Tolvern" "$OUT/$size/8-Tolvern-wizard-screen.png"
+  shoot "$size" "$tree/Tolvern" "$dir/8-Tolvern-wizard-screen.png"
   rm -rf "$tree"
+}
+
+qx417() {
+  local size=$1 dir="$OUT/qx417/$1"
+  mkdir -p "$dir"
+  rm -f "$dir"/*.png
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/bench/QX417Shots" "$dir" | tee "$dir/frames.txt"
+  if grep -q "OUTSIDE\|NOT SAVED" "$dir/frames.txt"; then status=1; fi
+}
+
+for what in "${WHAT[@]}"; do
+  for size in ${SCREENS:-1280x800 1920x1080}; do
+    echo "== $what $size"
+    "$what" "$size"
+  done
 done
 echo "Screenshots in $OUT"
+exit $status

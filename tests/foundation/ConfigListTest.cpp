@@ -16,6 +16,33 @@ TEST(ConfigList, ReadsByNameWithoutCaseFirstLineWins) {
     EXPECT_EQ(GetValueStr(list, "missing", "d"), "d");
 }
 
+// A walk's index answers as the line-by-line search does, for this list only and only while
+// the list stays as it was.
+TEST(ConfigList, IndexedReadsAnswerAsTheSearch) {
+    QStringList list = {"Other", "=noname", "eName=first", "ENAME=second", "Żółw=1", "ŻÓŁW=2"};
+    const QStringList other = {"eName=elsewhere"};
+    {
+        const TListNameIndex index(list);
+        EXPECT_EQ(TListNameIndex::For(list), &index);
+        EXPECT_EQ(TListNameIndex::For(other), nullptr);
+        EXPECT_EQ(GetValueStr(list, "ename", "d"), "first");
+        EXPECT_EQ(GetValueStr(list, "żółw", "d"), "1");
+        EXPECT_EQ(GetValueStr(list, "Other", "d"), "d");
+        EXPECT_EQ(GetValueStr(list, "", "d"), "d");
+        EXPECT_EQ(GetValueStr(other, "ename", "d"), "elsewhere");
+        {
+            const TListNameIndex inner(other);
+            EXPECT_EQ(TListNameIndex::For(list), &index);
+            EXPECT_EQ(TListNameIndex::For(other), &inner);
+        }
+        EXPECT_EQ(TListNameIndex::For(other), nullptr);
+        list.prepend("ENAME=added");
+        EXPECT_EQ(TListNameIndex::For(list), nullptr);
+        EXPECT_EQ(GetValueStr(list, "ename", "d"), "added");
+    }
+    EXPECT_EQ(TListNameIndex::For(list), nullptr);
+}
+
 TEST(ConfigList, IntegersAndBooleans) {
     const QStringList list = {"a=42", "b=-7", "c=0", "d=5", "e=x1", "f=", "g=9223372036854775807",
                               "h= 12"};

@@ -14,12 +14,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QFile>
-#include <QHash>
 
 namespace {
 
 constexpr uint8_t RAW_BYTES = 0x01;
-constexpr uint8_t ROUND_TRIP = 0x02; // check the decoded lines (slow: the whole table twice)
+constexpr uint8_t ROUND_TRIP = 0x02; // check the decoded lines
 
 QString ImageText(FuzzedDataProvider& In, uint8_t Flags) {
     const std::string rest = In.ConsumeRemainingBytesAsString();
@@ -30,14 +29,25 @@ QString ImageText(FuzzedDataProvider& In, uint8_t Flags) {
     return text;
 }
 
-// Name (in upper case, as names are matched) to the value of its first line.
-QHash<QString, QString> FirstValues(const QStringList& List) {
-    QHash<QString, QString> values;
-    for (const QString& line : List) {
-        const QString name = NameOfLine(line).toUpper();
-        if (!values.contains(name)) values.insert(name, line.mid(name.size() + 1));
+// Every name's first value in List must be the first value of that name in Again (a name
+// missing from Again reads as empty).
+void CheckFirstValues(const QStringList& List, const QStringList& Again) {
+    const TListNameIndex before(List);
+    const TListNameIndex after(Again);
+    const auto valueOf = [](const QString& Line) {
+        return QStringView(Line).mid(Line.indexOf(QLatin1Char('=')) + 1);
+    };
+    for (qsizetype i = 0; i < List.size(); ++i) {
+        const QString& line = List[i];
+        const QStringView name = QStringView(line).left(line.indexOf(QLatin1Char('=')));
+        if (before.IndexOf(name) != i) continue; // not the first line of its name
+        const int j = after.IndexOf(name);
+        const QStringView again = j < 0 ? QStringView() : valueOf(Again[j]);
+        if (valueOf(line) != again)
+            fuzz::Fail(QStringLiteral("%1 changed by encoding and decoding: \"%2\", then \"%3\"")
+                           .arg(name, valueOf(line), again)
+                           .toStdString());
     }
-    return values;
 }
 
 } // namespace
@@ -62,12 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     ListToImage(list, again);
     QStringList relisted;
     ImageToList(relisted, again);
-    const QHash<QString, QString> before = FirstValues(list);
-    const QHash<QString, QString> after = FirstValues(relisted);
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (after.value(it.key()) != it.value())
-            fuzz::Fail(QStringLiteral("%1 changed by encoding and decoding: \"%2\", then \"%3\"")
-                           .arg(it.key(), it.value(), after.value(it.key()))
-                           .toStdString());
+    CheckFirstValues(list, relisted);
     return 0;
 }

@@ -209,6 +209,62 @@ TEST(Components, OrderDoesNotFollowThePageShown) {
     EXPECT_LT(ComponentIndex(edits[1]), ComponentIndex(edits[2]));
 }
 
+// The look-up is answered from an index; every change of the widget tree after a look-up
+// must show in the next one.
+TEST(Components, FollowChangesAfterALookUp) {
+    QWidget form;
+    auto* first = new QLineEdit(&form);
+    first->setObjectName("edFirst");
+    auto* box = new QWidget(&form);
+    box->setObjectName("pnBox");
+    ASSERT_EQ(FindComponent(&form, "edfirst"), first);
+
+    // Added inside a panel, named only after it was added.
+    auto* added = new QLineEdit(box);
+    added->setObjectName("edAdded");
+    EXPECT_EQ(FindComponent(&form, "EDADDED"), added);
+    EXPECT_EQ(ComponentIndex(added), 2);
+
+    // Renamed: found by its new name only.
+    added->setObjectName("edRenamed");
+    EXPECT_EQ(FindComponent(&form, "edAdded"), nullptr);
+    EXPECT_EQ(FindComponent(&form, "edRenamed"), added);
+
+    // Raised: the panel's children come in their new order; the first of a name wins.
+    auto* twin = new QLineEdit(box);
+    twin->setObjectName("EDRENAMED");
+    EXPECT_EQ(FindComponent(&form, "edRenamed"), added);
+    added->raise();
+    EXPECT_EQ(FindComponent(&form, "edRenamed"), twin);
+    const QList<QWidget*> raised = {first, box, twin, added};
+    EXPECT_EQ(FormComponents(&form), raised);
+
+    // Gone: deleted, moved into a window of its own, moved to another form.
+    delete twin;
+    EXPECT_EQ(FindComponent(&form, "edRenamed"), added);
+    added->setWindowFlags(Qt::Window);
+    EXPECT_EQ(FindComponent(&form, "edRenamed"), nullptr);
+    QWidget other;
+    first->setParent(&other);
+    EXPECT_EQ(FindComponent(&form, "edFirst"), nullptr);
+    EXPECT_EQ(FindComponent(&other, "edFirst"), first);
+    EXPECT_EQ(ComponentIndex(first), 0);
+    const QList<QWidget*> left = {box};
+    EXPECT_EQ(FormComponents(&form), left);
+    delete added;
+}
+
+TEST(Components, AFormGoneAndAnotherInItsPlace) {
+    for (int round = 0; round < 3; ++round) {
+        auto* form = new QWidget;
+        auto* edit = new QLineEdit(form);
+        edit->setObjectName(QString("edRound%1").arg(round));
+        EXPECT_EQ(FindComponent(form, edit->objectName()), edit);
+        EXPECT_EQ(FindComponent(form, "edRound9"), nullptr);
+        delete form;
+    }
+}
+
 TEST(Convert, IntegersAndFloats) {
     struct IntCase {
         const char* text;

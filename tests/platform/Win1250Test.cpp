@@ -20,6 +20,11 @@ TEST(Win1250, PolishLetters) {
     EXPECT_EQ(FromWin1250(b), pl);
 }
 
+TEST(Win1250, CharacterOutsideTheCodePageBecomesTheSubstitute) {
+    // One substitute byte for a character of the basic plane and one for a pair of halves.
+    EXPECT_EQ(ToWin1250(QString::fromUtf8("a日ż😀x")), QByteArray("a\x1a\xbf\x1ax"));
+}
+
 TEST(ShortString, CutsAt255AndZeroesTheRest) {
     TShortString s;
     SetShortString(s, std::string(300, 'x'));

@@ -61,6 +61,25 @@ TEST_F(Validation, ForwardOnTheParametersPageStaysWhileAMandatoryFieldIsEmpty) {
     EXPECT_EQ(f.TabIcon(f.tsParams), 1);
 }
 
+// "Połącz", "Zapisz jako..." and "Wyślij dane" of the finishing page are their actions.
+TEST_F(Validation, FinishingPageButtonsRunTheirActions) {
+    TFDevice& f = Start();
+    auto* saveAs = Find<QPushButton>("bbFinishSaveAs");
+    auto* send = Find<QPushButton>("bbFinishSend");
+    auto* connect = Find<QPushButton>("bbFinishConnect");
+    EXPECT_FALSE(saveAs->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_EQ(connect->isEnabled(), f.acConnect->isEnabled());
+    MakeComplete();
+    ASSERT_TRUE(f.acSaveAs->isEnabled());
+    EXPECT_TRUE(saveAs->isEnabled());
+    EXPECT_FALSE(send->isEnabled()) << "no connection";
+    saveAs->click();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].Save);
+    EXPECT_EQ(dialogs[0].Title, QStringLiteral("Zapisz jako:"));
+}
+
 TEST_F(Validation, IdentifierIsStampedWhenTheConfigurationBecomesCompleteOrIncomplete) {
     TFDevice& f = Start();
     MakeComplete();

@@ -2,6 +2,8 @@
 // cipher key and the partition-count switch.
 #include "PagesFixture.h"
 
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
 #include "qx417/QX417Defs.h"
 
 #include <QTabWidget>
@@ -107,14 +109,38 @@ TEST_F(Params, SecretsAreNotEchoed) {
     EXPECT_EQ(Edit("edCipherKey")->echoMode(), QLineEdit::PasswordEchoOnEdit);
 }
 
-TEST_F(Params, OperatorButtonsWriteTheirSmsCentre) {
+TEST_F(Params, OperatorButtonsHiddenWithoutSettings) {
     Load();
-    for (int b = 1; b <= 3; ++b) {
-        Find<QPushButton>(QStringLiteral("Button") + QString::number(b))->click();
-        const QString centre = Edit("edSMSCenter")->text();
-        EXPECT_TRUE(centre.startsWith("+48")) << b;
-        EXPECT_EQ(centre.size(), 12) << b;
-        EXPECT_FALSE(centre.contains(' ')) << b;
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_FALSE(Shown(QStringLiteral("Button%1").arg(b))) << b;
+}
+
+// The presets come from [SMSC]; a preset without a usable number has no button.
+TEST_F(Params, OperatorButtonsWriteTheSmsCentreOfTheSettings) {
+    TIniFile& ini = SettingsFile();
+    ini.WriteString("SMSC", "Name1", "X");
+    ini.WriteString("SMSC", "Number1", "+48111222333");
+    ini.WriteString("SMSC", "Number2", " +48 222 333 444 "); // no name: the number alone
+    ini.WriteString("SMSC", "Name3", "Bez numeru");
+    ini.WriteString("SMSC", "Number3", "+48-333"); // not a number the edit takes
+    Load();
+    struct Case {
+        int Button;
+        const char* Caption; // nullptr: hidden
+        const char* Number;
+    };
+    for (const Case& c : {Case{1, "X: +48111222333", "+48111222333"},
+                          Case{2, "+48222333444", "+48222333444"}, Case{3, nullptr, ""}}) {
+        auto* button = Find<QPushButton>(QStringLiteral("Button%1").arg(c.Button));
+        if (!c.Caption) {
+            EXPECT_FALSE(Shown(button->objectName())) << c.Button;
+            continue;
+        }
+        EXPECT_TRUE(Shown(button->objectName())) << c.Button;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.Caption));
+        Edit("edSMSCenter")->clear();
+        button->click();
+        EXPECT_EQ(Edit("edSMSCenter")->text(), QString::fromUtf8(c.Number));
     }
 }
 
