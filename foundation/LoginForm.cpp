@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+TLoginBuild LoginBuild = TLoginBuild::Program;
+
 namespace {
 
 // QLineEdit's own limit stands for "no limit".
@@ -58,11 +60,14 @@ QLabel* NewLabel(const char* name, const QString& text) {
 
 TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     setObjectName(QStringLiteral("LoginForm"));
-    setWindowTitle(FormatAt(QStringLiteral("Logowanie do aplikacji @"),
-                            {QGuiApplication::applicationDisplayName()}));
+    const bool standalone = LoginBuild == TLoginBuild::Standalone;
+    setWindowTitle(standalone ? QStringLiteral("Logowanie")
+                              : FormatAt(QStringLiteral("Logowanie do aplikacji @"),
+                                         {QGuiApplication::applicationDisplayName()}));
     setModal(true);
 
-    lbUser = NewLabel("lbUser", QStringLiteral("Login:"));
+    lbUser = NewLabel("lbUser",
+                      standalone ? QString::fromUtf8("Użytkownik:") : QStringLiteral("Login:"));
     edUser = NewEdit("edUser", this, false);
     paUser = NewPanel("paUser", this, {{lbUser, edUser}});
     lbPassword = NewLabel("lbPassword", QStringLiteral("Hasło:"));
@@ -73,9 +78,12 @@ TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     lbCheckPass = NewLabel("lbCheckPass", QStringLiteral("Potwierdź hasło:"));
     edCheckPass = NewEdit("edCheckPass", this, true);
     paNewPass = NewPanel("paNewPass", this, {{lbNewPass, edNewPass}, {lbCheckPass, edCheckPass}});
-    paProxy = new QWidget(this);
-    paProxy->setObjectName(QStringLiteral("paProxy"));
-    paProxy->hide();
+    paProxy = nullptr;
+    if (!standalone) {
+        paProxy = new QWidget(this);
+        paProxy->setObjectName(QStringLiteral("paProxy"));
+        paProxy->hide();
+    }
 
     btCancel = new QPushButton(QStringLiteral("Anuluj"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
@@ -94,7 +102,7 @@ TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     buttons->addWidget(btOK);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* panel : {paUser, paPassword, paNewPass, paProxy})
-        layout->addWidget(panel);
+        if (panel) layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
