@@ -41,6 +41,8 @@ QWidget* NewPanel(const char* name, QWidget* parent,
         grid->addWidget(edit, row, 1);
         ++row;
     }
+    // The panels line up: one width for the labels of all of them.
+    grid->setColumnMinimumWidth(0, 110);
     grid->setColumnMinimumWidth(1, 180);
     return panel;
 }

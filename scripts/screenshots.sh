@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the launcher under Xvfb (no window manager) at 1280x800 and 1920x1080: every
 # wizard page, as the window and as the whole screen, into build/screenshots/<size>/, and the
-# real dist/Tolvern's first screens as X shows them (xwd).
+# real dist/Tolvern's first screens as X shows them (xwd); then the standalone programs' start-up
+# windows and dialogs into build/screenshots/standalone/<size>/ with their first screens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -28,6 +29,22 @@ for size in 1280x800 1920x1080; do
   shoot "$size" "$tree/Tolvern" "$OUT/$size/7-Tolvern-start-screen.png"
   printf '[Application]\r\nAccept=1\r\n' > "$tree/Program/TOLVERN.INI"
   shoot "$size" "$tree/Tolvern" "$OUT/$size/8-Tolvern-wizard-screen.png"
+  rm -rf "$tree"
+done
+
+for size in 1280x800 1920x1080; do
+  out="$OUT/standalone/$size"
+  mkdir -p "$out"
+  xvfb-run -a -s "-screen 0 ${size}x24" "$BUILD_DIR/tests/bin/StandaloneShots" "$out"
+  tree=$(mktemp -d)
+  cp -r "$BUILD_DIR/dist/." "$tree/"
+  rm -f "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX391" "$out/10-QX391-agreement-screen.png"
+  # Accepted, with the password "abc": the login window over the splash.
+  printf '[Application]\r\nAccept=1\r\n[Users]\r\nSignature=415806301\r\n' > "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX652" "$out/11-QX652-login-screen.png"
+  printf '[Application]\r\nAccept=1\r\n' > "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX273" "$out/12-QX273-main-screen.png"
   rm -rf "$tree"
 done
 echo "Screenshots in $OUT"

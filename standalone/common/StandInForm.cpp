@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 TStandInForm::TStandInForm(const QStringList& Params, QWidget* Parent) : QMainWindow(Parent) {
     Q_UNUSED(Params); // read by the device editor
@@ -32,6 +33,9 @@ TStandInForm::TStandInForm(const QStringList& Params, QWidget* Parent) : QMainWi
     FileExit1 = file->addAction(QStringLiteral("&Koniec"));
     FileExit1->setObjectName(QStringLiteral("FileExit1"));
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     ScanProtLibraries(DeviceRecord.ProtocolMask);
 }

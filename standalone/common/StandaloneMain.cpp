@@ -9,6 +9,7 @@
 #include "foundation/LoginForm.h"
 #include "foundation/MainBlock.h"
 #include "foundation/tvTools.h"
+#include "platform/Win1250.h"
 #include "standalone/common/StandInForm.h"
 
 #include <QApplication>
@@ -17,18 +18,9 @@ QPointer<TConnWizardForm> ConnWizardForm;
 
 namespace {
 
-const char* ModelName(TStandaloneModel Model) {
-    switch (Model) {
-    case TStandaloneModel::QX391:
-        return "QX-391";
-    case TStandaloneModel::QX652:
-        return "QX-652";
-    case TStandaloneModel::QX658:
-        return "QX-658";
-    case TStandaloneModel::QX273:
-        return "QX-273";
-    }
-    return "";
+// "QX-391" and so on: the name of the model's identity.
+QString ModelName(TStandaloneModel Model) {
+    return FromWin1250(GetShortString(StandaloneTables(Model).Device.Name));
 }
 
 // The shared units' behaviours in which the model's copies differ.
@@ -50,7 +42,7 @@ void SetModelOptions(TStandaloneModel Model) {
 } // namespace
 
 QString StandaloneTitle(TStandaloneModel Model) {
-    return QStringLiteral("Tolvern ") + QLatin1String(ModelName(Model));
+    return QStringLiteral("Tolvern ") + ModelName(Model);
 }
 
 void InitStandaloneProgram(TStandaloneModel Model, const QString& RootFolder) {
@@ -59,9 +51,9 @@ void InitStandaloneProgram(TStandaloneModel Model, const QString& RootFolder) {
     SetModelOptions(Model);
     InitStandaloneTables(Model);
     SetProgramDeviceCode(DeviceRecord.DeviceCode);
-    SetProgramVersionInfo(TVersionInfo{QString(), 1, 0, 0, 0, QStringLiteral("Tolvern"),
-                                       QStringLiteral("Program konfiguracyjny nadajnika ") +
-                                           QLatin1String(ModelName(Model))});
+    SetProgramVersionInfo(
+        TVersionInfo{QString(), 1, 0, 0, 0, QStringLiteral("Tolvern"),
+                     QStringLiteral("Program konfiguracyjny nadajnika ") + ModelName(Model)});
 }
 
 int RunStandaloneMainBlock(TStandaloneModel Model, const TStandaloneStart& Start) {

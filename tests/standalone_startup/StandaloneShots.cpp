@@ -2,6 +2,7 @@
 // (scripts/standalone-screenshots.sh runs it under Xvfb): StandaloneShots OUTFOLDER. Each
 // window is saved as <name>.png and the whole screen as <name>-screen.png.
 #include "TestPaths.h"
+#include "WindowShots.h"
 
 #include "foundation/AboutBox.h"
 #include "foundation/FCode.h"
@@ -25,21 +26,11 @@ using namespace StandaloneNumbers;
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void Shoot(QWidget* Window, const QString& Folder, const QString& Name) {
+// Shows the window for its shot and hides it again.
+void ShootShown(QWidget* Window, const QString& Folder, const QString& Name) {
     Window->show();
-    Settle();
-    Window->grab().save(Folder + u'/' + Name + QStringLiteral(".png"));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        screen->grabWindow(0).save(Folder + u'/' + Name + QStringLiteral("-screen.png"));
+    Shoot(Window, Folder, Name);
     Window->hide();
-    std::printf("%s\n", qPrintable(Name));
 }
 
 } // namespace
@@ -55,37 +46,33 @@ int main(int argc, char** argv) {
     testsupport::TempDir dir;
     const QString root = QString::fromStdString(dir.path().string());
 
-    const struct {
-        TStandaloneModel Model;
-        const char* Name;
-    } models[] = {{TStandaloneModel::QX391, "QX391"},
-                  {TStandaloneModel::QX652, "QX652"},
-                  {TStandaloneModel::QX658, "QX658"},
-                  {TStandaloneModel::QX273, "QX273"}};
-    for (const auto& m : models) {
-        InitStandaloneProgram(m.Model, root);
+    for (TStandaloneModel model : {TStandaloneModel::QX391, TStandaloneModel::QX652,
+                                   TStandaloneModel::QX658, TStandaloneModel::QX273}) {
+        InitStandaloneProgram(model, root);
         TStandInForm form({});
-        Shoot(&form, out, QStringLiteral("5-%1-main").arg(QLatin1String(m.Name)));
+        // "5-QX391-main" and so on.
+        const QString name = StandaloneTitle(model).section(u' ', 1).remove(u'-');
+        ShootShown(&form, out, QStringLiteral("5-%1-main").arg(name));
     }
     InitStandaloneProgram(TStandaloneModel::QX391, root);
 
     TAboutBox splash(nullptr);
     splash.SetSplash(true);
-    Shoot(&splash, out, QStringLiteral("1-splash"));
+    ShootShown(&splash, out, QStringLiteral("1-splash"));
     TLicenceForm licence;
-    Shoot(&licence, out, QStringLiteral("2-agreement"));
+    ShootShown(&licence, out, QStringLiteral("2-agreement"));
     TLoginForm login;
     login.Setup(QString(), QString(), TLoginForm::lmPassword, {}, 16, 0);
-    Shoot(&login, out, QStringLiteral("3-login"));
+    ShootShown(&login, out, QStringLiteral("3-login"));
     TLoginForm change;
     change.Setup(QString(), QString(), TLoginForm::lmPassword | TLoginForm::lmNewPassword, {}, 16,
                  0);
-    Shoot(&change, out, QStringLiteral("4-password-change"));
+    ShootShown(&change, out, QStringLiteral("4-password-change"));
 
     TDevCodeForm code(TDevCodeBuild::Standalone, QString(), 4);
     code.setWindowTitle(QStringLiteral("Zmiana kodu"));
     code.edKod->setText(QStringLiteral("0000"));
-    Shoot(&code, out, QStringLiteral("6-code"));
+    ShootShown(&code, out, QStringLiteral("6-code"));
 
     QStandardItemModel events(0, 2);
     events.setHorizontalHeaderLabels({QStringLiteral("Czas"), QStringLiteral("Event")});
@@ -96,20 +83,21 @@ int main(int argc, char** argv) {
     list.dgEvents->setModel(&events);
     list.setWindowState(Qt::WindowNoState);
     list.resize(700, 400);
-    Shoot(&list, out, QStringLiteral("7-events"));
+    list.dgEvents->resizeColumnsToContents();
+    ShootShown(&list, out, QStringLiteral("7-events"));
 
     TLSBNum numbers391(TNumberListKind::QX391);
     numbers391.taSB.Load({1, true, QStringLiteral("+48600100200"), QStringLiteral("Serwis"), 0});
     numbers391.taSB.Load({2, false, QStringLiteral("+48600300400"), QStringLiteral("Dom"), 0});
     numbers391.taSB.Load({3, true, QStringLiteral("+48500600700"), QStringLiteral("Biuro"), 0});
     numbers391.Refresh();
-    Shoot(&numbers391, out, QStringLiteral("8-numbers-QX391"));
+    ShootShown(&numbers391, out, QStringLiteral("8-numbers-QX391"));
 
     TLSBNum numbers652(TNumberListKind::QX652);
     for (int i = 1; i <= 10; ++i)
         numbers652.taSB.Load({i, i < 4, i < 4 ? QStringLiteral("+4860010020%1").arg(i) : QString(),
                               QString(), i == 1});
     numbers652.Refresh();
-    Shoot(&numbers652, out, QStringLiteral("9-numbers-QX652"));
+    ShootShown(&numbers652, out, QStringLiteral("9-numbers-QX652"));
     return 0;
 }

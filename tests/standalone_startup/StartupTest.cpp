@@ -2,6 +2,7 @@
 // main window, a refusal ends the run with 0 and no window, and the stand-in main window
 // scans the protocol libraries.
 #include "../settings/ModalScript.h"
+#include "GateAnswers.h"
 #include "StartupFixture.h"
 
 #include "foundation/AboutBox.h"
@@ -22,20 +23,6 @@
 #include <functional>
 
 namespace {
-
-void Agree(QWidget* w) {
-    auto* licence = qobject_cast<TLicenceForm*>(w);
-    ASSERT_NE(licence, nullptr);
-    licence->rbAccept->click();
-    licence->btNext->click();
-}
-
-void Refuse(QWidget* w) {
-    auto* licence = qobject_cast<TLicenceForm*>(w);
-    ASSERT_NE(licence, nullptr);
-    licence->rbReject->click();
-    licence->btNext->click();
-}
 
 int CountWizards() {
     int n = 0;
