@@ -60,6 +60,7 @@ TDevCodeForm::TDevCodeForm(TDevCodeBuild Build, const QString& Allowed, int Leng
         laKod = new QLabel(QStringLiteral("Nowy kod:"), this);
         bbOK->setText(QStringLiteral("OK"));
         fields->addRow(laKod, edKod);
+        if (Build == TDevCodeBuild::Standalone) resize(303, 152);
     }
     laKod->setObjectName(QStringLiteral("laKod"));
 
@@ -85,7 +86,7 @@ void TDevCodeForm::PadCode() {
 
 void TDevCodeForm::reject() {
     // The program build has no way to cancel: no Cancel button, no close box, no Escape.
-    if (m_build == TDevCodeBuild::Library) QDialog::reject();
+    if (m_build != TDevCodeBuild::Program) QDialog::reject();
 }
 
 bool TDevCodeForm::eventFilter(QObject* Watched, QEvent* Event) {
@@ -106,15 +107,30 @@ bool InputCode(const QString& Caption, QString& Code, const QString& Initial,
     return ok;
 }
 
-bool InputAccessCode(const QString& Caption, QString& Code) {
-    if (DevCodeBuild == TDevCodeBuild::Program) return InputCode(Caption, Code, Code, QString(), 4);
-    TDevCodeForm form(TDevCodeBuild::Library, QString(), 4);
+namespace {
+
+// The library and standalone builds: the entry starts with Length zeros.
+bool InputZeroedCode(TDevCodeBuild Build, const QString& Caption, QString& Code, int Length,
+                     const QString& Allowed) {
+    TDevCodeForm form(Build, Allowed, Length);
     form.setWindowTitle(Caption);
-    form.edKod->setText(QStringLiteral("0000"));
+    form.edKod->setText(QString(Length, u'0'));
     form.edKod->setCursorPosition(0);
     const bool ok = form.exec() == QDialog::Accepted;
     Code = form.edKod->text();
     return ok;
+}
+
+} // namespace
+
+bool InputCode(const QString& Caption, QString& Code, int MaxLength, const QString& CharSet) {
+    return InputZeroedCode(TDevCodeBuild::Standalone, Caption, Code, MaxLength, CharSet);
+}
+
+bool InputAccessCode(const QString& Caption, QString& Code) {
+    if (DevCodeBuild == TDevCodeBuild::Program) return InputCode(Caption, Code, Code, QString(), 4);
+    if (DevCodeBuild == TDevCodeBuild::Standalone) return InputCode(Caption, Code, 4, QString());
+    return InputZeroedCode(TDevCodeBuild::Library, Caption, Code, 4, QString());
 }
 
 bool InputMacAddress(const QString& Caption, QString& Mac) {

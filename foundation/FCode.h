@@ -8,9 +8,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Which build of the dialog: the programs' (current code shown, "Akceptuj" only) or the
-// device libraries' ("Nowy kod:", Cancel and OK).
-enum class TDevCodeBuild { Program, Library };
+// Which build of the dialog: the programs' (current code shown, "Akceptuj" only), the
+// device libraries' ("Nowy kod:", Cancel and OK) or the standalone programs' (as the
+// libraries', in a window of its own size).
+enum class TDevCodeBuild { Program, Library, Standalone };
 extern TDevCodeBuild DevCodeBuild;
 
 class TDevCodeForm : public QDialog {
@@ -44,6 +45,10 @@ private:
 // afterwards, also after a cancel; true on OK.
 bool InputCode(const QString& Caption, QString& Code, const QString& Initial,
                const QString& Allowed, int Length);
+// Standalone build: MaxLength characters of CharSet (empty: every character from 32 up),
+// starting from MaxLength zeros; Code := the entry afterwards, also after a cancel; true
+// on OK.
+bool InputCode(const QString& Caption, QString& Code, int MaxLength, const QString& CharSet);
 // Four characters, starting from "0000"; Code := the entry afterwards; true on OK.
 bool InputAccessCode(const QString& Caption, QString& Code);
 // Twelve hexadecimal digits, starting from Mac left-filled with "0"; true on OK.

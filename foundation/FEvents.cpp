@@ -21,6 +21,11 @@ bool ShowEventNumbersNote = false;
 
 namespace {
 
+// Only the "Event" field goes to the file, one per line.
+bool ExportsEventOnly() {
+    return EventListBuild != TEventListBuild::Program;
+}
+
 QString FieldName(const QAbstractItemModel* Model, int Column) {
     const QVariant name = Model->headerData(Column, Qt::Horizontal, EventFieldNameRole);
     return name.isValid() ? name.toString()
@@ -37,7 +42,7 @@ QList<int> ExportColumns(const QTableView* Grid) {
     const QAbstractItemModel* model = Grid->model();
     QList<int> columns;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (EventListBuild == TEventListBuild::Library) {
+        if (ExportsEventOnly()) {
             if (FieldName(model, c).compare(QStringLiteral("Event"), Qt::CaseInsensitive) == 0) {
                 columns << c;
                 break;
@@ -97,8 +102,7 @@ void ExportEvents(QTableView* Grid, const QString& FileName) {
         QStringList fields;
         for (int c : columns)
             fields << model->index(row, c).data(Qt::DisplayRole).toString();
-        const QString line =
-            EventListBuild == TEventListBuild::Library ? fields.value(0) : JoinEventFields(fields);
+        const QString line = ExportsEventOnly() ? fields.value(0) : JoinEventFields(fields);
         if (file.write(ToWin1250(line + QStringLiteral("\r\n"))) < 0)
             throw EEventExportError(file.errorString().toStdString());
     }
@@ -129,7 +133,7 @@ T_FEvents::T_FEvents(QWidget* Parent) : QDialog(Parent) {
     laSBNumbers = nullptr;
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(bbSave);
-    if (EventListBuild == TEventListBuild::Program) {
+    if (EventListBuild != TEventListBuild::Library) {
         laSBNumbers = new QLabel(
             QString::fromUtf8("Wymienione na liście numery telefonów pochodzą z bieżącej "
                               "konfiguracji nadajnika."),
@@ -168,7 +172,9 @@ QString T_FEvents::SaveFilter() {
 void T_FEvents::showEvent(QShowEvent* Event) {
     const QAbstractItemModel* model = dgEvents->model();
     laEvCnt->setText(QString::number(model ? model->rowCount() : 0));
-    if (laSBNumbers) laSBNumbers->setVisible(ShowEventNumbersNote);
+    if (laSBNumbers)
+        laSBNumbers->setVisible(EventListBuild == TEventListBuild::Standalone ||
+                                ShowEventNumbersNote);
     QDialog::showEvent(Event);
 }
 

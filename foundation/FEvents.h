@@ -13,10 +13,11 @@ constexpr int EventFieldNameRole = Qt::UserRole + 1;
 constexpr int EventFieldIsTextRole = Qt::UserRole + 2;
 
 // Which build of the window: the programs' (TXT and CSV, every visible text field, the
-// phone-number note) or the device libraries' (TXT only, the "Event" field, no note).
-enum class TEventListBuild { Program, Library };
+// phone-number note), the device libraries' (TXT only, the "Event" field, no note) or the
+// standalone programs' (TXT only, the "Event" field, the note always shown).
+enum class TEventListBuild { Program, Library, Standalone };
 extern TEventListBuild EventListBuild;
-// Whether the phone-number note is shown (programs set it).
+// Whether the phone-number note is shown in the program build (programs set it).
 extern bool ShowEventNumbersNote;
 
 class T_FEvents : public QDialog {

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+TLoginBuild LoginBuild = TLoginBuild::Program;
+
 namespace {
 
 // QLineEdit's own limit stands for "no limit".
@@ -39,6 +41,8 @@ QWidget* NewPanel(const char* name, QWidget* parent,
         grid->addWidget(edit, row, 1);
         ++row;
     }
+    // The panels line up: one width for the labels of all of them.
+    grid->setColumnMinimumWidth(0, 110);
     grid->setColumnMinimumWidth(1, 180);
     return panel;
 }
@@ -58,11 +62,14 @@ QLabel* NewLabel(const char* name, const QString& text) {
 
 TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     setObjectName(QStringLiteral("LoginForm"));
-    setWindowTitle(FormatAt(QStringLiteral("Logowanie do aplikacji @"),
-                            {QGuiApplication::applicationDisplayName()}));
+    const bool standalone = LoginBuild == TLoginBuild::Standalone;
+    setWindowTitle(standalone ? QStringLiteral("Logowanie")
+                              : FormatAt(QStringLiteral("Logowanie do aplikacji @"),
+                                         {QGuiApplication::applicationDisplayName()}));
     setModal(true);
 
-    lbUser = NewLabel("lbUser", QStringLiteral("Login:"));
+    lbUser = NewLabel("lbUser",
+                      standalone ? QString::fromUtf8("Użytkownik:") : QStringLiteral("Login:"));
     edUser = NewEdit("edUser", this, false);
     paUser = NewPanel("paUser", this, {{lbUser, edUser}});
     lbPassword = NewLabel("lbPassword", QStringLiteral("Hasło:"));
@@ -73,9 +80,12 @@ TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     lbCheckPass = NewLabel("lbCheckPass", QStringLiteral("Potwierdź hasło:"));
     edCheckPass = NewEdit("edCheckPass", this, true);
     paNewPass = NewPanel("paNewPass", this, {{lbNewPass, edNewPass}, {lbCheckPass, edCheckPass}});
-    paProxy = new QWidget(this);
-    paProxy->setObjectName(QStringLiteral("paProxy"));
-    paProxy->hide();
+    paProxy = nullptr;
+    if (!standalone) {
+        paProxy = new QWidget(this);
+        paProxy->setObjectName(QStringLiteral("paProxy"));
+        paProxy->hide();
+    }
 
     btCancel = new QPushButton(QStringLiteral("Anuluj"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
@@ -94,7 +104,7 @@ TLoginForm::TLoginForm(QWidget* Owner) : QDialog(Owner) {
     buttons->addWidget(btOK);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* panel : {paUser, paPassword, paNewPass, paProxy})
-        layout->addWidget(panel);
+        if (panel) layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

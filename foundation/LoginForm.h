@@ -9,6 +9,11 @@
 
 #include <functional>
 
+// Which build of the window: the programs' ("Logowanie do aplikacji …", "Login:") or the
+// standalone programs' ("Logowanie", "Użytkownik:", no proxy section).
+enum class TLoginBuild { Program, Standalone };
+extern TLoginBuild LoginBuild;
+
 class TLoginForm : public QDialog {
     Q_OBJECT
 public:
@@ -44,7 +49,7 @@ public:
     QLineEdit* edNewPass;
     QLabel* lbCheckPass;
     QLineEdit* edCheckPass;
-    QWidget* paProxy;
+    QWidget* paProxy; // nullptr in the standalone build
     QPushButton* btCancel;
     QPushButton* btOK;
 

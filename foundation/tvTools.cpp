@@ -6,6 +6,8 @@
 #include "foundation/LicenceForm.h"
 #include "foundation/LoginForm.h"
 #include "foundation/Misc.h"
+#include "foundation/ModCodecs.h"
+#include "foundation/ProtTools.h"
 #include "foundation/mSimples.h"
 #include "platform/Win1250.h"
 
@@ -73,6 +75,14 @@ bool FindConfigByID(const QString& Folder, const QString& IdPrefix, QString& Fil
     QSet<QString> visited;
     FileName = FindConfigIn(folder, IdPrefix, visited);
     return !FileName.isEmpty();
+}
+
+void TemplateFilePrefix(int64_t DeviceCode, QString& Result) {
+    Result = IntToHexPadded(DeviceCode, 4) + u'_';
+}
+
+bool ScanProtLibraries(uint32_t Mask) {
+    return ScanProtLibraries(Mask, 4);
 }
 
 bool StoreRawConfigValue(const QString& FileName, const QString& Name, uint32_t Value) {

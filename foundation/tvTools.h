@@ -24,6 +24,14 @@ int64_t ProgramDeviceCode();
 // case counts). FileName is its path, or empty. A file that cannot be read is passed over.
 bool FindConfigByID(const QString& Folder, const QString& IdPrefix, QString& FileName);
 
+// The prefix of a device's template file names: the device code as four upper-case hex
+// digits and "_" (26: "001A_").
+void TemplateFilePrefix(int64_t DeviceCode, QString& Result);
+
+// The standalone programs' scan of the protocols folder: libraries of interface 4 whose
+// protocol id shares a bit with Mask, highest priority first.
+bool ScanProtLibraries(uint32_t Mask);
+
 // Sets Name in an existing configuration file to the four characters whose codes are the
 // bytes of Value, lowest first (the line is replaced, or appended when missing), and saves
 // the file with its backup. A file that does not load is left alone (its error is shown).

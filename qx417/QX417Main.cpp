@@ -7,11 +7,7 @@
 #include "foundation/Folders.h"
 #include "foundation/tvTools.h"
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
-
-QPointer<TAboutBox> Splash;
+#include <QGuiApplication>
 
 namespace {
 
@@ -23,26 +19,12 @@ const TVersionInfo QX417Version{QString(),
                                 QStringLiteral("Tolvern"),
                                 QStringLiteral("Program konfiguracyjny nadajnika QX-417")};
 
-// Hints stay up this long unless the mouse moves on.
-constexpr int HintHidePause = 120000;
-
-class THintPause : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() != QEvent::ToolTip || !Watched->isWidgetType()) return false;
-        auto* widget = static_cast<QWidget*>(Watched);
-        if (widget->toolTip().isEmpty()) return false;
-        const auto* help = static_cast<QHelpEvent*>(Event);
-        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), HintHidePause);
-        return true;
-    }
-};
+const QString QX417Title = QStringLiteral("Tolvern QX-417");
 
 } // namespace
 
 void InitQX417Program(const QString& RootFolder) {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tolvern QX-417"));
+    QGuiApplication::setApplicationDisplayName(QX417Title);
     InitCommonTools(RootFolder);
     InitQX417Defs();
     SetProgramDeviceCode(QX417Device.DeviceCode);
@@ -53,29 +35,11 @@ void InitQX417Program(const QString& RootFolder) {
 
 int RunMainBlock(const TMainBlockOptions& Options) {
     InitQX417Program(Options.RootFolder);
-    Splash = new TAboutBox(nullptr);
-    Splash->SetSplash(true);
-    Splash->show();
-    Splash->repaint();
-
-    // The agreement and the password pass before the editor exists.
-    if (!AskLicenceAgreement() || !CheckLoginAtStart()) {
-        delete Splash;
-        return 0;
-    }
-
-    static QPointer<THintPause> hintPause;
-    if (!hintPause) {
-        hintPause = new THintPause(qApp);
-        qApp->installEventFilter(hintPause);
-    }
-    QCoreApplication::processEvents();
-    QPointer<TFDevice> form = new TFDevice(Options.Params);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    delete Splash;
-    if (Options.Shown && form) Options.Shown(form);
-    if (form) QApplication::exec();
-    delete Splash;
-    return 0;
+    TMainBlock block;
+    block.Title = QX417Title;
+    block.HintHidePause = 120000;
+    block.CreateMainForm = [&Options] { return new TFDevice(Options.Params); };
+    if (Options.Shown)
+        block.Shown = [&Options](QWidget* Form) { Options.Shown(static_cast<TFDevice*>(Form)); };
+    return RunProgramMainBlock(block);
 }

@@ -1,16 +1,13 @@
 #pragma once
 // The main block of the QX417 program: the splash, the agreement and password gates, the
 // editor and the message loop.
-#include <QPointer>
+#include "foundation/MainBlock.h"
+
 #include <QStringList>
 
 #include <functional>
 
-class TAboutBox;
 class TFDevice;
-
-// The start-up splash while it exists; the editor frees it when it is first shown.
-extern QPointer<TAboutBox> Splash;
 
 // Everything that stands before the main block: the application title, the shared units with
 // their folders (RootFolder: the program's folder; empty: the folder of the running program),

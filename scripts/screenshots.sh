@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Pictures of the suite's windows on a real X display (Xvfb, no window manager), as an
 # installer sees them, at 1280x800 and 1920x1080 (SCREENS chooses the sizes):
-#   scripts/screenshots.sh [launcher] [qx417]   default: both
+#   scripts/screenshots.sh [launcher] [qx417] [standalone]   default: all
 # into build/screenshots/<what>/<size>/.
 #   launcher: every wizard page, as the window and as the whole screen, and the real
 #             dist/Tolvern's first screens as X shows them (xwd);
 #   qx417:    the QX417 program's tour: the whole screen on the mode page and on every tab of
 #             both working modes (long pages also scrolled to their end); each picture's line
-#             in frames.txt says whether the window stayed on the screen.
+#             in frames.txt says whether the window stayed on the screen;
+#   standalone: the standalone programs' start-up windows and dialogs, and their first screens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/screenshots"
 WHAT=("$@")
-[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417)
+[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone)
 scripts/build.sh >/dev/null
 status=0
 
@@ -51,6 +52,24 @@ qx417() {
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/bench/QX417Shots" "$dir" | tee "$dir/frames.txt"
   if grep -q "OUTSIDE\|NOT SAVED" "$dir/frames.txt"; then status=1; fi
+}
+
+standalone() {
+  local size=$1 dir="$OUT/standalone/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/StandaloneShots" "$dir"
+  local tree
+  tree=$(mktemp -d)
+  cp -r "$BUILD_DIR/dist/." "$tree/"
+  rm -f "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX391" "$dir/10-QX391-agreement-screen.png"
+  # Accepted, with the password "abc": the login window over the splash.
+  printf '[Application]\r\nAccept=1\r\n[Users]\r\nSignature=415806301\r\n' > "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX652" "$dir/11-QX652-login-screen.png"
+  printf '[Application]\r\nAccept=1\r\n' > "$tree/Program/TOLVERN.INI"
+  shoot "$size" "$tree/Program/QX273" "$dir/12-QX273-main-screen.png"
+  rm -rf "$tree"
 }
 
 for what in "${WHAT[@]}"; do

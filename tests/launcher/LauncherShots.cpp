@@ -6,6 +6,7 @@
 #include "Launcher.h"
 #include "MemAccessSim.h"
 #include "TestPaths.h"
+#include "WindowShots.h"
 #include "qvProtScan.h"
 
 #include "foundation/FileDialogs.h"
@@ -26,25 +27,6 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void Settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-void Shoot(QWidget* Window, const QString& Folder, const QString& Name) {
-    Settle();
-    Window->grab().save(Folder + u'/' + Name + QStringLiteral(".png"));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        screen->grabWindow(0).save(Folder + u'/' + Name + QStringLiteral("-screen.png"));
-    std::printf("%s\n", qPrintable(Name));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

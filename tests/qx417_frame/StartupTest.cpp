@@ -2,6 +2,7 @@
 // ends the program without one.
 #include "../settings/ModalScript.h"
 #include "FrameFixture.h"
+#include "GateAnswers.h"
 
 #include "foundation/AboutBox.h"
 #include "foundation/Folders.h"
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-void Agree(QWidget* w) {
-    auto* licence = qobject_cast<TLicenceForm*>(w);
-    ASSERT_NE(licence, nullptr);
-    licence->rbAccept->click();
-    licence->btNext->click();
-}
-
-void Refuse(QWidget* w) {
-    auto* licence = qobject_cast<TLicenceForm*>(w);
-    ASSERT_NE(licence, nullptr);
-    licence->rbReject->click();
-    licence->btNext->click();
-}
 
 std::function<void(QWidget*)> Password(const QString& Text) {
     return [Text](QWidget* w) {
