@@ -446,6 +446,22 @@ TEST_F(DevLibHostTest, AFailedTransferIsToldAndAFailedSendRepeatedOnYes) {
     }
 }
 
+TEST_F(DevLibHostTest, AReadThatCannotBeAppliedIsShownAndEndsTheTransfer) {
+    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edCount=abc"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_EQ(Matching(read.Events, "box"),
+              QStringList{QString::fromUtf8("box Błąd: 'abc' is not a valid integer value")});
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+    // The transfer is over: the host's load works again.
+    host.Ok("LoadConfig -");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
 TEST_F(DevLibHostTest, NothingHappensWithoutAChoice) {
     WriteFile("TOLVERN.INI", {"[Probe-4]", "Set=2"});
     TDevLibHost& host = Start(4);
