@@ -3,6 +3,7 @@
 #include "DevDefs.h"
 #include "TransmissionSets.h"
 #include "foundation/FListaPakietow.h"
+#include "platform/Components.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,13 +12,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
-
-namespace {
-template <typename T> T* Named(T* Control, const char* Name) {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
-}
-} // namespace
 
 TTransmissionSetForm2::TTransmissionSetForm2(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("TransmissionSetForm2"));

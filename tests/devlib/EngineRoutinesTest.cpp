@@ -3,6 +3,7 @@
 // the printout built from the controls and a table; then the framework's forms, windows and
 // services as an editor of the Probe-4 library uses them.
 #include "LibEngineFixture.h"
+#include "ProbeLibraryFixture.h"
 #include "devlib/ATFTools.h"
 #include "devlib/DHPanel.h"
 #include "devlib/DevDefs.h"
@@ -22,7 +23,6 @@
 #include "platform/Tag.h"
 #include "probe/ProbeForm.h"
 #include "probe/ProbeTransmit.h"
-#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +36,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -148,20 +147,7 @@ void OnNextModal(std::function<void(QWidget*)> Answer) {
 
 class FrameworkRoutines : public LibEngineTest {
 protected:
-    FrameworkRoutines() : dialogBoxes_(UseDialogBoxes) {
-        setenv("TOLVERN_APP_DIR", App.path().c_str(), 1);
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-    }
-    ~FrameworkRoutines() override {
-        EndDeviceLibrary();
-        unsetenv("TOLVERN_APP_DIR");
-        UseDialogBoxes = dialogBoxes_;
-    }
-    testsupport::TempDir App;
-
-private:
-    bool dialogBoxes_;
+    TProbeLibraryStarted Library;
 };
 
 TEST_F(FrameworkRoutines, AnEditorsTransfersByName) {
