@@ -4,7 +4,11 @@
 // DeviceDefinitions() once; the framework's exports and the library start read it.
 #include "foundation/LibIface.h"
 
+#include "foundation/ObjectStrings.h"
+
 #include <QString>
+
+#include <cstdint>
 
 class QWidget;
 class TMDIChild;
@@ -24,6 +28,9 @@ struct TDeviceDefinitions {
     // Editors with network settings: the connection record from the form's settings. Form may
     // be nullptr (the record then stays zero). Optional.
     void (*FillConnectionParams)(TMDIChild* Form, TConnectionParams& Params) = nullptr;
+    // The data sets for the chooser and those holding changes (GetTransmissionSets). Optional:
+    // without it the AT family's form over the ATFTools tables.
+    void (*GetTransmissionSets)(TObjectStrings& List, uint16_t& ChangedMask) = nullptr;
 };
 
 // Defined by each device library.

@@ -28,6 +28,15 @@ __attribute__((destructor)) void EndLibrary() {
 
 } // namespace
 
+void HandConnectionParams(TTransmitWindow& Window) {
+    const TDeviceDefinitions& defs = DeviceDefinitions();
+    if (!defs.FillConnectionParams) return;
+    TConnectionParams params;
+    std::memset(&params, 0, sizeof params);
+    if (TMDIChild* form = LibForm()) defs.FillConnectionParams(form, params);
+    Window.SetConnectionParams(params);
+}
+
 void EnsureStarted() {
     if (Started) return;
     StartDeviceLibrary();
@@ -50,8 +59,9 @@ void CreateLibForm(QApplication* /*App: one application per process*/, QMdiArea*
     SetLibForm(defs.CreateEditor(nullptr), Screen);
 }
 
+// While a transfer runs, the host must not free or reload the form under it.
 void DestroyLibForm() {
-    FreeLibForm();
+    if (!TransferRunning()) FreeLibForm();
 }
 
 void ShowForm() {
@@ -63,16 +73,18 @@ void HideForm() {
 }
 
 void LoadConfig(const QStringList* List, int32_t Mode) {
-    if (TMDIChild* form = LibForm()) form->LoadConfig(List, Mode);
+    TMDIChild* form = LibForm();
+    if (form && !TransferRunning()) form->LoadConfig(List, Mode);
 }
 
 void UpdateConfig(const QStringList* List) {
-    if (TMDIChild* form = LibForm()) form->UpdateConfig(List);
+    TMDIChild* form = LibForm();
+    if (form && !TransferRunning()) form->UpdateConfig(List);
 }
 
 bool SaveConfig(QStringList* List, int32_t Mode) {
     TMDIChild* form = LibForm();
-    return form && List && form->SaveConfig(*List, Mode);
+    return form && List && !TransferRunning() && form->SaveConfig(*List, Mode);
 }
 
 void SetDataChanged(bool Value) {
@@ -102,26 +114,10 @@ void ExecuteAction(int32_t Id) {
     } else if (Id == printId) {
         PrintConfig();
     } else if (Id == daTools) {
-        const TDeviceDefinitions& defs = DeviceDefinitions();
-        std::unique_ptr<TTransmitWindow> window(defs.CreateTransmitWindow());
-        if (defs.FillConnectionParams) {
-            TConnectionParams params;
-            std::memset(&params, 0, sizeof params);
-            if (TMDIChild* form = LibForm()) defs.FillConnectionParams(form, params);
-            window->SetConnectionParams(params);
-        }
+        std::unique_ptr<TTransmitWindow> window(DeviceDefinitions().CreateTransmitWindow());
+        HandConnectionParams(*window);
         window->Dialog()->exec();
     }
-}
-
-// The flows of reading and sending through the data-set chooser come with the chooser; until
-// then no transfer runs.
-bool GetAll(uint16_t /*ProtocolId*/) {
-    return false;
-}
-
-bool SendAll(uint16_t /*ProtocolId*/) {
-    return false;
 }
 
 bool ValidateConfig() {

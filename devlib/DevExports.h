@@ -8,7 +8,12 @@
 
 #include <exception>
 
+class TTransmitWindow;
+
 namespace DevLib {
+
+// Editors with network settings hand the window the connection record from the form.
+void HandConnectionParams(TTransmitWindow& Window);
 
 // Runs the library start once; the library end follows when the module is unloaded.
 void EnsureStarted();
@@ -32,9 +37,12 @@ void GetActionList(QList<TDevAction>* List);
 // 1: the changed-packets list, 2 (interface 6: -4): print, both with a form; 3: the tools
 // window, also without a form; any other id: nothing.
 void ExecuteAction(int32_t Id);
-// The data-set chooser's read and send flows (ProtocolId: interface 6).
+// The read and send flows through the data-set chooser and an automatic transmission window
+// (ProtocolId: interface 6; 0 lets the window choose). While one runs, the host's DestroyLibForm,
+// LoadConfig, UpdateConfig, SaveConfig, GetAll and SendAll do nothing (DevTransfers.cpp).
 bool GetAll(uint16_t ProtocolId);
 bool SendAll(uint16_t ProtocolId);
+bool TransferRunning();
 bool ValidateConfig();
 void SetFlags(int32_t Flags);
 int32_t GetFlags();

@@ -25,6 +25,15 @@
 
 namespace {
 
+constexpr int DefaultPauseMs = 2000;
+
+// TOLVERN_DEVLIB_PAUSE_MS when it is a number of 0 or more, else the prescribed pause.
+int PauseFromEnvironment() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TOLVERN_DEVLIB_PAUSE_MS", &ok);
+    return ok && ms >= 0 ? ms : DefaultPauseMs;
+}
+
 struct TLibState {
     QPointer<TMDIChild> Form;
     QPointer<QMdiArea> Screen;
@@ -33,6 +42,7 @@ struct TLibState {
     TActionEnabler ActionEnabler = nullptr;
     void* ActionEnablerData = nullptr;
     std::vector<RProtLibraryInfo2> Registered;
+    int PauseMs = DefaultPauseMs;
 };
 
 TLibState& State() {
@@ -40,11 +50,15 @@ TLibState& State() {
     return state;
 }
 
-QString DisplayName() {
+} // namespace
+
+QString DeviceDisplayName() {
     return FromWin1250(GetShortString(DeviceDefinitions().Info.Name));
 }
 
-} // namespace
+int TransferPauseMs() {
+    return State().PauseMs;
+}
 
 TDevLibraryInfo MakeDevLibraryInfo(uint16_t DeviceCode, const QString& Name, uint32_t Capabilities,
                                    uint32_t ProtocolMask) {
@@ -73,6 +87,7 @@ void StartDeviceLibrary() {
     UseDialogBoxes = false;
     InitLibraryFolders(HostFolder());
     FallbackAccessCode = defs.AccessCode;
+    State().PauseMs = PauseFromEnvironment();
     ATFTools::ClearDeviceTables();
     ClearChangedPackets();
 }
@@ -122,7 +137,7 @@ void FreeLibForm() {
 
 QString GetDeviceAccessCode() {
     if (TMDIChild* form = LibForm()) return form->GetAccessCode();
-    return SettingsFile().ReadString(DisplayName(), QStringLiteral("AccessCode"),
+    return SettingsFile().ReadString(DeviceDisplayName(), QStringLiteral("AccessCode"),
                                      FallbackAccessCode);
 }
 

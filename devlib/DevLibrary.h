@@ -16,11 +16,18 @@ class TMDIChild;
 // switches (32-bit list integers, no static-text or calculator controls, radio groups by the
 // interface, the screen-only cursor), the fixed message-box captions, TOLVERN.INI and the
 // "Devices/", "Protocols/", "Templates/" folders in the host executable's folder
-// (TOLVERN_APP_DIR when set), the access code without a form.
+// (TOLVERN_APP_DIR when set), the access code without a form, the transfers' pause.
 void StartDeviceLibrary();
 // Library end, run when the module is unloaded (or the process ends): frees a form the host left,
 // empties the device tables, the lists and the registered protocols.
 void EndDeviceLibrary();
+
+// The device's display name: the name of its section of TOLVERN.INI.
+QString DeviceDisplayName();
+
+// The pause before an automatic transmission window goes: 2000 ms, or TOLVERN_DEVLIB_PAUSE_MS
+// (0 or more) as read at the library start.
+int TransferPauseMs();
 
 // The folder of the host's executable, ending with "/" (TOLVERN_APP_DIR when set).
 QString HostFolder();

@@ -10,3 +10,9 @@ QList<QWidget*> FormComponents(const QWidget* Form);
 int ComponentIndex(const QWidget* Component);
 // The component named Name (letter case ignored), or nullptr.
 QWidget* FindComponent(const QWidget* Form, const QString& Name);
+
+// Control with its object name set to Name (the control's name on its form); returns Control.
+template <typename T> T* Named(T* Control, const char* Name) {
+    Control->setObjectName(QString::fromLatin1(Name));
+    return Control;
+}

@@ -48,6 +48,12 @@ protected:
             out << line.toStdString() << '\n';
     }
 
+    // TOLVERN.INI as it stands, line ends and all.
+    QString Ini() const {
+        QFile file(Path("TOLVERN.INI"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     QStringList ReadFile(const std::string& Name) const {
         QFile file(Path(Name));
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -312,6 +318,229 @@ TEST_F(DevLibHostTest, TheLibraryKeepsOneEditor) {
     host.Ok("Unload");
     EXPECT_EQ(host.Value("SubWindows"), "0");
     EXPECT_EQ(host.Value("Mapped DevProbe4.so"), "0");
+}
+
+// The read and send flows: the chooser, "Set" of [Probe-4], the probe's scripted transfers.
+
+const QString ReadCaption = "modal Zakres danych pobieranych";
+const QString SendCaption = QString::fromUtf8("modal Zakres danych wysyłanych");
+const QString ReadFailed =
+    QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.");
+const QString SendFailed = QString::fromUtf8("box Potwierdzenie: Nie wszystkie dane zostały "
+                                             "poprawnie przesłane do centralki.\\rPowtórzyć "
+                                             "transmisję?");
+
+TEST_F(DevLibHostTest, TheFirstReadOffersTheUsedSetsWithNoneTicked) {
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Read rbAll;Read rbZmiany;Read bbDetails;Read rbWybrane;Read liZestawy;Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_EQ(Matching(read.Events, "modal"), QStringList{ReadCaption});
+    EXPECT_EQ(Matching(read.Events, "read"),
+              QStringList({QString::fromUtf8("read rbAll 0 1 Całość"), "read rbZmiany 0 0 Zmiany",
+                           QString::fromUtf8("read bbDetails 0 0 Szczegóły"),
+                           "read rbWybrane 1 1 Wybrane zestawy",
+                           "read liZestawy 0 1 [ ] Ustawienia|[ ] Stacje bazowe"}));
+    EXPECT_TRUE(ReadFile("ProbeTransfer.log").isEmpty());
+    EXPECT_FALSE(Ini().contains("Set="));
+}
+
+TEST_F(DevLibHostTest, AWholeReadReplacesTheEditorAndAPartialOneMerges) {
+    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Click cbFlag");
+    host.Ok("Modal Tick Ustawienia;Tick Stacje bazowe;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(ReadFile("ProbeTransfer.log"), QStringList{"ReadConfig 65535 0"});
+    EXPECT_TRUE(Ini().contains("[Probe-4]\r\nSet=65535\r\n"));
+    EXPECT_EQ(host.Text("edName"), "Odczyt");
+    EXPECT_TRUE(host.Checked("cbFlag")) << "the factory value";
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+
+    // The stored whole opens on "Całość"; a part of the sets leaves the rest as it is.
+    host.Ok("Click cbFlag");
+    host.Ok("Modal Read rbAll;Click rbWybrane;Untick Ustawienia;Click OK");
+    const testsupport::TDevLibReply part = host.Run("GetAll");
+    EXPECT_EQ(part.Result, "ok 1");
+    EXPECT_TRUE(part.Events.contains(QString::fromUtf8("read rbAll 1 1 Całość")));
+    EXPECT_EQ(ReadFile("ProbeTransfer.log"), QStringList({"ReadConfig 65535 0", "ReadConfig 2 0"}));
+    EXPECT_TRUE(Ini().contains("[Probe-4]\r\nSet=2\r\n"));
+    EXPECT_EQ(host.Text("edName"), "Odczyt");
+    EXPECT_FALSE(host.Checked("cbFlag"));
+}
+
+TEST_F(DevLibHostTest, ASendOffersTheChangesOnlyWhenThereAreSome) {
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Read rbAll;Read rbZmiany;Click OK");
+    const testsupport::TDevLibReply whole = host.Run("SendAll");
+    EXPECT_EQ(whole.Result, "ok 1");
+    EXPECT_EQ(Matching(whole.Events, "modal"), QStringList{SendCaption});
+    EXPECT_EQ(
+        Matching(whole.Events, "read"),
+        QStringList({QString::fromUtf8("read rbAll 1 1 Całość"), "read rbZmiany 0 0 Zmiany"}));
+    const QStringList log = ReadFile("ProbeTransfer.log");
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("SendConfig 0 cbFlag=1|edName=Probe|")) << log[0].toStdString();
+    EXPECT_TRUE(Ini().contains("[Probe-4]\r\nSet=65535\r\n"));
+
+    host.Ok("Type edIP 5");
+    host.Ok("Modal Read rbZmiany;Read liZestawy;Click bbDetails;Click OK");
+    host.Ok("Modal Read lbPackets;Read laPacketCnt;Click bbClose");
+    const testsupport::TDevLibReply changes = host.Run("SendAll");
+    EXPECT_EQ(changes.Result, "ok 1");
+    EXPECT_EQ(Matching(changes.Events, "read"),
+              QStringList({"read rbZmiany 1 1 Zmiany",
+                           "read liZestawy 0 0 [ ] Ustawienia|[x] Stacje bazowe",
+                           "read lbPackets 0 1 Stacja bazowa (1)", "read laPacketCnt 0 1 1"}));
+    EXPECT_TRUE(ReadFile("ProbeTransfer.log").value(1).startsWith("SendConfig 1 "));
+    EXPECT_TRUE(Ini().contains("[Probe-4]\r\nSet=2\r\n"));
+    host.Ok("Modal Read lbPackets;Read laPacketCnt;Click bbClose");
+    EXPECT_TRUE(host.Ok("ExecuteAction 1").contains("read laPacketCnt 0 1 0"));
+
+    // Changes in every set confirmed on "Zmiany" are still only the changes.
+    host.Ok("Click cbFlag");
+    host.Ok("Type edIP 6");
+    host.Ok("Modal Read rbZmiany;Read liZestawy;Click OK");
+    const testsupport::TDevLibReply both = host.Run("SendAll");
+    EXPECT_EQ(both.Result, "ok 1");
+    EXPECT_TRUE(both.Events.contains("read liZestawy 0 0 [x] Ustawienia|[x] Stacje bazowe"));
+    EXPECT_TRUE(ReadFile("ProbeTransfer.log").value(2).startsWith("SendConfig 1 "));
+    EXPECT_TRUE(Ini().contains("[Probe-4]\r\nSet=3\r\n"));
+}
+
+TEST_F(DevLibHostTest, AFailedTransferIsToldAndAFailedSendRepeatedOnYes) {
+    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1", "ReadList=edName=Odczyt"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Tick Ustawienia;Tick Stacje bazowe;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_EQ(Matching(read.Events, "box"), QStringList{ReadFailed});
+    EXPECT_EQ(host.Text("edName"), "Probe");
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+
+    struct Case {
+        const char* Answer;
+        const char* Result;
+        int Sends;
+        const char* PacketsLeft;
+    };
+    for (const Case c : {Case{"Yes", "ok 1", 2, "0"}, Case{"No", "ok 0", 1, "1"}}) {
+        SCOPED_TRACE(c.Answer);
+        WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1"});
+        std::filesystem::remove(App / "ProbeTransfer.log");
+        host.Ok("Type edCount 7");
+        host.Ok("Modal Click OK");
+        host.Ok(QStringLiteral("Modal Click ") + c.Answer);
+        const testsupport::TDevLibReply send = host.Run("SendAll");
+        EXPECT_EQ(send.Result, c.Result);
+        EXPECT_EQ(Matching(send.Events, "box"), QStringList{SendFailed});
+        EXPECT_EQ(ReadFile("ProbeTransfer.log").size(), c.Sends);
+        host.Ok("Modal Read laPacketCnt;Click bbClose");
+        EXPECT_TRUE(host.Ok("ExecuteAction 1")
+                        .contains(QStringLiteral("read laPacketCnt 0 1 ") + c.PacketsLeft));
+    }
+}
+
+TEST_F(DevLibHostTest, AReadThatCannotBeAppliedIsShownAndEndsTheTransfer) {
+    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edCount=abc"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_EQ(Matching(read.Events, "box"),
+              QStringList{QString::fromUtf8("box Błąd: 'abc' is not a valid integer value")});
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+    // The transfer is over: the host's load works again.
+    host.Ok("LoadConfig -");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
+TEST_F(DevLibHostTest, NothingHappensWithoutAChoice) {
+    WriteFile("TOLVERN.INI", {"[Probe-4]", "Set=2"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Type edCount 7");
+    for (const char* flow : {"GetAll", "SendAll"}) {
+        SCOPED_TRACE(flow);
+        host.Ok("Modal Click Anuluj");
+        EXPECT_EQ(host.Value(flow), "0");
+        EXPECT_EQ(Ini(), "[Probe-4]\nSet=2\n");
+    }
+    // Nothing ticked under "Wybrane zestawy" is no transfer either.
+    host.Ok("Modal Click rbWybrane;Untick Stacje bazowe;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "0");
+    EXPECT_EQ(Ini(), "[Probe-4]\nSet=2\n");
+    EXPECT_TRUE(ReadFile("ProbeTransfer.log").isEmpty());
+    EXPECT_EQ(host.Text("edCount"), "57");
+
+    // The edit in focus refuses first: one box, no chooser.
+    host.Ok("Type edName");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 0");
+    EXPECT_EQ(Matching(send.Events, "box"),
+              QStringList{QString::fromUtf8("box Błąd: Nazwa nie może być pusta")});
+    EXPECT_TRUE(Matching(send.Events, "modal").isEmpty());
+}
+
+TEST_F(DevLibHostTest, TheHostsProtocolIdReachesTheWindow) {
+    TDevLibHost& host = Start(6);
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("GetAll 4"), "1");
+    host.Ok("Modal Click OK");
+    EXPECT_EQ(host.Value("SendAll 0"), "1");
+    const QStringList log = ReadFile("ProbeTransfer.log");
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "ReadConfig 65535 4");
+    EXPECT_TRUE(Ini().contains("[Probe-6]\r\nSet=65535\r\n"));
+}
+
+TEST_F(DevLibHostTest, ATransferKeepsItsFormWhileItRuns) {
+    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    // The host's calls meanwhile do nothing and give their values without a form.
+    WriteFile("list.txt", {"edName=Plik"});
+    host.Ok("Modal Click rbAll;Later DestroyLibForm;Later LoadConfig " + Path("list.txt") +
+            ";Later SaveConfig " + Path("list.txt") + ";Later GetAll;Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 1");
+    EXPECT_EQ(Matching(read.Events, "later"),
+              QStringList({"later ok", "later ok", "later ok 0", "later ok 0"}));
+    EXPECT_EQ(Matching(read.Events, "modal"), QStringList{ReadCaption});
+    EXPECT_EQ(ReadFile("list.txt"), QStringList{"edName=Plik"});
+    EXPECT_EQ(host.Value("SubWindows"), "1");
+    EXPECT_EQ(host.Text("edName"), "Odczyt");
+
+    // A form the window system closed meanwhile gets no list.
+    host.Ok("Modal Click rbAll;Later CloseSubWindow;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(host.Value("SubWindows"), "0");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+    EXPECT_EQ(ReadFile("ProbeTransfer.log").size(), 2);
+}
+
+TEST_F(DevLibHostTest, AHostWithoutAnAppFolderKeepsTheSetBesideItself) {
+    testsupport::TempDir folder;
+    TDevLibHost host(testsupport::ProbeLibrary("DevProbe4"),
+                     TDevLibHost::TCopiedInto{folder.path()});
+    EXPECT_EQ(host.Value("Load"), "1 4");
+    host.Ok("CreateLibForm");
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    QFile ini(QString::fromStdString((folder.path() / "TOLVERN.INI").string()));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), QByteArray("[Probe-4]\r\nSet=65535\r\n"));
+    EXPECT_FALSE(Ini().contains("Set="));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The editor base form and the library state in this process: the Probe-4 editor and tables
 // built in, as a library carries them.
+#include "ProbeLibraryFixture.h"
 #include "devlib/ATFTools.h"
 #include "devlib/DevDefs.h"
 #include "devlib/DevExports.h"
@@ -29,16 +30,8 @@ namespace {
 
 class EditorBaseTest : public ::testing::Test {
 protected:
-    EditorBaseTest() {
-        setenv("TOLVERN_APP_DIR", App.path().c_str(), 1);
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-    }
-    ~EditorBaseTest() override {
-        EndDeviceLibrary();
-        unsetenv("TOLVERN_APP_DIR");
-    }
-    testsupport::TempDir App;
+    TProbeLibraryStarted Library;
+    const testsupport::TempDir& App = Library.App;
 };
 
 TEST_F(EditorBaseTest, BuildingTheTablesAgainReplacesThem) {

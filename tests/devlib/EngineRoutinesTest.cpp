@@ -1,20 +1,43 @@
 // The engine routines that the library editors call, by their names, as an editor uses them:
 // factory values into the controls, a typed-over code, marked packets, the list saved, and
-// the printout built from the controls and a table.
+// the printout built from the controls and a table; then the framework's forms, windows and
+// services as an editor of the Probe-4 library uses them.
 #include "LibEngineFixture.h"
+#include "ProbeLibraryFixture.h"
+#include "devlib/ATFTools.h"
+#include "devlib/DHPanel.h"
+#include "devlib/DevDefs.h"
+#include "devlib/DevLibrary.h"
 #include "devlib/LibReport.h"
+#include "devlib/TransmissionSets.h"
+#include "devlib/fTrSet2.h"
 #include "foundation/CommonTools.h"
+#include "foundation/FListaPakietow.h"
+#include "foundation/Folders.h"
+#include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "probe/ProbeForm.h"
+#include "probe/ProbeTransmit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -113,6 +136,100 @@ TEST_F(EngineRoutines, AnEditorsRoundByName) {
     FactoryValues = savedFactory;
     DefaultValues = savedDefaults;
     FallbackAccessCode.clear();
+}
+
+// The next modal window, once it waits, handed to Answer.
+void OnNextModal(std::function<void(QWidget*)> Answer) {
+    QTimer::singleShot(0, [Answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) Answer(modal);
+    });
+}
+
+class FrameworkRoutines : public LibEngineTest {
+protected:
+    TProbeLibraryStarted Library;
+};
+
+TEST_F(FrameworkRoutines, AnEditorsTransfersByName) {
+    // The editor base form: the lock keeps loads from counting, a user's change marks its packet.
+    auto* form = new TFDevice;
+    form->SetFlags(1);
+    EXPECT_EQ(form->Flags, 1);
+    form->BeginUpdate();
+    EXPECT_TRUE(form->IsUpdating());
+    form->ControlChanged(form->edCount);
+    form->EndUpdate();
+    EXPECT_FALSE(form->IsUpdating());
+    EXPECT_TRUE(ChangedPackets.empty());
+    form->ControlChanged(form->edIP);
+    EXPECT_TRUE(form->DataChanged());
+    form->SetDataChanged(false);
+    EXPECT_FALSE(form->DataChanged());
+    EXPECT_TRUE(form->ValidateActiveEdit());
+    EXPECT_TRUE(form->CanFreePageHandles());
+    EXPECT_TRUE(form->ValidateConfig());
+    TDHPanel page;
+    page.DestroyHandle();
+
+    // The sets for the chooser: the used two, "Stacje bazowe" holding the change.
+    TObjectStrings sets;
+    uint16_t changed = 0;
+    GetTransmissionSets(sets, changed);
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[1].Text, "Stacje bazowe");
+    EXPECT_EQ(changed, 2);
+
+    // The chooser by hand: its details are the packet list.
+    TTransmissionSetForm2 chooser;
+    chooser.Setup(sets, changed, form->GetChangedPacketsText(), tsSending, 0);
+    EXPECT_TRUE(chooser.rbZmiany->isChecked());
+    QStringList details;
+    OnNextModal([&](QWidget* w) {
+        auto* list = static_cast<TListaPakietowForm*>(w);
+        details << list->lbPackets->item(0)->text() << list->laPacketCnt->text();
+        list->accept();
+    });
+    chooser.bbDetailsClick();
+    EXPECT_EQ(details, QStringList({"Stacja bazowa (1)", "1"}));
+    chooser.rbAllClick();
+    chooser.rbWybraneClick();
+    chooser.rbZmianyClick();
+    chooser.RadioClick(chooser.rbZmiany);
+    uint16_t mask = 0, flags = tsSending;
+    chooser.GetSelection(mask, flags);
+    EXPECT_EQ(mask, 2);
+    EXPECT_EQ(flags, 0);
+
+    // The chooser as the flows run it: OK on its opening choice.
+    QString caption;
+    OnNextModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        static_cast<TTransmissionSetForm2*>(w)->bbOK->click();
+    });
+    mask = 0;
+    flags = tsSending;
+    EXPECT_TRUE(ChooseTransmissionSets(sWriteSetCaption, mask, flags, {}));
+    EXPECT_EQ(caption, QString::fromUtf8("Zakres danych wysyłanych"));
+    EXPECT_EQ(mask, 2);
+
+    // The access code: the definitions' one without a form, the form's with one.
+    EXPECT_EQ(GetDeviceAccessCode(), "D4B8");
+    SetLibForm(form, nullptr);
+    form->edKodDostepu->setText("1234");
+    EXPECT_EQ(GetDeviceAccessCode(), "1234");
+
+    // The transmission window's automatic work.
+    std::unique_ptr<TTransmitWindow> window(DeviceDefinitions().CreateTransmitWindow());
+    TConnectionParams params{};
+    window->SetConnectionParams(params);
+    window->SetManualMode(false, 0);
+    QStringList list;
+    EXPECT_TRUE(window->ReadConfig(list, tsAllSets));
+    EXPECT_TRUE(window->SendConfig(list, true));
+    EXPECT_TRUE(window->SendAccessCode(StrToRawInt("1234")));
+    FreeLibForm();
+    EXPECT_EQ(GetDeviceAccessCode(), FallbackAccessCode);
+    ClearChangedPackets();
 }
 
 } // namespace

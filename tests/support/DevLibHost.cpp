@@ -18,7 +18,12 @@
 //   Type <control> [text] (no text: empties it), Click <control>, Focus <control>,
 //   Read <control>: as a user would, on the main window's controls
 //   Modal <step>;<step>...: steps for the next modal window, several queue in order:
-//     Click <name|caption>, Tick <name|caption>, Untick <name|caption>, Read <name|caption>
+//     Click <name|caption>, Tick <name|caption>, Untick <name|caption>, Read <name|caption>,
+//     Later <command>: the command runs when the library next lets messages run (its lines then
+//     start with "later ")
+//   A modal window is one that waits in its own loop; a window shown modal while the library
+//   works on (the automatic transmission window) asks nothing and is left alone.
+//   A check list reads as its items, each "[x] " or "[ ] " and its text, joined by "|".
 //   Mapped <text>: whether a mapping of the process names it; Quit.
 // ProvideProtocol (the protocol handler) binds the interface-3 library of the protocols folder
 // (default dist/Program/Protocols beside the host's run tree) whose id shares a bit with the
@@ -35,6 +40,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -48,8 +54,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,8 +71,11 @@
 
 namespace {
 
+// Put before every line while a Later command runs.
+QString OutPrefix;
+
 void Out(const QString& Line) {
-    QString text = Line;
+    QString text = OutPrefix + Line;
     text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
     std::fputs(text.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
@@ -139,6 +150,8 @@ protected:
 };
 
 class THost : public QObject {
+    static constexpr int WatchIntervalMs = 10;
+
 public:
     THost(QString Library, QString ProtocolsFolder)
         : library_(std::move(Library)), protocols_(std::move(ProtocolsFolder)) {
@@ -146,9 +159,7 @@ public:
         Activate();
         stdin_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(stdin_, &QSocketNotifier::activated, this, &THost::ReadInput);
-        modalTimer_.setInterval(10);
-        connect(&modalTimer_, &QTimer::timeout, this, &THost::WatchModal);
-        modalTimer_.start();
+        QTimer::singleShot(WatchIntervalMs, this, &THost::WatchModal);
     }
 
 private:
@@ -178,7 +189,6 @@ private:
         if (quitting_) return;
         quitting_ = true;
         stdin_->setEnabled(false);
-        modalTimer_.stop();
         if (ex_.Module) {
             ex_.DestroyLibForm();
             Unload();
@@ -365,7 +375,7 @@ private:
             if (command == u"Read") {
                 ReadControl(arg, control);
             } else if (command == u"Click") {
-                QTest::mouseClick(control, Qt::LeftButton);
+                ClickOn(control);
             } else {
                 control->setFocus(Qt::OtherFocusReason);
                 if (command == u"Type") TypeInto(control, Line.section(u' ', 2));
@@ -374,6 +384,15 @@ private:
             return Out(QStringLiteral("error unknown ") + command);
         }
         Out(QStringLiteral("ok"));
+    }
+
+    // A click as a user aims it: on the indicator of a check box or radio button (a stretched
+    // one answers only there and on its text), elsewhere in the middle.
+    static void ClickOn(QWidget* Control) {
+        if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control))
+            QTest::mouseClick(Control, Qt::LeftButton, {}, QPoint(6, Control->height() / 2));
+        else
+            QTest::mouseClick(Control, Qt::LeftButton);
     }
 
     static void TypeInto(QWidget* Control, const QString& Text) {
@@ -402,8 +421,15 @@ private:
         if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->text();
         if (auto* list = qobject_cast<QListWidget*>(w)) {
             QStringList items;
-            for (int i = 0; i < list->count(); ++i)
-                items << list->item(i)->text();
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem* item = list->item(i);
+                if (!item->data(Qt::CheckStateRole).isValid())
+                    items << item->text();
+                else
+                    items << (item->checkState() == Qt::Checked ? QStringLiteral("[x] ")
+                                                                : QStringLiteral("[ ] ")) +
+                                 item->text();
+            }
             return items.join(u'|');
         }
         if (qobject_cast<QGroupBox*>(w))
@@ -444,7 +470,7 @@ private:
         }
         auto* button = qobject_cast<QAbstractButton*>(FindIn(Window, Name));
         if (!button) return false;
-        if (button->isChecked() != Checked) QTest::mouseClick(button, Qt::LeftButton);
+        if (button->isChecked() != Checked) ClickOn(button);
         return true;
     }
 
@@ -455,7 +481,24 @@ private:
             Window->close();
     }
 
+    // A command of a Later step, run on the next pass of the event loop.
+    void RunLater(const QString& Command) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, Command] {
+                const QScopedValueRollback prefix(OutPrefix, QStringLiteral("later "));
+                Execute(Command);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Each look schedules the next first: a timer does not fire inside its own handler, and a
+    // step may open a window of its own.
     void WatchModal() {
+        if (quitting_) return;
+        QTimer::singleShot(WatchIntervalMs, this, &THost::WatchModal);
+        // The main loop is level 1; a window waiting for an answer runs one more.
+        if (QThread::currentThread()->loopLevel() < 2) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || handled_.contains(modal)) return;
         handled_.removeAll(nullptr);
@@ -478,9 +521,11 @@ private:
             const QString name = step.section(u' ', 1).trimmed();
             QWidget* target = FindIn(window, name);
             if (verb == u"Click" && qobject_cast<QAbstractButton*>(target)) {
-                QTest::mouseClick(target, Qt::LeftButton);
+                ClickOn(target);
             } else if (verb == u"Read" && target) {
                 ReadControl(name, target);
+            } else if (verb == u"Later") {
+                RunLater(name);
             } else if ((verb == u"Tick" || verb == u"Untick") &&
                        SetItemChecked(window, name, verb == u"Tick")) {
             } else {
@@ -537,7 +582,6 @@ private:
     QSocketNotifier* stdin_ = nullptr;
     bool quitting_ = false;
     QByteArray input_;
-    QTimer modalTimer_;
     std::deque<QStringList> scripts_;
     QList<QPointer<QWidget>> handled_;
 };

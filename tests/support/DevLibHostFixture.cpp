@@ -13,13 +13,28 @@ TDevLibHost::TDevLibHost(const std::filesystem::path& Library, const std::filesy
                          const std::filesystem::path& Protocols) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOLVERN_APP_DIR"), QString::fromStdString(AppDir.string()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process_.setProcessEnvironment(env);
+    Start(QStringLiteral(TOLVERN_DEVLIBHOST), Library, env, Protocols);
+}
+
+TDevLibHost::TDevLibHost(const std::filesystem::path& Library, const TCopiedInto& Copy) {
+    const std::filesystem::path program = Copy.Folder / "DevLibHost";
+    std::filesystem::copy_file(TOLVERN_DEVLIBHOST, program,
+                               std::filesystem::copy_options::overwrite_existing);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TOLVERN_APP_DIR"));
+    Start(QString::fromStdString(program.string()), Library, env, {});
+}
+
+void TDevLibHost::Start(const QString& Program, const std::filesystem::path& Library,
+                        QProcessEnvironment Env, const std::filesystem::path& Protocols) {
+    Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Env.insert(QStringLiteral("TOLVERN_DEVLIB_PAUSE_MS"), QStringLiteral("0"));
+    process_.setProcessEnvironment(Env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args = {QString::fromStdString(Library.string())};
     if (!Protocols.empty())
         args << QStringLiteral("--protocols") << QString::fromStdString(Protocols.string());
-    process_.start(QStringLiteral(TOLVERN_DEVLIBHOST), args);
+    process_.start(Program, args);
     if (!process_.waitForStarted()) ADD_FAILURE() << "DevLibHost did not start";
 }
 

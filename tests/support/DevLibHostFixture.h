@@ -21,8 +21,15 @@ class TDevLibHost {
 public:
     // Starts the host for Library; TOLVERN_APP_DIR = AppDir (the library's TOLVERN.INI).
     // Protocols: the folder ProvideProtocol binds from (empty: dist/Program/Protocols).
+    // The library's transfers pause 0 ms (TOLVERN_DEVLIB_PAUSE_MS).
     TDevLibHost(const std::filesystem::path& Library, const std::filesystem::path& AppDir,
                 const std::filesystem::path& Protocols = {});
+    // A copy of the host in Folder, run without TOLVERN_APP_DIR: the library finds its
+    // TOLVERN.INI beside the copy.
+    struct TCopiedInto {
+        std::filesystem::path Folder;
+    };
+    TDevLibHost(const std::filesystem::path& Library, const TCopiedInto& Copy);
     ~TDevLibHost();
     TDevLibHost(const TDevLibHost&) = delete;
     TDevLibHost& operator=(const TDevLibHost&) = delete;
@@ -37,6 +44,9 @@ public:
     bool Checked(const QString& Control);
 
 private:
+    void Start(const QString& Program, const std::filesystem::path& Library,
+               QProcessEnvironment Env, const std::filesystem::path& Protocols);
+
     QProcess process_;
 };
 

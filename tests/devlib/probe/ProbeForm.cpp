@@ -28,13 +28,6 @@
 
 #include <memory>
 
-namespace {
-template <typename T> T* Named(T* Control, const char* Name) {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
-}
-} // namespace
-
 TFDevice::TFDevice(QWidget* Parent) : TMDIChild(Parent) {
     setObjectName(QStringLiteral("FDevice"));
     PageControl = Named(new QWidget(this), "PageControl");
