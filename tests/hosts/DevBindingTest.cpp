@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -28,6 +28,8 @@ TEST_F(HostScans, EachHostListsTheDeviceLibrariesOfItsInterfaceSilently) {
     Device(HostProbe("TD6"), "TD6.so");
     Device(HostProbe("TD4"), "TD4.so");
     Device(HostProbe("W4"), "W4.so");
+    Device(HostProbe("TD6NoId"), "TD6NoId.so");     // no identity: never a library
+    Device(HostProbe("TD6NoInfo"), "TD6NoInfo.so"); // no description
     Device(testsupport::ProtocolLibrary("Memwire"), "Memwire.so");
     std::ofstream(root / "Devices" / "X.SO") << "not a library";
 

@@ -5,6 +5,7 @@
 #include "MemAccessSim.h"
 #include "foundation/ProtIface3.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
