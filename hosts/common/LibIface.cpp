@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include <cstring>
-#include <span>
 
 namespace Hosts {
 
@@ -18,54 +17,46 @@ namespace {
 void* g_module = nullptr;
 QPointer<QMdiArea> g_screen;
 
-// One export of a binding table: its name and the pointer it goes into.
-struct TBindRow {
-    const char* Name;
-    bool (*Bind)(void* Module, const char* Name);
-};
-
 template <auto Proc> bool BindInto(void* Module, const char* Name) {
     return BindDevProc(Module, DevLib.*Proc, Name);
 }
 
-// Tolvern2009, interface 6: in binding order.
-const TBindRow Exports6[] = {
-    {"DL_CreateLibForm", BindInto<&TDevLibProcs::DL_CreateLibForm>},
-    {"DL_DestroyLibForm", BindInto<&TDevLibProcs::DL_DestroyLibForm>},
-    {"DL_GetDataChanged", BindInto<&TDevLibProcs::DL_GetDataChanged>},
-    {"DL_SetDataChanged", BindInto<&TDevLibProcs::DL_SetDataChanged>},
-    {"DL_LoadConfig", BindInto<&TDevLibProcs::DL_LoadConfig6>},
-    {"DL_UpdateConfig", BindInto<&TDevLibProcs::DL_UpdateConfig>},
-    {"DL_SaveConfig", BindInto<&TDevLibProcs::DL_SaveConfig6>},
-    {"DL_ValidateConfig", BindInto<&TDevLibProcs::DL_ValidateConfig>},
-    {"DL_ShowForm", BindInto<&TDevLibProcs::DL_ShowForm>},
-    {"DL_HideForm", BindInto<&TDevLibProcs::DL_HideForm>},
-    {"DL_SendAll", BindInto<&TDevLibProcs::DL_SendAll6>},
-    {"DL_GetAll", BindInto<&TDevLibProcs::DL_GetAll6>},
-    {"DL_GetActionList", BindInto<&TDevLibProcs::DL_GetActionList>},
-    {"DL_ExecuteAction", BindInto<&TDevLibProcs::DL_ExecuteAction>},
-    {"DL_RegisterProtocol", BindInto<&TDevLibProcs::DL_RegisterProtocol>},
-    {"DL_SetActionEnabler", BindInto<&TDevLibProcs::DL_SetActionEnabler>},
-    {"DL_SetFlags", BindInto<&TDevLibProcs::DL_SetFlags>},
-    {"DL_GetFlags", BindInto<&TDevLibProcs::DL_GetFlags>},
+using TBindFn = bool (*)(void* Module, const char* Name);
+
+// The exports in binding order: each host binds the rows of its interface (the pointer of
+// that interface's form; none: not bound by it).
+struct TBindRow {
+    const char* Name;
+    TBindFn Bind6; // Tolvern2009
+    TBindFn Bind4; // Tolvern3
 };
 
-// Tolvern3, interface 4: in binding order.
-const TBindRow Exports4[] = {
-    {"DL_CreateLibForm", BindInto<&TDevLibProcs::DL_CreateLibForm>},
-    {"DL_DestroyLibForm", BindInto<&TDevLibProcs::DL_DestroyLibForm>},
-    {"DL_GetDataChanged", BindInto<&TDevLibProcs::DL_GetDataChanged>},
-    {"DL_SetDataChanged", BindInto<&TDevLibProcs::DL_SetDataChanged>},
-    {"DL_LoadConfig", BindInto<&TDevLibProcs::DL_LoadConfig4>},
-    {"DL_UpdateConfig", BindInto<&TDevLibProcs::DL_UpdateConfig>},
-    {"DL_SaveConfig", BindInto<&TDevLibProcs::DL_SaveConfig4>},
-    {"DL_ShowForm", BindInto<&TDevLibProcs::DL_ShowForm>},
-    {"DL_HideForm", BindInto<&TDevLibProcs::DL_HideForm>},
-    {"DL_SendAll", BindInto<&TDevLibProcs::DL_SendAll4>},
-    {"DL_GetAll", BindInto<&TDevLibProcs::DL_GetAll4>},
-    {"DL_GetActionList", BindInto<&TDevLibProcs::DL_GetActionList>},
-    {"DL_ExecuteAction", BindInto<&TDevLibProcs::DL_ExecuteAction>},
-    {"DL_SetProtocolHandler", BindInto<&TDevLibProcs::DL_SetProtocolHandler>},
+template <auto Proc> constexpr TBindRow Both(const char* Name) {
+    return {Name, BindInto<Proc>, BindInto<Proc>};
+}
+
+const TBindRow Exports[] = {
+    Both<&TDevLibProcs::DL_CreateLibForm>("DL_CreateLibForm"),
+    Both<&TDevLibProcs::DL_DestroyLibForm>("DL_DestroyLibForm"),
+    Both<&TDevLibProcs::DL_GetDataChanged>("DL_GetDataChanged"),
+    Both<&TDevLibProcs::DL_SetDataChanged>("DL_SetDataChanged"),
+    {"DL_LoadConfig", BindInto<&TDevLibProcs::DL_LoadConfig6>,
+     BindInto<&TDevLibProcs::DL_LoadConfig4>},
+    Both<&TDevLibProcs::DL_UpdateConfig>("DL_UpdateConfig"),
+    {"DL_SaveConfig", BindInto<&TDevLibProcs::DL_SaveConfig6>,
+     BindInto<&TDevLibProcs::DL_SaveConfig4>},
+    {"DL_ValidateConfig", BindInto<&TDevLibProcs::DL_ValidateConfig>, nullptr},
+    Both<&TDevLibProcs::DL_ShowForm>("DL_ShowForm"),
+    Both<&TDevLibProcs::DL_HideForm>("DL_HideForm"),
+    {"DL_SendAll", BindInto<&TDevLibProcs::DL_SendAll6>, BindInto<&TDevLibProcs::DL_SendAll4>},
+    {"DL_GetAll", BindInto<&TDevLibProcs::DL_GetAll6>, BindInto<&TDevLibProcs::DL_GetAll4>},
+    Both<&TDevLibProcs::DL_GetActionList>("DL_GetActionList"),
+    Both<&TDevLibProcs::DL_ExecuteAction>("DL_ExecuteAction"),
+    {"DL_RegisterProtocol", BindInto<&TDevLibProcs::DL_RegisterProtocol>, nullptr},
+    {"DL_SetActionEnabler", BindInto<&TDevLibProcs::DL_SetActionEnabler>, nullptr},
+    {"DL_SetFlags", BindInto<&TDevLibProcs::DL_SetFlags>, nullptr},
+    {"DL_GetFlags", BindInto<&TDevLibProcs::DL_GetFlags>, nullptr},
+    {"DL_SetProtocolHandler", nullptr, BindInto<&TDevLibProcs::DL_SetProtocolHandler>},
 };
 
 } // namespace
@@ -100,10 +91,11 @@ bool ReadDevLibraryInfo(const QString& FileName, TDevLibraryInfo& Info) {
 bool LoadDevLibrary(const QString& FileName) {
     g_module = LoadProtModule(FileName);
     if (!g_module) return false;
-    const std::span<const TBindRow> rows =
-        Host().DevInterface == 6 ? std::span<const TBindRow>(Exports6) : std::span(Exports4);
-    for (const TBindRow& row : rows)
-        if (!row.Bind(g_module, row.Name)) return false;
+    const bool six = Host().DevInterface == 6;
+    for (const TBindRow& row : Exports) {
+        const TBindFn bind = six ? row.Bind6 : row.Bind4;
+        if (bind && !bind(g_module, row.Name)) return false;
+    }
     return true;
 }
 

@@ -42,29 +42,32 @@ protected:
     QMdiArea area;
 };
 
-TEST_F(DevBinding, EachHostBindsTheExportsOfItsInterfaceOnly) {
+TEST_F(DevBinding, EachHostBindsTheExportsOfItsInterfaceInOrderUpToTheFirstMissing) {
     struct Case {
         const Hosts::THostVariant& Host;
         const char* Library;
-        bool Binds;
+        size_t Bound; // pointers set afterwards: 18 / 14 when the library binds
     };
     const Case cases[] = {
-        {Hosts::Tolvern2009, "TD6", true},         {Hosts::Tolvern2009, "TD4", false},
-        {Hosts::Tolvern2009, "TD6NoFlags", false}, {Hosts::Tolvern3, "TD4", true},
-        {Hosts::Tolvern3, "TD6", false},           {Hosts::Tolvern3, "TD4NoHandler", false},
+        {Hosts::Tolvern2009, "TD6", 18},
+        {Hosts::Tolvern2009, "TD4", 7},         // stops at DL_ValidateConfig
+        {Hosts::Tolvern2009, "TD6NoFlags", 17}, // the last of the table
+        {Hosts::Tolvern3, "TD4", 14},
+        {Hosts::Tolvern3, "TD6", 13}, // no DL_SetProtocolHandler
+        {Hosts::Tolvern3, "TD4NoHandler", 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Host.Title) + " " + c.Library);
         Hosts::SelectHost(c.Host);
-        const QString file = Q(HostProbe(c.Library));
-        EXPECT_EQ(Hosts::LoadDevLibrary(file), c.Binds);
+        const bool six = c.Host.DevInterface == 6;
+        const bool binds = c.Bound == (six ? 18u : 14u);
+        EXPECT_EQ(Hosts::LoadDevLibrary(Q(HostProbe(c.Library))), binds);
         EXPECT_NE(Hosts::DevLibModule(), nullptr); // kept until unloaded, also after a failure
-        if (c.Binds) {
-            const Hosts::TDevLibProcs& p = Hosts::DevLib;
-            const bool six = c.Host.DevInterface == 6;
-            const size_t expected = six ? 18 : 14;
-            const std::vector<bool> bound = BoundSlots();
-            EXPECT_EQ(static_cast<size_t>(std::count(bound.begin(), bound.end(), true)), expected);
+        const std::vector<bool> bound = BoundSlots();
+        EXPECT_EQ(static_cast<size_t>(std::count(bound.begin(), bound.end(), true)), c.Bound);
+        const Hosts::TDevLibProcs& p = Hosts::DevLib;
+        EXPECT_NE(p.DL_CreateLibForm, nullptr);
+        if (binds) {
             EXPECT_EQ(p.DL_LoadConfig6 != nullptr, six);
             EXPECT_EQ(p.DL_LoadConfig4 != nullptr, !six);
             EXPECT_EQ(p.DL_SetProtocolHandler != nullptr, !six);
