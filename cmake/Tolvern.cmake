@@ -42,8 +42,11 @@ set(TOLVERN_DL_EXPORTS_6 ${TOLVERN_DL_EXPORTS_COMMON} DL_RegisterProtocol DL_Set
 # A device library: Qt plug-in MODULE in dist/Program/Devices (OUTPUT_DIRECTORY: elsewhere) that
 # speaks device interface 4 or 6. The framework's export sources are compiled into the module
 # itself (an archive would drop them) and a version script leaves exactly the interface's names.
+# Test variants only: EXPORT_SOURCES in place of the framework's export sources, OMIT_EXPORTS
+# names kept out of the exported set.
 function(tolvern_device_library name)
-  cmake_parse_arguments(A "" "INTERFACE;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "INTERFACE;OUTPUT_DIRECTORY" "SOURCES;LIBS;EXPORT_SOURCES;OMIT_EXPORTS"
+    ${ARGN})
   if(NOT A_INTERFACE STREQUAL "4" AND NOT A_INTERFACE STREQUAL "6")
     message(FATAL_ERROR "tolvern_device_library(${name}): INTERFACE 4 or 6")
   endif()
@@ -52,12 +55,20 @@ function(tolvern_device_library name)
   endif()
   set(exports ${CMAKE_SOURCE_DIR}/devlib/exports/DLExports.cpp
       ${CMAKE_SOURCE_DIR}/devlib/exports/DLExports${A_INTERFACE}.cpp)
+  if(A_EXPORT_SOURCES)
+    set(exports ${A_EXPORT_SOURCES})
+  endif()
   add_library(${name} MODULE ${A_SOURCES} ${exports})
   set_target_properties(${name} PROPERTIES PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
   target_link_libraries(${name} PRIVATE tolvern_devlib ${A_LIBS})
-  list(JOIN TOLVERN_DL_EXPORTS_${A_INTERFACE} ";\n    " names)
+  set(names ${TOLVERN_DL_EXPORTS_${A_INTERFACE}})
   set(map ${CMAKE_BINARY_DIR}/devlib/DeviceExports${A_INTERFACE}.map)
+  if(A_OMIT_EXPORTS)
+    list(REMOVE_ITEM names ${A_OMIT_EXPORTS})
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  endif()
+  list(JOIN names ";\n    " names)
   file(CONFIGURE OUTPUT ${map} CONTENT
     "/* A device library of interface ${A_INTERFACE} exports these names and nothing else. */\n{\n  global:\n    ${names};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${map})

@@ -67,6 +67,11 @@ void InitCommonTools(const QString& RootFolder) {
     InitFolders(RootFolder.isEmpty() ? RunningProgramFolder() : RootFolder);
 }
 
+void InitHostCommonTools(const QString& HostFolder) {
+    UseDialogBoxes = false;
+    InitHostFolders(HostFolder.isEmpty() ? RunningProgramFolder() : HostFolder);
+}
+
 void InitFolders(const QString& RootFolder) {
     auto f = std::make_unique<TFolders>();
     f->App = WithSlash(QDir::cleanPath(QFileInfo(RootFolder).absoluteFilePath()));
@@ -76,7 +81,7 @@ void InitFolders(const QString& RootFolder) {
     g_folders = std::move(f);
 }
 
-void InitLibraryFolders(const QString& HostFolder) {
+void InitHostFolders(const QString& HostFolder) {
     auto f = std::make_unique<TFolders>();
     f->App = WithSlash(QDir::cleanPath(QFileInfo(HostFolder).absoluteFilePath()));
     f->Data = f->App;

@@ -11,14 +11,21 @@
 // the fixed Polish captions, then InitFolders with RootFolder (default: the folder of the
 // running program).
 void InitCommonTools(const QString& RootFolder = QString());
+// The same for a host application: InitHostFolders instead of InitFolders.
+void InitHostCommonTools(const QString& HostFolder = QString());
 
 // Resolves the folders for a program whose own folder is RootFolder and opens its settings
 // file; replaces what was resolved before.
 void InitFolders(const QString& RootFolder);
 
-// A device library's folders: everything is HostFolder, the folder of the host's executable
-// (TOLVERN.INI, "Protocols/", "Devices/", "Templates/" directly in it).
-void InitLibraryFolders(const QString& HostFolder);
+// The folders of a host application: everything is HostFolder, the folder of the host's
+// executable (TOLVERN.INI, "Protocols/", "Devices/", "Templates/" directly in it, found without
+// regard to letter case; no "Program" or "Dane" look-up, no fall-back). DataDir defaults to it.
+void InitHostFolders(const QString& HostFolder);
+// A device library's folders are its host's.
+inline void InitLibraryFolders(const QString& HostFolder) {
+    InitHostFolders(HostFolder);
+}
 
 // The folder of the running program's file.
 QString AppFolder();

@@ -5,13 +5,6 @@
 
 #include <cstring>
 
-namespace {
-template <typename T> bool FindInto(void* Handle, const char* Name, T& Entry) {
-    Entry = reinterpret_cast<T>(FindProtExport(Handle, Name));
-    return Entry != nullptr;
-}
-} // namespace
-
 void ZeroProtLibRecord(TProtocolLibRecord& Rec) {
     std::memset(static_cast<void*>(&Rec), 0, sizeof Rec);
 }
@@ -24,12 +17,12 @@ bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
     Rec.Handle = LoadProtModule(File);
     if (!Rec.Handle) return false;
     PL_GetProtLibraryInfo3_t getInfo = nullptr;
-    if (!FindInto(Rec.Handle, "PL_GetProtLibraryInfo", getInfo) ||
-        !FindInto(Rec.Handle, "PL_GetDeviceVersion", Rec.PL_GetDeviceVersion) ||
-        !FindInto(Rec.Handle, "PL_OpenConnection1", Rec.PL_OpenConnection1) ||
-        !FindInto(Rec.Handle, "PL_CloseConnections", Rec.PL_CloseConnections) ||
-        !FindInto(Rec.Handle, "PL_DoCommSession", Rec.PL_DoCommSession) ||
-        !FindInto(Rec.Handle, "PL_GetResultDesc", Rec.PL_GetResultDesc))
+    if (!BindProtProc(Rec.Handle, getInfo, "PL_GetProtLibraryInfo") ||
+        !BindProtProc(Rec.Handle, Rec.PL_GetDeviceVersion, "PL_GetDeviceVersion") ||
+        !BindProtProc(Rec.Handle, Rec.PL_OpenConnection1, "PL_OpenConnection1") ||
+        !BindProtProc(Rec.Handle, Rec.PL_CloseConnections, "PL_CloseConnections") ||
+        !BindProtProc(Rec.Handle, Rec.PL_DoCommSession, "PL_DoCommSession") ||
+        !BindProtProc(Rec.Handle, Rec.PL_GetResultDesc, "PL_GetResultDesc"))
         return false;
     Rec.Info = getInfo();
     Rec.Reserved = 0;
@@ -45,11 +38,10 @@ void UnbindProtLibrary(TProtocolLibRecord& Rec) {
 }
 
 bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
-    ProtLibBusy = true;
+    const TProtLibBusyGuard busy;
     UnbindProtLibrary(Rec);
     const bool ok = BindProtLibrary(File, Rec);
     // A module without every export is closed again; the record ends zero either way.
     if (!ok) UnbindProtLibrary(Rec);
-    ProtLibBusy = false;
     return ok;
 }

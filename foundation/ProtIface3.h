@@ -2,6 +2,7 @@
 // The interface-3 protocol library of a device library's transmission window: the record the
 // host fills and the window keeps, and the one loader of it for libraries and hosts.
 #include "foundation/ProtIface.h"
+#include "foundation/ProtIface5.h"
 
 #include <QString>
 
@@ -33,6 +34,9 @@ bool IsProtLibRecordEmpty(const TProtocolLibRecord& Rec);
 bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
 // Closes the library's connections and unloads it; the record ends all zero.
 void UnbindProtLibrary(TProtocolLibRecord& Rec);
-// Unbinds Rec, then binds File; on failure Rec ends all zero with nothing loaded. Sets the
-// loader's ProtLibBusy (ProtIface5.h) meanwhile.
+// Unbinds Rec, then binds File; on failure Rec ends all zero with nothing loaded. Sets
+// ProtRebindBusy meanwhile, cleared also when an exception passes.
 bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
+
+// True while RebindProtLibrary runs: the one busy flag of the loaders (ProtIface5.h).
+inline bool& ProtRebindBusy = ProtLibBusy;

@@ -1,11 +1,13 @@
 #include "foundation/ProtIface45.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <dlfcn.h>
 
 void* LoadProtModule(const QString& FileName) {
+    if (!QFileInfo(FileName).isAbsolute()) return nullptr;
     return dlopen(QFile::encodeName(FileName).constData(), RTLD_NOW | RTLD_LOCAL);
 }
 

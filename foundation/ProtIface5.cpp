@@ -6,32 +6,17 @@
 
 bool ProtLibBusy = false;
 
-namespace {
-
-template <typename T> bool Lookup(void* Handle, const char* Name, T& Entry) {
-    Entry = reinterpret_cast<T>(FindProtExport(Handle, Name));
-    return Entry != nullptr;
-}
-
-// Clears the busy flag however the rebind ends.
-struct BusyGuard {
-    BusyGuard() { ProtLibBusy = true; }
-    ~BusyGuard() { ProtLibBusy = false; }
-};
-
-} // namespace
-
 bool BindProtLibrary(const QString& FileName, TProtocolLibRecord45& Rec) {
     Rec.Handle = LoadProtModule(FileName);
     if (!Rec.Handle) return false;
     PL_GetProtLibraryInfo_t getInfo = nullptr;
-    if (!Lookup(Rec.Handle, "PL_GetProtLibraryInfo", getInfo) ||
-        !Lookup(Rec.Handle, "PL_GetDeviceVersion", Rec.PL_GetDeviceVersion) ||
-        !Lookup(Rec.Handle, "PL_OpenConnection", Rec.PL_OpenConnection) ||
-        !Lookup(Rec.Handle, "PL_Connected", Rec.PL_Connected) ||
-        !Lookup(Rec.Handle, "PL_CloseConnections", Rec.PL_CloseConnections) ||
-        !Lookup(Rec.Handle, "PL_DoCommSession", Rec.PL_DoCommSession) ||
-        !Lookup(Rec.Handle, "PL_GetResultDesc", Rec.PL_GetResultDesc))
+    if (!BindProtProc(Rec.Handle, getInfo, "PL_GetProtLibraryInfo") ||
+        !BindProtProc(Rec.Handle, Rec.PL_GetDeviceVersion, "PL_GetDeviceVersion") ||
+        !BindProtProc(Rec.Handle, Rec.PL_OpenConnection, "PL_OpenConnection") ||
+        !BindProtProc(Rec.Handle, Rec.PL_Connected, "PL_Connected") ||
+        !BindProtProc(Rec.Handle, Rec.PL_CloseConnections, "PL_CloseConnections") ||
+        !BindProtProc(Rec.Handle, Rec.PL_DoCommSession, "PL_DoCommSession") ||
+        !BindProtProc(Rec.Handle, Rec.PL_GetResultDesc, "PL_GetResultDesc"))
         return false;
     Rec.Info = getInfo();
     return true;
@@ -46,7 +31,7 @@ void UnbindProtLibrary(TProtocolLibRecord45& Rec) {
 }
 
 bool RebindProtLibrary(const QString& FileName, TProtocolLibRecord45& Rec) {
-    BusyGuard busy;
+    const TProtLibBusyGuard busy;
     UnbindProtLibrary(Rec);
     const bool ok = BindProtLibrary(FileName, Rec);
     if (!ok && Rec.Handle) UnbindProtLibrary(Rec);

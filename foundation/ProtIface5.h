@@ -23,8 +23,17 @@ inline PL_DoCommSession4_t DoCommSession4(const TProtocolLibRecord45& Rec) {
     return reinterpret_cast<PL_DoCommSession4_t>(reinterpret_cast<Generic>(Rec.PL_DoCommSession));
 }
 
-// Set while RebindProtLibrary runs.
+// Set while RebindProtLibrary runs (of either loader).
 extern bool ProtLibBusy;
+
+// Sets ProtLibBusy for its lifetime, however the scope is left.
+class TProtLibBusyGuard {
+public:
+    TProtLibBusyGuard() { ProtLibBusy = true; }
+    ~TProtLibBusyGuard() { ProtLibBusy = false; }
+    TProtLibBusyGuard(const TProtLibBusyGuard&) = delete;
+    TProtLibBusyGuard& operator=(const TProtLibBusyGuard&) = delete;
+};
 
 bool BindProtLibrary(const QString& FileName, TProtocolLibRecord45& Rec);
 void UnbindProtLibrary(TProtocolLibRecord45& Rec);

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <utility>
 
 std::vector<RProtLibraryInfoEx> ProtLibraries;
 
@@ -24,18 +23,8 @@ QString ScannedFolder;
 
 } // namespace
 
-// Neighbours swap only on a strictly lower priority, so equal priorities keep their order.
 void SortProtLibraries(std::vector<RProtLibraryInfoEx>& List) {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (size_t i = 0; i + 1 < List.size(); ++i) {
-            if (List[i].Info.Priority < List[i + 1].Info.Priority) {
-                std::swap(List[i], List[i + 1]);
-                swapped = true;
-            }
-        }
-    }
+    SortByPriority(List, [](const RProtLibraryInfoEx& e) { return e.Info.Priority; });
 }
 
 void SetProtLibraryFolder(const QString& Folder) {

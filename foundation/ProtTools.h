@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 struct RProtLibraryInfoEx {
@@ -25,7 +28,14 @@ bool ScanProtLibrariesIn(const QString& Folder, uint32_t Mask, uint32_t Version)
 // The same over the program's protocols folder.
 bool ScanProtLibraries(uint32_t Mask, uint32_t Version);
 
-// Highest priority first; equal priorities keep their order (file-name order after a scan).
+// The one priority sort of protocol-library lists: highest Priority(entry) first (unsigned
+// 16-bit), equal priorities keep their order (file-name order after a scan).
+template <typename Entry, typename PriorityOf>
+void SortByPriority(std::vector<Entry>& List, PriorityOf Priority) {
+    std::stable_sort(List.begin(), List.end(), [&](const Entry& a, const Entry& b) {
+        return static_cast<uint16_t>(Priority(a)) > static_cast<uint16_t>(Priority(b));
+    });
+}
 void SortProtLibraries(std::vector<RProtLibraryInfoEx>& List);
 // The folder that the entries' file names are relative to; a scan sets it.
 void SetProtLibraryFolder(const QString& Folder);

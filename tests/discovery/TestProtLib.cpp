@@ -1,5 +1,7 @@
 // A protocol library for the discovery tests; its identity comes from compile definitions.
-// With OPEN_PENDING the open stays pending. PL_CloseConnections appends "close <name>" to the file
+// With OPEN_PENDING the open stays pending; OMIT_PROTINFO leaves PL_GetProtLibraryInfo out and
+// OMIT_OPEN1 the interface-3 PL_OpenConnection1.
+// PL_CloseConnections appends "close <name>" to the file
 // named by TOLVERN_TESTLIB_LOG.
 #include "foundation/ProtIface.h"
 
@@ -33,6 +35,7 @@ template <typename T> T Describe() {
     return info;
 }
 
+#ifndef OMIT_PROTINFO
 #if LIB_VERSION == 3
 TOLVERN_EXPORT RProtLibraryInfo3 PL_GetProtLibraryInfo() {
     return Describe<RProtLibraryInfo3>();
@@ -44,12 +47,19 @@ TOLVERN_EXPORT RProtLibraryInfo PL_GetProtLibraryInfo() {
     return info;
 }
 #endif
+#endif
 
 TOLVERN_EXPORT int32_t PL_GetDeviceVersion(int32_t* DevType, std::string* Version) {
     if (DevType) *DevType = LIB_ID;
     if (Version) *Version = LIB_NAME;
     return 0;
 }
+
+#if LIB_VERSION == 3 && !defined(OMIT_OPEN1)
+TOLVERN_EXPORT bool PL_OpenConnection1(TConnectionParams) {
+    return true;
+}
+#endif
 
 TOLVERN_EXPORT int32_t PL_OpenConnection(TConnectionParams) {
 #ifdef OPEN_PENDING

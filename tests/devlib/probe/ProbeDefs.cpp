@@ -1,5 +1,5 @@
 // The probe libraries' definitions: Probe-4 (interface 4) and Probe-6 (interface 6), by
-// PROBE_INTERFACE.
+// PROBE_INTERFACE. A variant may set its identity with PROBE_CODE, PROBE_NAME and PROBE_MASK.
 #include "ProbeForm.h"
 #include "ProbeTransmit.h"
 #include "devlib/ATFTools.h"
@@ -52,17 +52,25 @@ TTransmitWindow* CreateTransmitWindow() {
     return new TProbeTransmitWindow();
 }
 
+TDevLibraryInfo ProbeInfo() {
+#ifdef PROBE_CODE
+    return MakeDevLibraryInfo(PROBE_CODE, QStringLiteral(PROBE_NAME), Six ? 0x3E : 0x06,
+                              PROBE_MASK);
+#else
+    return Six ? MakeDevLibraryInfo(251, QStringLiteral("Probe-6"), 0x3E, 0x0C)
+               : MakeDevLibraryInfo(250, QStringLiteral("Probe-4"), 0x06, 0x04);
+#endif
+}
+
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
-    static const TDeviceDefinitions defs = {
-        {LIB_KIND_DEVICE, Six ? 6u : 4u},
-        Six ? MakeDevLibraryInfo(251, QStringLiteral("Probe-6"), 0x3E, 0x0C)
-            : MakeDevLibraryInfo(250, QStringLiteral("Probe-4"), 0x06, 0x04),
-        QStringLiteral("D4B8"),
-        BuildDeviceTables,
-        CreateEditor,
-        CreateTransmitWindow,
-        nullptr};
+    static const TDeviceDefinitions defs = {{LIB_KIND_DEVICE, Six ? 6u : 4u},
+                                            ProbeInfo(),
+                                            QStringLiteral("D4B8"),
+                                            BuildDeviceTables,
+                                            CreateEditor,
+                                            CreateTransmitWindow,
+                                            nullptr};
     return defs;
 }
