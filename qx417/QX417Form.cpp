@@ -205,33 +205,6 @@ uint8_t HexPair(const QString& Text, int Index) {
 
 // ---- command line ---------------------------------------------------------------------------
 
-TCommandLine WalkCommandLine(const QStringList& Params) {
-    // A parameter is a switch only when it is one of these; anything else names a file, so
-    // that absolute paths stay file names.
-    static const QStringList switches{"/GET",    "/SUN",    "/RCONNECT", "/NEW",
-                                      "/NOOPEN", "/INSTAL", "/DONTSAVE"};
-    TCommandLine line;
-    for (const QString& p : Params) {
-        const QString u = p.toUpper();
-        if (!switches.contains(u)) {
-            line.FileName = p;
-            break;
-        }
-        if (u == QLatin1String("/GET")) {
-            line.Mode = TCommandLine::Read;
-            break;
-        }
-        if (u == QLatin1String("/RCONNECT")) {
-            line.Mode = TCommandLine::Remote;
-            break;
-        }
-        if (u == QLatin1String("/NEW")) break;
-        if (u == QLatin1String("/SUN")) line.ExtendedReport = true;
-        if (u == QLatin1String("/NOOPEN")) line.NoOpen = true;
-    }
-    return line;
-}
-
 // ---- creation -------------------------------------------------------------------------------
 
 TFDevice::TFDevice(const QStringList& Params, QWidget* Parent)
@@ -614,14 +587,7 @@ bool TFDevice::AskDiscardChanges() {
 }
 
 bool TFDevice::CommitActiveEdit() {
-    QWidget* focused = focusWidget();
-    if (!focused || !qobject_cast<QLineEdit*>(focused) || !HasOnExit(focused)) return true;
-    try {
-        CallOnExit(focused);
-    } catch (const EAbort&) {
-        return false;
-    }
-    return true;
+    return ::CommitActiveEdit(this);
 }
 
 QString TFDevice::FamilyKey(const QString& Name) {

@@ -25,13 +25,7 @@
 
 namespace {
 
-constexpr int ConfigIdLength = 20;
 constexpr int64_t ConfigFileVersion = 1;
-
-const QString sOpenFilter =
-    QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
-const QString sSaveFilter =
-    QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
 
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
@@ -46,15 +40,6 @@ QString FolderOf(const QString& File) {
 }
 
 } // namespace
-
-QString MakeTempConfigID(const QString& Prefix) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddmmsszzz"));
-    return FitConfigID(Prefix + stamp);
-}
-
-QString FitConfigID(const QString& Text) {
-    return Text.left(ConfigIdLength).leftJustified(ConfigIdLength, QLatin1Char(' '));
-}
 
 QWidget* TFDevice::Ctl(const QString& Name) const {
     const QString key = Name.toLower();
@@ -234,7 +219,8 @@ bool TFDevice::OpenConfig(const QString& File) {
 
 void TFDevice::OpenConfigInteractive() {
     if (Modified && !AskDiscardChanges()) return;
-    const QString file = RunFileDialog({false, QString(), GetDataDir(), QString(), sOpenFilter});
+    const QString file =
+        RunFileDialog({false, QString(), GetDataDir(), QString(), ConfigOpenFilter});
     if (file.isEmpty()) return;
     SetDataDir(FolderOf(file));
     UpdateTitle(false);
@@ -264,7 +250,7 @@ bool TFDevice::SaveConfig(const QString& File, bool ClearModified) {
 bool TFDevice::SaveConfigAs(const QString& Title) {
     const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
     const QString file =
-        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), sSaveFilter});
+        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), ConfigSaveFilter});
     if (file.isEmpty() || !SaveConfig(file, true)) return false;
     SetDataDir(FolderOf(file));
     SetCurrentFile(file);

@@ -29,16 +29,6 @@ TQX417TransmitForm* Window() {
 }
 
 // Enables the editor again when the scope ends, also when an error passes through.
-class TEnableAtEnd {
-public:
-    explicit TEnableAtEnd(QWidget* Form) : form_(Form) {}
-    ~TEnableAtEnd() { form_->setEnabled(true); }
-    TEnableAtEnd(const TEnableAtEnd&) = delete;
-    TEnableAtEnd& operator=(const TEnableAtEnd&) = delete;
-
-private:
-    QWidget* form_;
-};
 
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
