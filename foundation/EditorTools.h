@@ -2,8 +2,13 @@
 // What the memory-access editors (QX417 and the standalone programs) share: the command-line
 // walk, the configuration identifier, the update lock, the enabling at the end of an
 // operation and the commit of the focused edit.
+#include "foundation/ObjectStrings.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -51,3 +56,45 @@ private:
 
 // Runs the exit handler of the focused edit of Form; false when it aborted.
 bool CommitActiveEdit(QWidget* Form);
+
+// ---- protocols and connection -----------------------------------------------------------------
+
+// The OR of the ids and of the transports of the found libraries that may be used now: the
+// local ones, and the others only with AllowNetwork (a complete configuration).
+void AllowedProtocols(bool AllowNetwork, uint32_t& Ids, uint32_t& Transports);
+// The items of the protocol choice: each found library whose transport shares a bit with Kind
+// and whose id shares a bit with Ids, as "Lokalna (name)", "Sieciowa (name)" or "Inna (name)"
+// carrying its id.
+TObjectStrings ProtocolItems(uint16_t Kind, uint32_t Ids);
+// Some found library is a network one for a protocol of Mask.
+bool HasNetworkLibrary(uint32_t Mask);
+// The 16 key bytes of a cipher-key text: padded on the left with "0" to 32 characters, byte i
+// from characters 2i and 2i + 1 (an invalid pair gives 0).
+void CipherKeyBytes(const QString& Text, uint8_t* Key);
+
+// ---- configuration files ----------------------------------------------------------------------
+
+constexpr int64_t ConfigFileVersion = 1;
+// Why a read configuration list is refused (empty: it is accepted): "CfgVersion" must be 1,
+// "Device" equal to DeviceCode (or, with HigherDeviceAccepted, not below it).
+QString ConfigListRefusal(const QStringList& List, int DeviceCode, bool HigherDeviceAccepted);
+// Puts "ConfigID" (unless WithId is false), "CfgVersion" and "Device" at the top of List.
+void InsertConfigHeader(QStringList& List, bool WithId, const QString& ConfigId, int DeviceCode);
+// "InfoCount" and "InfoText"N from the lines of a description (set by value: empty ones
+// are left out), and back.
+void SetDescriptionLines(QStringList& List, const QString& Text);
+QString DescriptionText(const QStringList& List);
+
+// ---- sending ----------------------------------------------------------------------------------
+
+// The send of a configuration: mark the device, write the blocks (First: the first attempt),
+// write the final identifier; on a failure, while CanRepeat holds, the question
+// "Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?"
+// answered Yes repeats from the mark. True when all three succeeded.
+struct TSendSteps {
+    std::function<bool()> Mark;
+    std::function<bool(bool First)> Blocks;
+    std::function<bool()> Final;
+    std::function<bool()> CanRepeat;
+};
+bool RunSendWithRepeat(const TSendSteps& Steps);

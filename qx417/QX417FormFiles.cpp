@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int64_t ConfigFileVersion = 1;
-
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
 }
@@ -159,9 +157,7 @@ bool TFDevice::BuildConfigList(QStringList& List) {
     if (!CommitActiveEdit()) return false;
     SaveFormToList(List);
     auto* id = Edit(this, "edConfigID");
-    List.insert(0, QStringLiteral("Device=") + QString::number(DeviceRecord.DeviceCode));
-    List.insert(0, QStringLiteral("CfgVersion=") + QString::number(ConfigFileVersion));
-    List.insert(0, QStringLiteral("ConfigID=") + (id ? id->text() : QString()));
+    InsertConfigHeader(List, true, id ? id->text() : QString(), DeviceRecord.DeviceCode);
     const QStringList lines =
         Memo(this) ? Memo(this)->toPlainText().split(QLatin1Char('\n')) : QStringList();
     const int count = Memo(this) && !Memo(this)->toPlainText().isEmpty() ? lines.size() : 0;
@@ -197,11 +193,9 @@ bool TFDevice::OpenConfig(const QString& File) {
         QStringList list;
         if (!LoadConfigFile(File, list)) {
             TabBar->show();
-        } else if (GetValueInt(list, QStringLiteral("CfgVersion"), 0) != ConfigFileVersion) {
-            ShowError(QStringLiteral("Niewłaściwa wersja pliku"));
-            TabBar->show();
-        } else if (GetValueInt(list, QStringLiteral("Device"), 0) < DeviceRecord.DeviceCode) {
-            ShowError(QStringLiteral("Błędny typ urządzenia"));
+        } else if (const QString refusal = ConfigListRefusal(list, DeviceRecord.DeviceCode, true);
+                   !refusal.isEmpty()) {
+            ShowError(refusal);
             TabBar->show();
         } else {
             LoadConfigList(&list);

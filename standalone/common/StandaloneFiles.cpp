@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int64_t ConfigFileVersion = 1;
-
 QString FolderOf(const QString& File) {
     return QFileInfo(File).absolutePath();
 }
@@ -62,12 +60,7 @@ void TStandaloneFrame::LoadConfigList(const QStringList* List) {
         LoadFactoryValues();
         if (List) {
             LoadControlsAndPhoneBook(*List);
-            const int64_t lines = GetValueInt(*List, QStringLiteral("InfoCount"), 0);
-            QStringList text;
-            for (int64_t i = 0; i < lines; ++i)
-                text << GetValueStr(*List, QStringLiteral("InfoText") + QString::number(i),
-                                    QString());
-            if (lines > 0) edOpis->setPlainText(text.join(QLatin1Char('\n')));
+            edOpis->setPlainText(DescriptionText(*List));
             if (IndexOfName(*List, QStringLiteral("CACode")) >= 0)
                 edKodDostepu->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
             if (IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
@@ -89,16 +82,9 @@ bool TStandaloneFrame::BuildConfigList(QStringList& List, int Flags) {
     (void)Flags;
     if (!ValidateActiveEdit()) return false;
     SaveControlsAndPhoneBook(List);
-    List.insert(0, QStringLiteral("Device=") + QString::number(DeviceRecord.DeviceCode));
-    List.insert(0, QStringLiteral("CfgVersion=") + QString::number(ConfigFileVersion));
-    if (MemoryMap.ConfigIdLength > 0)
-        List.insert(0, QStringLiteral("ConfigID=") + edConfigID->text());
-    const QString memo = edOpis->toPlainText();
-    const QStringList lines = memo.isEmpty() ? QStringList() : memo.split(QLatin1Char('\n'));
-    SetValueStr(List, QStringLiteral("InfoCount"),
-                lines.isEmpty() ? QString() : QString::number(lines.size()));
-    for (int i = 0; i < lines.size(); ++i)
-        SetValueStr(List, QStringLiteral("InfoText") + QString::number(i), lines[i]);
+    InsertConfigHeader(List, MemoryMap.ConfigIdLength > 0, edConfigID->text(),
+                       DeviceRecord.DeviceCode);
+    SetDescriptionLines(List, edOpis->toPlainText());
     SetValueStr(List, QStringLiteral("CACode"), edKodDostepu->text());
     return true;
 }
@@ -117,11 +103,11 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
         // A refused file changes nothing: it is read into a list of its own.
         QStringList list;
         if (!LoadConfigFile(File, list)) {
-        } else if (GetValueInt(list, QStringLiteral("CfgVersion"), 0) != ConfigFileVersion) {
-            ShowError(QStringLiteral("Niewłaściwa wersja pliku"));
-        } else if (GetValueInt(list, QStringLiteral("Device"), 0) != DeviceRecord.DeviceCode) {
-            // Other device codes, higher ones too, are files of other transmitters.
-            ShowError(QStringLiteral("Błędny typ urządzenia"));
+        } else if (const QString refusal =
+                       // Other device codes, higher ones too, are other transmitters' files.
+                   ConfigListRefusal(list, DeviceRecord.DeviceCode, false);
+                   !refusal.isEmpty()) {
+            ShowError(refusal);
         } else {
             LoadConfigList(&list);
             ConfigValid = GetValueInt(list, ValidityKey, 0) != 0;

@@ -714,12 +714,7 @@ void TStandaloneFrame::RunCommandLine() {
         ConnectDirect(TRANSPORT_LOCAL, true);
         if (Connected) GetAllAction();
     } else if (line.Mode == TCommandLine::Remote) {
-        bool found = false;
-        for (const RProtLibraryInfoEx& lib : ProtLibraries)
-            if (lib.Info.Transport == TRANSPORT_NETWORK &&
-                (lib.Info.ProtocolId & DeviceRecord.ProtocolMask))
-                found = true;
-        if (found)
+        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
             ConnectWithWizard(true);
         else
             ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));

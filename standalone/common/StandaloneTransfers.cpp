@@ -30,13 +30,6 @@
 
 namespace {
 
-// Byte I of the key: the hex pair at 2I; an invalid pair gives 0.
-uint8_t HexPairAt(const QString& Hex, int At) {
-    bool ok = false;
-    const int v = Hex.mid(At, 2).toInt(&ok, 16);
-    return ok ? static_cast<uint8_t>(v) : 0;
-}
-
 // The bound library's description (none without a window).
 const RProtLibraryInfoEx* BoundLibrary() {
     if (!TransmitForm) return nullptr;
@@ -71,36 +64,19 @@ TConnectionParams TStandaloneFrame::FillConnectionParams() const {
     params.RemotePort = whole("edLocalPort");
     params.LocalPort = whole("edUser1Port");
     auto* key = qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edCipherKey")));
-    QString hex = key ? key->text() : QString();
-    if (hex.size() < 32) hex = QString(32 - hex.size(), QLatin1Char('0')) + hex;
-    for (int i = 0; i < 16; ++i)
-        params.Key[i] = HexPairAt(hex, 2 * i);
+    CipherKeyBytes(key ? key->text() : QString(), params.Key);
     return params;
 }
 
 void TStandaloneFrame::GetAvailableProtocols(uint32_t& Ids, uint32_t& Transports) const {
-    Ids = 0;
-    Transports = 0;
-    for (const RProtLibraryInfoEx& lib : ProtLibraries) {
-        if (lib.Info.Transport != TRANSPORT_LOCAL && !ConfigValid) continue;
-        Ids |= lib.Info.ProtocolId;
-        Transports |= lib.Info.Transport;
-    }
+    // Remote connection only for a valid configuration.
+    AllowedProtocols(ConfigValid, Ids, Transports);
 }
 
 bool TStandaloneFrame::ChooseProtocol(uint16_t Kind, int32_t& ProtocolId) {
     uint32_t ids = 0, transports = 0;
     GetAvailableProtocols(ids, transports);
-    TObjectStrings items;
-    for (const RProtLibraryInfoEx& lib : ProtLibraries) {
-        if (!(lib.Info.Transport & Kind) || !(lib.Info.ProtocolId & ids)) continue;
-        const QString kind = lib.Info.Transport == TRANSPORT_LOCAL     ? QStringLiteral("Lokalna")
-                             : lib.Info.Transport == TRANSPORT_NETWORK ? QStringLiteral("Sieciowa")
-                                                                       : QStringLiteral("Inna");
-        items.append({kind + QStringLiteral(" (") + FromWin1250(GetShortString(lib.Info.Name)) +
-                          QLatin1Char(')'),
-                      lib.Info.ProtocolId});
-    }
+    const TObjectStrings items = ProtocolItems(Kind, ids);
     const auto chosen = SelectProtocol(items);
     ProtocolId = chosen ? static_cast<int32_t>(*chosen) : 0;
     return ProtocolId != 0;
@@ -280,17 +256,14 @@ bool TStandaloneFrame::SendAll() {
         QCoreApplication::processEvents();
         const QString finalId = edConfigID->text();
         int start = MemoryMap.FirstAddress;
-        bool first = true;
-        for (;;) {
-            ok = WriteConfigID(MakeConfigID(QLatin1Char('?'))) && TransmitForm &&
-                 TransmitForm->WriteMemory(list, first, MemoryMap.LastAddress, start) &&
-                 WriteConfigID(finalId);
-            first = false;
-            if (ok || !TransmitForm ||
-                AskYesNoCancel(QStringLiteral("Nie wszystkie dane zostały poprawnie przesłane do "
-                                              "centralki.\rPowtórzyć transmisję?")) != idYes)
-                break;
-        }
+        ok = RunSendWithRepeat({[this] { return WriteConfigID(MakeConfigID(QLatin1Char('?'))); },
+                                [&list, &start](bool First) {
+                                    return TransmitForm &&
+                                           TransmitForm->WriteMemory(list, First,
+                                                                     MemoryMap.LastAddress, start);
+                                },
+                                [this, &finalId] { return WriteConfigID(finalId); },
+                                [] { return TransmitForm != nullptr; }});
     } catch (const EConvertError&) {
         finish();
         ShowError(QStringLiteral("Nieprawidłowa wartość pola ") + UnencodableRow(list) +
