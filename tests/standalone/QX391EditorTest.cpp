@@ -1,10 +1,14 @@
 // The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
 // against the simulated transmitter on a pseudo-terminal.
+#include "../dialogs/ModalScript.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/EditorTools.h"
+#include "foundation/FCode.h"
 #include "foundation/FileDialogs.h"
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "platform/Tag.h"
@@ -17,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +337,97 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     f.TimerTimer();
     EXPECT_FALSE(f.Connected);
     EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+}
+
+TEST_F(QX391Editor, TheCodeChangeWritesTheDeviceTheEditAndTheOpenFile) {
+    TFDevice& f = Form();
+    session.Boxes.shown.clear();
+    f.bbChangeKodDostepuClick(); // not connected
+    EXPECT_EQ(session.Boxes.Texts(),
+              QStringList{U("Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu "
+                            "lokalnym.")});
+    Walk();
+    DialogFile = Path("code.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    WhenModal<TDevCodeForm>([](TDevCodeForm* Code) {
+        Code->edKod->setText("AB12");
+        Code->bbOK->click();
+    });
+    session.Boxes.Answer(idYes);
+    f.bbChangeKodDostepuClick();
+    const auto sets = session.RequestsOf("00");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], "00D4B83F2241423132");
+    EXPECT_EQ(session.Device.ReadMemory(0x3F22, 4), "AB12");
+    EXPECT_EQ(Edit("edKodDostepu")->text(), "AB12");
+    EXPECT_EQ(GetValueStr(FileLines(DialogFile), "CACode", ""), "AB12");
+    // Later requests carry the new code.
+    session.Device.ClearRecord();
+    f.TimerTimer();
+    ASSERT_FALSE(session.Device.Requests().empty());
+    EXPECT_EQ(session.Device.Requests()[0].substr(0, 6), "01AB12");
+}
+
+TEST_F(QX391Editor, ATickInsideGetAllDoesNothing) {
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    session.AtProgress(10, [&f] { f.TimerTimer(); });
+    ASSERT_TRUE(f.GetAllAction());
+    EXPECT_TRUE(session.RequestsOf("01D4B83F0E").empty());
+    EXPECT_TRUE(session.RequestsOf("0E").empty());
+    EXPECT_EQ(session.RequestsOf("01").size(), 81u);
+    EXPECT_TRUE(f.Connected);
+}
+
+TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
+    TFDevice& f = Form();
+    f.LoadPhoneBook({"cmSBOpis1=64", "edStacja1=600100200", "edSBNazwa1=Jan", "cmSBOpis2=abc",
+                     "edStacja2=700", "cmSBOpis3=96", "edStacja3=12345678901234567",
+                     "edSBNazwa3=" + QString(25, 'x')});
+    EXPECT_TRUE(f.PhoneBook[0].Used);
+    EXPECT_FALSE(f.PhoneBook[1].Used);
+    EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
+    EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
+    EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
+    f.RefreshNumberLists();
+    EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
+    EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
+}
+
+TEST_F(QX391Editor, TheFactoryCodeAndKeyComeFromTheSettingsFile) {
+    SettingsFile().WriteString("QX-391", "FactoryAccessCode", "7A7A");
+    SettingsFile().WriteString("QX-391", "FactoryCipherKey", "00112233445566778899AABBCCDDEEFF");
+    InitQX391Defs();
+    EXPECT_EQ(GetValueStr(FactoryValues, "CACode", ""), "7A7A");
+    EXPECT_EQ(GetValueStr(FactoryValues, "edCipherKey", ""), "00112233445566778899AABBCCDDEEFF");
+    TFDevice& f = Form();
+    EXPECT_EQ(Edit("edKodDostepu")->text(), "7A7A");
+    EXPECT_EQ(f.FillConnectionParams().Key[15], 0xFF);
+}
+
+// A frame with the "Validated" key and no identifier, as other editors use it.
+TEST_F(QX391Editor, AnEditorWithoutIdentifierSavesValidatedAndSendsBlocksOnly) {
+    TFDevice& f = Form();
+    f.ValidityKey = "Validated";
+    MemoryMap.ConfigIdLength = 0;
+    Walk();
+    EXPECT_TRUE(f.ConfigValid);
+    ASSERT_TRUE(f.SaveConfig(Path("v.CEN"), true, 0));
+    const QStringList lines = FileLines(Path("v.CEN"));
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"Validated=1", "Application=Tolvern2009", "CfgVersion=1", "Device=26"}));
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    EXPECT_TRUE(f.SendAll());
+    for (const std::string& r : session.RequestsOf("00"))
+        EXPECT_NE(r.substr(0, 10), "00D4B83F0E") << r;
+    EXPECT_EQ(session.RequestsOf("00").size(), 81u);
 }
 
 } // namespace
