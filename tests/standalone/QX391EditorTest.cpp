@@ -430,4 +430,32 @@ TEST_F(QX391Editor, AnEditorWithoutIdentifierSavesValidatedAndSendsBlocksOnly) {
     EXPECT_EQ(session.RequestsOf("00").size(), 81u);
 }
 
+// Network links through the test library: supervised only with its description flag 0x02;
+// the access code is not changed over them; without a valid configuration no network choice.
+TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefused) {
+    for (const bool flagged : {true, false}) {
+        setenv("TESTNET_FLAGS", flagged ? "0x0A" : "0x08", 1);
+        TStandaloneSession session(TStandaloneModel::QX391, true);
+        session.Device.SetAccessCode("D4B8");
+        InitQX391Defs();
+        ScriptedMessages boxes;
+        TFDevice form({});
+        form.RunCommandLine();
+        EXPECT_FALSE(form.acNetConnect->isEnabled());
+        for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
+            form.bbForwardClick();
+        EXPECT_TRUE(form.acNetConnect->isEnabled());
+        form.ConnectDirect(TRANSPORT_NETWORK, false);
+        ASSERT_TRUE(form.Connected) << flagged;
+        EXPECT_EQ(form.Timer->isActive(), flagged);
+        form.bbChangeKodDostepuClick();
+        EXPECT_EQ(boxes.Texts().last(),
+                  U("Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu "
+                    "lokalnym."));
+        form.Disconnect();
+        form.Modified = false;
+    }
+    unsetenv("TESTNET_FLAGS");
+}
+
 } // namespace
