@@ -168,7 +168,7 @@ bool TFDevice::SendAll() {
         int start = MemoryMap.FirstAddress;
         result = RunSendWithRepeat(
             {[this] { return WriteConfigId(MakeTempConfigID(QStringLiteral("?"))); },
-             [this, &list, &start](bool First) {
+             [&list, &start](bool First) {
                  return TransmitForm &&
                         TransmitForm->WriteMemory(list, 0, First, MemoryMap.LastAddress, start);
              },
