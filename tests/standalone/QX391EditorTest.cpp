@@ -308,6 +308,7 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
     ASSERT_GT(at, 0u);
     EXPECT_EQ(requests[at + 1], "07");
     EXPECT_EQ(requests[at + 2].substr(0, 10), "00D4B80320");
+    EXPECT_TRUE(session.RequestsOf("09").size() == 1u); // the clock only on the first attempt
 
     // A key that is no hex text: an error naming it, nothing written.
     Edit("edCipherKey")->setText("XYZ");
@@ -321,6 +322,9 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
 
 TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    // 56 characters: GSM 31/31, IP, IMEI, battery 12,5 V, 14 inputs, 4 outputs, arming.
+    session.Device.SetStatus("1F1F192.168.001.010356938035643809125" + std::string(14, '0') +
+                             "0101" + "1");
     TFDevice& f = Form();
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     ASSERT_TRUE(f.Connected);
@@ -331,6 +335,9 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     EXPECT_TRUE(f.Connected);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.StatusPanels[7]->text(), U("Połączenie lokalne"));
+    EXPECT_EQ(f.StatusPanels[0]->text(), U("Sygnał GSM: 31/31"));
+    EXPECT_EQ(f.StatusPanels[6]->text(), U("Aku: 12,5"));
+    EXPECT_EQ(f.StatusPanels[4]->text(), U("Wyjścia: 0101"));
 
     session.Device.WriteMemory(0x3F0E, "+2026122699999999999");
     session.Boxes.shown.clear();
