@@ -5,6 +5,12 @@
 
 #include <functional>
 
+// The filters of the configuration files' open and save dialogs.
+inline const QString ConfigOpenFilter =
+    QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
+inline const QString ConfigSaveFilter =
+    QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
+
 struct TFileDialogRequest {
     bool Save = false;
     QString Title, Folder, FileName;

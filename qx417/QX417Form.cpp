@@ -195,42 +195,9 @@ public:
     }
 };
 
-uint8_t HexPair(const QString& Text, int Index) {
-    bool ok = false;
-    const int v = Text.mid(Index, 2).toInt(&ok, 16);
-    return ok ? static_cast<uint8_t>(v) : 0;
-}
-
 } // namespace
 
 // ---- command line ---------------------------------------------------------------------------
-
-TCommandLine WalkCommandLine(const QStringList& Params) {
-    // A parameter is a switch only when it is one of these; anything else names a file, so
-    // that absolute paths stay file names.
-    static const QStringList switches{"/GET",    "/SUN",    "/RCONNECT", "/NEW",
-                                      "/NOOPEN", "/INSTAL", "/DONTSAVE"};
-    TCommandLine line;
-    for (const QString& p : Params) {
-        const QString u = p.toUpper();
-        if (!switches.contains(u)) {
-            line.FileName = p;
-            break;
-        }
-        if (u == QLatin1String("/GET")) {
-            line.Mode = TCommandLine::Read;
-            break;
-        }
-        if (u == QLatin1String("/RCONNECT")) {
-            line.Mode = TCommandLine::Remote;
-            break;
-        }
-        if (u == QLatin1String("/NEW")) break;
-        if (u == QLatin1String("/SUN")) line.ExtendedReport = true;
-        if (u == QLatin1String("/NOOPEN")) line.NoOpen = true;
-    }
-    return line;
-}
 
 // ---- creation -------------------------------------------------------------------------------
 
@@ -614,14 +581,7 @@ bool TFDevice::AskDiscardChanges() {
 }
 
 bool TFDevice::CommitActiveEdit() {
-    QWidget* focused = focusWidget();
-    if (!focused || !qobject_cast<QLineEdit*>(focused) || !HasOnExit(focused)) return true;
-    try {
-        CallOnExit(focused);
-    } catch (const EAbort&) {
-        return false;
-    }
-    return true;
+    return ::CommitActiveEdit(this);
 }
 
 QString TFDevice::FamilyKey(const QString& Name) {
@@ -669,38 +629,20 @@ TConnectionParams TFDevice::ReadConnectionParams() const {
     params.RemotePort = spinValue("edLocalPort");
     params.LocalPort = spinValue("edUser1Port");
     auto* key = qobject_cast<QLineEdit*>(Control(QStringLiteral("edCipherKey")));
-    QString hex = key ? key->text() : QString();
-    if (hex.size() < 32) hex = QString(32 - hex.size(), QLatin1Char('0')) + hex;
-    for (int i = 0; i < 16; ++i)
-        params.Key[i] = HexPair(hex, 2 * i);
+    CipherKeyBytes(key ? key->text() : QString(), params.Key);
     return params;
 }
 
 // ---- connections ----------------------------------------------------------------------------
 
 void TFDevice::AllowedProtocols(uint32_t& Ids, uint32_t& Transports) const {
-    Ids = 0;
-    Transports = 0;
-    for (const RProtLibraryInfoEx& lib : ProtLibraries) {
-        if (lib.Info.Transport != TRANSPORT_LOCAL && !Complete) continue;
-        Ids |= lib.Info.ProtocolId;
-        Transports |= lib.Info.Transport;
-    }
+    ::AllowedProtocols(Complete, Ids, Transports);
 }
 
 std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
     uint32_t ids = 0, transports = 0;
     AllowedProtocols(ids, transports);
-    TObjectStrings items;
-    for (const RProtLibraryInfoEx& lib : ProtLibraries) {
-        if (!(lib.Info.Transport & Transport) || !(lib.Info.ProtocolId & ids)) continue;
-        const QString kind = lib.Info.Transport == TRANSPORT_LOCAL     ? QStringLiteral("Lokalna")
-                             : lib.Info.Transport == TRANSPORT_NETWORK ? QStringLiteral("Sieciowa")
-                                                                       : QStringLiteral("Inna");
-        items.append({kind + QStringLiteral(" (") + FromWin1250(GetShortString(lib.Info.Name)) +
-                          QLatin1Char(')'),
-                      lib.Info.ProtocolId});
-    }
+    const TObjectStrings items = ProtocolItems(Transport, ids);
     const auto chosen = SelectProtocol(items);
     if (!chosen) return std::nullopt;
     return static_cast<int32_t>(*chosen);
@@ -990,12 +932,7 @@ void TFDevice::StartFromCommandLine(const TCommandLine& Line) {
         ConnectByTransport(TRANSPORT_LOCAL, true);
         if (Connected) ReadAllInteractive();
     } else if (Line.Mode == TCommandLine::Remote) {
-        bool found = false;
-        for (const RProtLibraryInfoEx& lib : ProtLibraries)
-            if (lib.Info.Transport == TRANSPORT_NETWORK &&
-                (lib.Info.ProtocolId & DeviceRecord.ProtocolMask))
-                found = true;
-        if (found)
+        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
             ConnectWithWizard(true);
         else
             ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));

@@ -2,6 +2,7 @@
 // The QX417 editor: the main window with its pages, actions, menus and status bar, the
 // registry of control families, the binding of the data controls to the control-to-memory
 // table, the command line, the connection commands and the window messages.
+#include "foundation/EditorTools.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/ProtIface.h"
 #include "foundation/TNamedLists.h"
@@ -27,19 +28,6 @@ class QStatusBar;
 class QTabBar;
 class QStackedWidget;
 class TRadioGroup;
-
-// What the command line asks for.
-struct TCommandLine {
-    enum TMode { None, Read, Remote };
-    QString FileName; // a configuration file to open, or empty
-    TMode Mode = None;
-    bool ExtendedReport = false; // "/SUN"
-    bool NoOpen = false;         // "/NOOPEN"
-};
-// Walks the parameters in order: the first file name, "/GET", "/RCONNECT" or "/NEW" ends the
-// walk; "/SUN" and "/NOOPEN" only set their flag; "/INSTAL" and "/DONTSAVE" are passed over.
-// Any parameter that is none of these switches (letter case ignored) is a file name.
-TCommandLine WalkCommandLine(const QStringList& Params);
 
 class TFDevice : public QMainWindow {
     Q_OBJECT
@@ -373,23 +361,17 @@ private:
     mutable QHash<QString, QWidget*> m_controlIndex;
 };
 
-// The editor's update lock for a scope.
-class TUpdateLock {
-public:
-    explicit TUpdateLock(TFDevice* Form) : form_(Form) { form_->BeginUpdate(); }
-    ~TUpdateLock() { form_->EndUpdate(); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-
-private:
-    TFDevice* form_;
-};
+// The editor's update lock for a scope: TUpdateLock (foundation/EditorTools.h).
 
 // ---- configuration files (files unit) --------------------------------------------------------
-// A configuration identifier: Prefix and the local time "yyyymmddnnsszzz", fitted to 20.
-QString MakeTempConfigID(const QString& Prefix);
-// Text cut or padded with blanks to the 20 characters of the identifier field.
-QString FitConfigID(const QString& Text);
+// The configuration identifier of the QX417: 20 characters (foundation/EditorTools.h).
+constexpr int QX417ConfigIdLength = 20;
+inline QString MakeTempConfigID(const QString& Prefix) {
+    return MakeTempConfigID(Prefix, QX417ConfigIdLength);
+}
+inline QString FitConfigID(const QString& Text) {
+    return FitConfigID(Text, QX417ConfigIdLength);
+}
 // The open and save dialogs: foundation/FileDialogs.h.
 
 // The program's editor, set while it exists.

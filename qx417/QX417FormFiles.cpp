@@ -25,14 +25,6 @@
 
 namespace {
 
-constexpr int ConfigIdLength = 20;
-constexpr int64_t ConfigFileVersion = 1;
-
-const QString sOpenFilter =
-    QStringLiteral("Pliki konfiguracyjne (*.CEN *.cen);;Wszystkie pliki (*)");
-const QString sSaveFilter =
-    QStringLiteral("Pliki konfiguracjne (*.CEN *.cen);;Wszystkie pliki (*)");
-
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
 }
@@ -46,15 +38,6 @@ QString FolderOf(const QString& File) {
 }
 
 } // namespace
-
-QString MakeTempConfigID(const QString& Prefix) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddmmsszzz"));
-    return FitConfigID(Prefix + stamp);
-}
-
-QString FitConfigID(const QString& Text) {
-    return Text.left(ConfigIdLength).leftJustified(ConfigIdLength, QLatin1Char(' '));
-}
 
 QWidget* TFDevice::Ctl(const QString& Name) const {
     const QString key = Name.toLower();
@@ -174,9 +157,7 @@ bool TFDevice::BuildConfigList(QStringList& List) {
     if (!CommitActiveEdit()) return false;
     SaveFormToList(List);
     auto* id = Edit(this, "edConfigID");
-    List.insert(0, QStringLiteral("Device=") + QString::number(DeviceRecord.DeviceCode));
-    List.insert(0, QStringLiteral("CfgVersion=") + QString::number(ConfigFileVersion));
-    List.insert(0, QStringLiteral("ConfigID=") + (id ? id->text() : QString()));
+    InsertConfigHeader(List, true, id ? id->text() : QString(), DeviceRecord.DeviceCode);
     const QStringList lines =
         Memo(this) ? Memo(this)->toPlainText().split(QLatin1Char('\n')) : QStringList();
     const int count = Memo(this) && !Memo(this)->toPlainText().isEmpty() ? lines.size() : 0;
@@ -212,11 +193,9 @@ bool TFDevice::OpenConfig(const QString& File) {
         QStringList list;
         if (!LoadConfigFile(File, list)) {
             TabBar->show();
-        } else if (GetValueInt(list, QStringLiteral("CfgVersion"), 0) != ConfigFileVersion) {
-            ShowError(QStringLiteral("Niewłaściwa wersja pliku"));
-            TabBar->show();
-        } else if (GetValueInt(list, QStringLiteral("Device"), 0) < DeviceRecord.DeviceCode) {
-            ShowError(QStringLiteral("Błędny typ urządzenia"));
+        } else if (const QString refusal = ConfigListRefusal(list, DeviceRecord.DeviceCode, true);
+                   !refusal.isEmpty()) {
+            ShowError(refusal);
             TabBar->show();
         } else {
             LoadConfigList(&list);
@@ -234,7 +213,8 @@ bool TFDevice::OpenConfig(const QString& File) {
 
 void TFDevice::OpenConfigInteractive() {
     if (Modified && !AskDiscardChanges()) return;
-    const QString file = RunFileDialog({false, QString(), GetDataDir(), QString(), sOpenFilter});
+    const QString file =
+        RunFileDialog({false, QString(), GetDataDir(), QString(), ConfigOpenFilter});
     if (file.isEmpty()) return;
     SetDataDir(FolderOf(file));
     UpdateTitle(false);
@@ -264,7 +244,7 @@ bool TFDevice::SaveConfig(const QString& File, bool ClearModified) {
 bool TFDevice::SaveConfigAs(const QString& Title) {
     const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
     const QString file =
-        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), sSaveFilter});
+        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), ConfigSaveFilter});
     if (file.isEmpty() || !SaveConfig(file, true)) return false;
     SetDataDir(FolderOf(file));
     SetCurrentFile(file);

@@ -29,16 +29,6 @@ TQX417TransmitForm* Window() {
 }
 
 // Enables the editor again when the scope ends, also when an error passes through.
-class TEnableAtEnd {
-public:
-    explicit TEnableAtEnd(QWidget* Form) : form_(Form) {}
-    ~TEnableAtEnd() { form_->setEnabled(true); }
-    TEnableAtEnd(const TEnableAtEnd&) = delete;
-    TEnableAtEnd& operator=(const TEnableAtEnd&) = delete;
-
-private:
-    QWidget* form_;
-};
 
 QLineEdit* Edit(const TFDevice* Form, const char* Name) {
     return qobject_cast<QLineEdit*>(Form->Ctl(QLatin1String(Name)));
@@ -176,19 +166,14 @@ bool TFDevice::SendAll() {
         const QString finalId =
             Edit(this, "edConfigID") ? Edit(this, "edConfigID")->text() : QString();
         int start = MemoryMap.FirstAddress;
-        bool firstAttempt = true;
-        for (;;) {
-            result =
-                WriteConfigId(MakeTempConfigID(QStringLiteral("?"))) && TransmitForm &&
-                TransmitForm->WriteMemory(list, 0, firstAttempt, MemoryMap.LastAddress, start) &&
-                WriteConfigId(finalId);
-            firstAttempt = false;
-            QCoreApplication::processEvents();
-            if (result || !IsLinkAlive() ||
-                AskYesNoCancel(QStringLiteral("Nie wszystkie dane zostały poprawnie przesłane do "
-                                              "centralki.\rPowtórzyć transmisję?")) != idYes)
-                break;
-        }
+        result = RunSendWithRepeat(
+            {[this] { return WriteConfigId(MakeTempConfigID(QStringLiteral("?"))); },
+             [&list, &start](bool First) {
+                 return TransmitForm &&
+                        TransmitForm->WriteMemory(list, 0, First, MemoryMap.LastAddress, start);
+             },
+             [this, &finalId] { return WriteConfigId(finalId); }, [] { return IsLinkAlive(); }});
+        QCoreApplication::processEvents();
         if (result) {
             ClearChangeMarks();
             ConfirmRestart();

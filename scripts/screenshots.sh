@@ -69,6 +69,8 @@ standalone() {
   shoot "$size" "$tree/Program/QX652" "$dir/11-QX652-login-screen.png"
   printf '[Application]\r\nAccept=1\r\n' > "$tree/Program/TOLVERN.INI"
   shoot "$size" "$tree/Program/QX273" "$dir/12-QX273-main-screen.png"
+  # The QX391 editor on its first page.
+  shoot "$size" "$tree/Program/QX391" "$dir/13-QX391-editor-mode-screen.png"
   rm -rf "$tree"
 }
 

@@ -58,10 +58,14 @@ void InitStandaloneProgram(TStandaloneModel Model, const QString& RootFolder) {
 
 int RunStandaloneMainBlock(TStandaloneModel Model, const TStandaloneStart& Start) {
     InitStandaloneProgram(Model, Start.RootFolder);
+    if (Start.InitDefinitions) Start.InitDefinitions();
     TMainBlock block;
     block.Title = StandaloneTitle(Model);
     block.HintHidePause = 10000;
-    block.CreateMainForm = [&Start] { return new TStandInForm(Start.Params); };
+    block.CreateMainForm = [&Start]() -> QWidget* {
+        if (Start.CreateMainForm) return Start.CreateMainForm(Start.Params);
+        return new TStandInForm(Start.Params);
+    };
     if (Model != TStandaloneModel::QX391) {
         block.AfterMainForm = [](QWidget*) {
             ConnWizardForm = new TConnWizardForm;

@@ -28,6 +28,10 @@ struct TStandaloneStart {
     QStringList Params;                  // the command line without the program name
     QString RootFolder;                  // as for InitStandaloneProgram
     std::function<void(QWidget*)> Shown; // runs once the main window is shown
+    // The program's device definitions, after the shared tables.
+    std::function<void()> InitDefinitions;
+    // The program's main form; empty: the stand-in form.
+    std::function<QWidget*(const QStringList& Params)> CreateMainForm;
 };
 
 // Runs the program's main block in the existing application object; the exit code (0 also

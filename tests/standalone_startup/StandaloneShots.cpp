@@ -9,12 +9,16 @@
 #include "foundation/FEvents.h"
 #include "foundation/LicenceForm.h"
 #include "foundation/LoginForm.h"
+#include "platform/MessageBox.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/StandInForm.h"
 #include "standalone/common/StandaloneMain.h"
+#include "standalone/qx391/QX391Defs.h"
+#include "standalone/qx391/QX391Form.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
@@ -55,6 +59,25 @@ int main(int argc, char** argv) {
         ShootShown(&form, out, QStringLiteral("5-%1-main").arg(name));
     }
     InitStandaloneProgram(TStandaloneModel::QX391, root);
+    InitQX391Defs();
+    {
+        // The QX391 editor on every page of its walk: "14-QX391-tsMode" and so on. The
+        // folder has no protocol library: its warning is answered.
+        const TMessageHandler previous =
+            SetMessageHandler([](const TMessageRequest&) { return idOk; });
+        TFDevice editor({});
+        editor.show();
+        editor.RunCommandLine();
+        for (int i = 0; i < 6; ++i) {
+            QWidget* page = editor.PageControl->currentWidget();
+            Shoot(&editor, out, QStringLiteral("14-QX391-") + page->objectName());
+            if (page == editor.tsFinish) break;
+            editor.bbForwardClick();
+        }
+        editor.Modified = false;
+        editor.hide();
+        SetMessageHandler(previous);
+    }
 
     TAboutBox splash(nullptr);
     splash.SetSplash(true);

@@ -1,0 +1,468 @@
+// The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
+// against the simulated transmitter on a pseudo-terminal.
+#include "../dialogs/ModalScript.h"
+#include "StandaloneFixture.h"
+#include "foundation/CommonTools.h"
+#include "foundation/ConfigFiles.h"
+#include "foundation/EditorTools.h"
+#include "foundation/FCode.h"
+#include "foundation/FileDialogs.h"
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
+#include "foundation/ModConsts.h"
+#include "foundation/ModTools.h"
+#include "platform/Tag.h"
+#include "standalone/qx391/QX391Defs.h"
+#include "standalone/qx391/QX391Form.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString U(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+
+TEST(EditorCommandLine, TheFirstDecidingParameterEndsTheWalk) {
+    const struct {
+        QStringList Params;
+        QString File;
+        TCommandLine::TMode Mode;
+        bool Sun, NoOpen;
+    } cases[] = {
+        {{"/SUN", "/NOOPEN", "f.CEN"}, "f.CEN", TCommandLine::None, true, true},
+        {{"f.CEN", "/GET"}, "f.CEN", TCommandLine::None, false, false},
+        {{"/GET", "f.CEN"}, "", TCommandLine::Read, false, false},
+        {{"/NEW", "26", "x.CEN"}, "", TCommandLine::None, false, false},
+        {{"/get"}, "", TCommandLine::Read, false, false},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = WalkCommandLine(c.Params);
+        EXPECT_EQ(line.FileName, c.File) << c.Params.join(' ').toStdString();
+        EXPECT_EQ(line.Mode, c.Mode) << c.Params.join(' ').toStdString();
+        EXPECT_EQ(line.ExtendedReport, c.Sun);
+        EXPECT_EQ(line.NoOpen, c.NoOpen);
+    }
+}
+
+// The editor beside the simulated QX391 (access code D4B8) and a file dialog that answers
+// with DialogFile.
+class QX391Editor : public ::testing::Test {
+protected:
+    QX391Editor() {
+        session.Device.SetAccessCode("D4B8");
+        InitQX391Defs();
+        MemoryMap.EventDescFunc = nullptr;
+        previousDialog = SetConfigFileDialog([this](const TFileDialogRequest& R) {
+            DialogTitles << R.Title;
+            return DialogFile;
+        });
+    }
+    ~QX391Editor() override {
+        form.reset();
+        SetConfigFileDialog(previousDialog);
+    }
+
+    TFDevice& Form(const QStringList& Params = {}) {
+        form = std::make_unique<TFDevice>(Params);
+        form->RunCommandLine();
+        QCoreApplication::processEvents();
+        return *form;
+    }
+    QString Path(const char* Name) const {
+        return QString::fromStdString((session.Folder / Name).string());
+    }
+    // Forward through every page to tsFinish; the texts of txPanel on the way.
+    QStringList Walk() {
+        QStringList titles{form->txPanel->text()};
+        for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i) {
+            form->bbForwardClick();
+            titles << form->txPanel->text();
+        }
+        return titles;
+    }
+    QLineEdit* Edit(const char* Name) const {
+        return qobject_cast<QLineEdit*>(form->Ctl(QLatin1String(Name)));
+    }
+    void Change(const char* Name, const QString& Text) {
+        Edit(Name)->setText(Text);
+        form->OnControlChange(Edit(Name));
+    }
+    QStringList FileLines(const QString& File) const {
+        QStringList list;
+        LoadConfigFile(File, list);
+        return list;
+    }
+
+    TStandaloneSession session{TStandaloneModel::QX391};
+    std::unique_ptr<TFDevice> form;
+    QString DialogFile;
+    QStringList DialogTitles;
+    TFileDialogHook previousDialog;
+};
+
+TEST_F(QX391Editor, EveryRowButThePhoneBookHasItsControl) {
+    TFDevice& f = Form();
+    EXPECT_EQ(DataRecs.size(), 799u);
+    for (const TDataRec& r : DataRecs) {
+        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
+            r.Name.startsWith("edSBNazwa"))
+            continue;
+        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
+    }
+    for (const auto& e : TFDevice::NumbersEdits())
+        EXPECT_EQ(GetTag(f.Ctl(QLatin1String(e.Name))), e.Key | tfSelfHandled) << e.Name;
+    EXPECT_EQ(Edit("edPIN")->text(), "    ");
+    EXPECT_EQ(f.PageControl->currentWidget(), f.tsMode);
+}
+
+TEST_F(QX391Editor, TheWalkMakesAPlusIdentifierThatAChangeTurnsToMinus) {
+    TFDevice& f = Form();
+    EXPECT_EQ(Walk(), (QStringList{U("Wybierz tryb pracy nadajnika QX-391"), "Parametry",
+                                   U("Wejścia/Wyjścia"), U("Pozostałe ustawienia"), "Gotowe"}));
+    const QString id = f.edConfigID->text();
+    EXPECT_EQ(id.size(), 20);
+    EXPECT_TRUE(id.startsWith('+'));
+    EXPECT_TRUE(f.acSaveAs->isEnabled());
+    f.bbBackClick();
+    f.bbForwardClick();
+    EXPECT_EQ(f.edConfigID->text(), id);
+    Change("edKonto", "1234");
+    EXPECT_TRUE(f.edConfigID->text().startsWith('-'));
+    EXPECT_FALSE(f.ConfigValid);
+    EXPECT_FALSE(f.acSaveAs->isEnabled());
+}
+
+TEST_F(QX391Editor, SaveWritesTheHeaderThePhoneBookTheMemoAndTheCodeLast) {
+    TFDevice& f = Form();
+    f.edOpis->setPlainText("a\n\nb");
+    Walk();
+    f.PhoneBook[4] = {true, 64, "600100200", "Jan"};
+    DialogFile = Path("f.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    const QStringList lines = FileLines(DialogFile);
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList{"Valid=1", "Application=Tolvern2009", "ConfigID=" + f.edConfigID->text(),
+                           "CfgVersion=1", "Device=26"}));
+    EXPECT_EQ(lines.filter(QRegularExpression("^(cmSBOpis|edStacja|edSBNazwa)\\d+=")).size(), 600);
+    EXPECT_TRUE(lines.contains("cmSBOpis5=64"));
+    EXPECT_TRUE(lines.contains("edStacja5=600100200"));
+    EXPECT_TRUE(lines.contains("InfoCount=3"));
+    EXPECT_TRUE(lines.contains("InfoText0=a"));
+    EXPECT_TRUE(lines.contains("InfoText2=b"));
+    EXPECT_FALSE(lines.filter(QRegularExpression("^InfoText1=")).size());
+    EXPECT_EQ(lines.last(), "CACode=D4B8");
+    EXPECT_EQ(f.windowTitle(), QGuiApplication::applicationDisplayName() + "  [f.CEN]");
+
+    // Reopened and saved again: the same lines.
+    Form();
+    ASSERT_TRUE(form->OpenConfig(DialogFile, 0));
+    EXPECT_TRUE(form->ConfigValid);
+    EXPECT_EQ(form->edOpis->toPlainText(), "a\n\nb");
+    EXPECT_EQ(form->PhoneBook[4].Number, "600100200");
+    ASSERT_TRUE(form->SaveConfig(Path("g.CEN"), true, 0));
+    EXPECT_EQ(FileLines(Path("g.CEN")), lines);
+}
+
+TEST_F(QX391Editor, RefusedFilesKeepTheConfigurationAndTheName) {
+    TFDevice& f = Form();
+    Walk();
+    DialogFile = Path("keep.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    Change("edKonto", "777");
+    const struct {
+        const char* Name;
+        QStringList Lines;
+        QString Message;
+    } cases[] = {
+        {"v2.CEN",
+         {"Application=Tolvern2009", "CfgVersion=2", "Device=26"},
+         U("Niewłaściwa wersja pliku")},
+        {"old.CEN",
+         {"Application=TolvernIII", "CfgVersion=1", "Device=26"},
+         U("Niewłaściwy format pliku ") + Path("old.CEN")},
+        {"d25.CEN",
+         {"Application=Tolvern2009", "CfgVersion=1", "Device=25"},
+         U("Błędny typ urządzenia")},
+        {"d34.CEN",
+         {"Application=Tolvern2009", "CfgVersion=1", "Device=34"},
+         U("Błędny typ urządzenia")},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = c.Lines;
+        ASSERT_TRUE(SaveConfigFile(Path(c.Name), lines));
+        session.Boxes.shown.clear();
+        EXPECT_FALSE(f.OpenConfig(Path(c.Name), 0)) << c.Name;
+        EXPECT_EQ(session.Boxes.Texts(), QStringList{c.Message}) << c.Name;
+        EXPECT_EQ(f.FileName, Path("keep.CEN"));
+        EXPECT_EQ(Edit("edKonto")->text(), "777");
+        EXPECT_FALSE(f.Modified);
+    }
+    QStringList longId = {"Application=Tolvern2009", "CfgVersion=1", "Device=26",
+                          "ConfigID=+2026122611223344455566677"};
+    ASSERT_TRUE(SaveConfigFile(Path("long.CEN"), longId));
+    ASSERT_TRUE(f.OpenConfig(Path("long.CEN"), 0));
+    EXPECT_EQ(f.edConfigID->text(), "+2026122611223344455");
+    EXPECT_FALSE(f.ConfigValid);
+}
+
+TEST_F(QX391Editor, GetAllReadsTheWholeConfigurationThroughMemwire4) {
+    QStringList image;
+    session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
+    session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    ASSERT_TRUE(f.GetAllAction());
+    const auto reads = session.RequestsOf("01");
+    ASSERT_EQ(reads.size(), 81u);
+    EXPECT_EQ(reads.front(), "01D4B80000C8");
+    EXPECT_EQ(reads.back(), "01D4B83E808E");
+    EXPECT_EQ(Edit("edKonto")->text(), "4321");
+    EXPECT_EQ(f.edConfigID->text(), "+2026122610203040506");
+    EXPECT_EQ(f.FileName, QString());
+    EXPECT_FALSE(f.ConfigValid);
+
+    // A failing block: the message, the form as it was.
+    Change("edKonto", "999");
+    session.AtProgress(5, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
+    session.Boxes.shown.clear();
+    EXPECT_FALSE(f.ReadAll());
+    EXPECT_TRUE(session.Boxes.Texts().contains(
+        U("Nie wszystkie dane zostały poprawnie odczytane z centralki.")));
+    EXPECT_EQ(Edit("edKonto")->text(), "999");
+}
+
+TEST_F(QX391Editor, SendAllMarksTheDeviceWritesTheImageThenTheFinalIdentifier) {
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    // Not walked: refused, nothing sent.
+    session.Device.ClearRecord();
+    EXPECT_FALSE(f.SendAll());
+    EXPECT_TRUE(session.Boxes.Texts().contains(
+        U("Konfiguracja nie została przeprowadzona do końca.\rZaprogramowanie urządzenia nie "
+          "jest w tej chwili możliwe.")));
+    EXPECT_TRUE(session.Device.Requests().empty());
+
+    Walk();
+    DialogFile = Path("send.CEN");
+    session.Device.ClearRecord();
+    f.acSendAllExecute();
+    const auto requests = session.Device.Requests();
+    ASSERT_GE(requests.size(), 84u);
+    EXPECT_EQ(requests[0].substr(0, 10), "00D4B83F0E");
+    EXPECT_EQ(requests[0].substr(10, 2), "3F"); // "?"
+    EXPECT_EQ(requests[1], "07");
+    EXPECT_EQ(requests[2].substr(0, 6), "09D4B8");
+    EXPECT_EQ(requests[2].size(), 18u);
+    const auto sets = session.RequestsOf("00D4B8");
+    ASSERT_EQ(sets.size(), 83u);                       // "?", 81 blocks, final
+    EXPECT_EQ(sets[82].substr(0, 12), "00D4B83F0E2B"); // "+"
+    EXPECT_EQ(sets[81].substr(0, 10), "00D4B83E80");
+    EXPECT_EQ(sets[81].size(), 10u + 2 * 43);
+    std::vector<uint8_t> image(ImageSize, 0);
+    QStringList list;
+    f.BuildConfigList(list, 0);
+    EncodeImage(DataRecs, list, image.data());
+    EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB),
+              std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB));
+    EXPECT_EQ(session.Device.ReadMemory(0x3F0E, 20), f.edConfigID->text().toStdString());
+    EXPECT_EQ(session.Device.ReadMemory(0x3F22, 4), "D4B8"); // the code stays
+    EXPECT_EQ(DialogTitles.last(), U("Przed programowaniem nadajnika zapisz plik jako:"));
+}
+
+TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNothing) {
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    Walk();
+    session.Device.ClearRecord();
+    // The fifth block (0x0320) fails.
+    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
+    session.Boxes.Answer(idYes);
+    EXPECT_TRUE(f.SendAll());
+    EXPECT_TRUE(session.Boxes.Texts().contains(
+        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
+    const auto requests = session.Device.Requests();
+    // After the failed block: "?", "07", no "09", the first Set at 0320.
+    size_t at = 0;
+    for (size_t i = 1; i < requests.size(); ++i)
+        if (requests[i].compare(0, 12, "00D4B83F0E3F") == 0) at = i;
+    ASSERT_GT(at, 0u);
+    EXPECT_EQ(requests[at + 1], "07");
+    EXPECT_EQ(requests[at + 2].substr(0, 10), "00D4B80320");
+    EXPECT_TRUE(session.RequestsOf("09").size() == 1u); // the clock only on the first attempt
+
+    // A key that is no hex text: an error naming it, nothing written.
+    Edit("edCipherKey")->setText("XYZ");
+    session.Device.ClearRecord();
+    session.Boxes.shown.clear();
+    EXPECT_FALSE(f.SendAll());
+    EXPECT_TRUE(session.Device.Requests().empty());
+    ASSERT_EQ(session.Boxes.Texts().size(), 1);
+    EXPECT_TRUE(session.Boxes.Texts()[0].contains("edCipherKey"));
+}
+
+TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
+    session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    // 56 characters: GSM 31/31, IP, IMEI, battery 12,5 V, 14 inputs, 4 outputs, arming.
+    session.Device.SetStatus("1F1F192.168.001.010356938035643809125" + std::string(14, '0') +
+                             "0101" + "1");
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    EXPECT_TRUE(f.Timer->isActive());
+    session.Device.ClearRecord();
+    f.TimerTimer();
+    EXPECT_EQ(session.Device.Requests().at(0), "01D4B83F0E14");
+    EXPECT_TRUE(f.Connected);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.StatusPanels[7]->text(), U("Połączenie lokalne"));
+    EXPECT_EQ(f.StatusPanels[0]->text(), U("Sygnał GSM: 31/31"));
+    EXPECT_EQ(f.StatusPanels[6]->text(), U("Aku: 12,5"));
+    EXPECT_EQ(f.StatusPanels[4]->text(), U("Wyjścia: 0101"));
+
+    session.Device.WriteMemory(0x3F0E, "+2026122699999999999");
+    session.Boxes.shown.clear();
+    f.TimerTimer();
+    EXPECT_FALSE(f.Connected);
+    EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+}
+
+TEST_F(QX391Editor, TheCodeChangeWritesTheDeviceTheEditAndTheOpenFile) {
+    TFDevice& f = Form();
+    session.Boxes.shown.clear();
+    f.bbChangeKodDostepuClick(); // not connected
+    EXPECT_EQ(session.Boxes.Texts(),
+              QStringList{U("Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu "
+                            "lokalnym.")});
+    Walk();
+    DialogFile = Path("code.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    WhenModal<TDevCodeForm>([](TDevCodeForm* Code) {
+        Code->edKod->setText("AB12");
+        Code->bbOK->click();
+    });
+    session.Boxes.Answer(idYes);
+    f.bbChangeKodDostepuClick();
+    const auto sets = session.RequestsOf("00");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], "00D4B83F2241423132");
+    EXPECT_EQ(session.Device.ReadMemory(0x3F22, 4), "AB12");
+    EXPECT_EQ(Edit("edKodDostepu")->text(), "AB12");
+    EXPECT_EQ(GetValueStr(FileLines(DialogFile), "CACode", ""), "AB12");
+    // Later requests carry the new code.
+    session.Device.ClearRecord();
+    f.TimerTimer();
+    ASSERT_FALSE(session.Device.Requests().empty());
+    EXPECT_EQ(session.Device.Requests()[0].substr(0, 6), "01AB12");
+}
+
+TEST_F(QX391Editor, ATickInsideGetAllDoesNothing) {
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    session.AtProgress(10, [&f] { f.TimerTimer(); });
+    ASSERT_TRUE(f.GetAllAction());
+    EXPECT_TRUE(session.RequestsOf("01D4B83F0E").empty());
+    EXPECT_TRUE(session.RequestsOf("0E").empty());
+    EXPECT_EQ(session.RequestsOf("01").size(), 81u);
+    EXPECT_TRUE(f.Connected);
+}
+
+TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
+    TFDevice& f = Form();
+    f.LoadPhoneBook({"cmSBOpis1=64", "edStacja1=600100200", "edSBNazwa1=Jan", "cmSBOpis2=abc",
+                     "edStacja2=700", "cmSBOpis3=96", "edStacja3=12345678901234567",
+                     "edSBNazwa3=" + QString(25, 'x')});
+    EXPECT_TRUE(f.PhoneBook[0].Used);
+    EXPECT_FALSE(f.PhoneBook[1].Used);
+    EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
+    EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
+    EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
+    f.RefreshNumberLists();
+    EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
+    EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
+}
+
+TEST_F(QX391Editor, TheFactoryCodeAndKeyComeFromTheSettingsFile) {
+    SettingsFile().WriteString("QX-391", "FactoryAccessCode", "7A7A");
+    SettingsFile().WriteString("QX-391", "FactoryCipherKey", "00112233445566778899AABBCCDDEEFF");
+    InitQX391Defs();
+    EXPECT_EQ(GetValueStr(FactoryValues, "CACode", ""), "7A7A");
+    EXPECT_EQ(GetValueStr(FactoryValues, "edCipherKey", ""), "00112233445566778899AABBCCDDEEFF");
+    TFDevice& f = Form();
+    EXPECT_EQ(Edit("edKodDostepu")->text(), "7A7A");
+    EXPECT_EQ(f.FillConnectionParams().Key[15], 0xFF);
+}
+
+// A frame with the "Validated" key and no identifier, as other editors use it.
+TEST_F(QX391Editor, AnEditorWithoutIdentifierSavesValidatedAndSendsBlocksOnly) {
+    TFDevice& f = Form();
+    f.ValidityKey = "Validated";
+    MemoryMap.ConfigIdLength = 0;
+    Walk();
+    EXPECT_TRUE(f.ConfigValid);
+    ASSERT_TRUE(f.SaveConfig(Path("v.CEN"), true, 0));
+    const QStringList lines = FileLines(Path("v.CEN"));
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"Validated=1", "Application=Tolvern2009", "CfgVersion=1", "Device=26"}));
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    session.Device.ClearRecord();
+    EXPECT_TRUE(f.SendAll());
+    for (const std::string& r : session.RequestsOf("00"))
+        EXPECT_NE(r.substr(0, 10), "00D4B83F0E") << r;
+    EXPECT_EQ(session.RequestsOf("00").size(), 81u);
+}
+
+// Network links through the test library: supervised only with its description flag 0x02;
+// the access code is not changed over them; without a valid configuration no network choice.
+TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefused) {
+    for (const bool flagged : {true, false}) {
+        setenv("TESTNET_FLAGS", flagged ? "0x0A" : "0x08", 1);
+        TStandaloneSession session(TStandaloneModel::QX391, true);
+        session.Device.SetAccessCode("D4B8");
+        InitQX391Defs();
+        ScriptedMessages boxes;
+        TFDevice form({});
+        form.RunCommandLine();
+        EXPECT_FALSE(form.acNetConnect->isEnabled());
+        for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
+            form.bbForwardClick();
+        EXPECT_TRUE(form.acNetConnect->isEnabled());
+        form.ConnectDirect(TRANSPORT_NETWORK, false);
+        ASSERT_TRUE(form.Connected) << flagged;
+        EXPECT_EQ(form.Timer->isActive(), flagged);
+        form.bbChangeKodDostepuClick();
+        EXPECT_EQ(boxes.Texts().last(),
+                  U("Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu "
+                    "lokalnym."));
+        form.Disconnect();
+        form.Modified = false;
+    }
+    unsetenv("TESTNET_FLAGS");
+}
+
+} // namespace
