@@ -1,6 +1,8 @@
 #pragma once
 // Unit CommonTools, configuration files ("*.CEN"): configuration lists whose every line is
 // scrambled with the installation code and its line number, each line ended by CR LF.
+#include "foundation/FoundationOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,8 @@
 // that the launcher and the hosts read the files of all programs.
 inline constexpr uint16_t InstallCode = 0;
 
-// The product marker, the value of "Application" in the files of the suite.
-inline const QString ConfigMarker = QStringLiteral("Tolvern2009");
+// The program's marker, the value of "Application" in its files (FoundationOptions).
+inline const QString& ConfigMarker = FoundationOptions.ConfigMarker;
 
 // A file that could not be opened, read, created or written; the text names the file and
 // gives the system's reason.

@@ -1,7 +1,13 @@
 #pragma once
 // The few behaviours in which the programs' copies of the shared units differ. A program sets
 // them once at start-up; the defaults are those of the QX417 program.
+#include <QString>
+
 struct TFoundationOptions {
+    // The value of "Application" that marks the program's configuration files (Tolvern3:
+    // "TolvernIII").
+    QString ConfigMarker = QStringLiteral("Tolvern2009");
+
     // AddValueStr sets the name's value (replace, append, or remove for an empty value)
     // instead of appending a line (QX658, QX273).
     bool AddValueSetsValue = false;

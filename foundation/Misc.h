@@ -41,6 +41,18 @@ public:
 private:
     int previous_;
 };
+
+// Sets a flag for the lifetime of the object (re-entry guards).
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& Flag) : m_flag(Flag) { m_flag = true; }
+    ~TFlagScope() { m_flag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
 // With the default cursor meanwhile, lets the application process its pending events.
 void ProcessMessagesIdle();
 

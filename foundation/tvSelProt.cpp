@@ -1,39 +1,19 @@
 #include "foundation/tvSelProt.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TSelectProtocolForm::TSelectProtocolForm(QWidget* Parent) : QDialog(Parent) {
+TSelectProtocolForm::TSelectProtocolForm(QWidget* Parent)
+    : TListChooserForm(Parent, "liProtocols", "bbOK", "BitBtn2", true) {
     setObjectName(QStringLiteral("SelectProtocolForm"));
     setWindowTitle(QString::fromUtf8("Wybierz sposób komunikacji"));
-    liProtocols = new QListWidget(this);
-    liProtocols->setObjectName(QStringLiteral("liProtocols"));
-    bbOK = new QPushButton(QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
     bbOK->setEnabled(false);
-    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(BitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(liProtocols);
-    layout->addLayout(buttons);
-
     connect(liProtocols, &QListWidget::itemSelectionChanged, this,
             &TSelectProtocolForm::liProtocolsClick);
-    connect(liProtocols, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(bbOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TSelectProtocolForm::liProtocolsClick() {
-    bbOK->setEnabled(liProtocols->currentItem() && liProtocols->currentItem()->isSelected());
+    bbOK->setEnabled(SelectedRow() >= 0);
 }
 
 std::optional<int64_t> SelectProtocol(const TObjectStrings& Items, std::optional<int64_t> Current) {
@@ -56,7 +36,7 @@ std::optional<int64_t> SelectProtocol(const TObjectStrings& Items, std::optional
     }
     form.liProtocolsClick();
     if (form.exec() != QDialog::Accepted) return std::nullopt;
-    const QListWidgetItem* chosen = form.liProtocols->currentItem();
-    if (!chosen || !chosen->isSelected()) return std::nullopt;
-    return chosen->data(Qt::UserRole).toLongLong();
+    const int chosen = form.SelectedRow();
+    if (chosen < 0) return std::nullopt;
+    return form.liProtocols->item(chosen)->data(Qt::UserRole).toLongLong();
 }

@@ -1,22 +1,19 @@
 #pragma once
 // The plain chooser among several protocol libraries.
+#include "foundation/ListChooser.h"
 #include "foundation/ObjectStrings.h"
-
-#include <QDialog>
 
 #include <optional>
 
-class QListWidget;
-class QPushButton;
-
-class TSelectProtocolForm : public QDialog {
+// OK is enabled only while a line is selected.
+class TSelectProtocolForm : public TListChooserForm {
     Q_OBJECT
 public:
     explicit TSelectProtocolForm(QWidget* Parent = nullptr);
 
-    QListWidget* liProtocols;
-    QPushButton* bbOK;
-    QPushButton* BitBtn2;
+    QListWidget* const liProtocols = List;
+    QPushButton* const bbOK = OkButton;
+    QPushButton* const BitBtn2 = CancelButton;
 
     void liProtocolsClick();
 };

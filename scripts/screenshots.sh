@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Pictures of the suite's windows on a real X display (Xvfb, no window manager), as an
 # installer sees them, at 1280x800 and 1920x1080 (SCREENS chooses the sizes):
-#   scripts/screenshots.sh [launcher] [qx417] [standalone]   default: all
+#   scripts/screenshots.sh [launcher] [qx417] [standalone] [hosts]   default: all
 # into build/screenshots/<what>/<size>/.
 #   launcher: every wizard page, as the window and as the whole screen, and the real
 #             dist/Tolvern's first screens as X shows them (xwd);
 #   qx417:    the QX417 program's tour: the whole screen on the mode page and on every tab of
 #             both working modes (long pages also scrolled to their end); each picture's line
 #             in frames.txt says whether the window stayed on the screen;
-#   standalone: the standalone programs' start-up windows and dialogs, and their first screens.
+#   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
+#   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
+#             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/screenshots"
 WHAT=("$@")
-[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone)
+[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone hosts)
 scripts/build.sh >/dev/null
 status=0
 
@@ -72,6 +74,13 @@ standalone() {
   # The QX391 editor on its first page.
   shoot "$size" "$tree/Program/QX391" "$dir/13-QX391-editor-mode-screen.png"
   rm -rf "$tree"
+}
+
+hosts() {
+  local size=$1 dir="$OUT/hosts/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/HostShots" "$dir"
 }
 
 for what in "${WHAT[@]}"; do

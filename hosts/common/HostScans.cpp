@@ -18,6 +18,8 @@ std::vector<RProtLibraryInfo2> ProtLibraries;
 
 namespace {
 
+int g_currentDevice = -1;
+
 const char* const DuplicateDevice =
     "Urządzenie zostało zdefiniowane w więcej niż jednej bibliotece.\r\"@\" z biblioteki \"@\" "
     "oraz \"@\" z biblioteki \"@\" opisują to samo urządzenie.";
@@ -89,6 +91,14 @@ bool ScanProtLibraries() {
     }
     SortByPriority(ProtLibraries, [](const RProtLibraryInfo2& e) { return e.Priority; });
     return true;
+}
+
+int CurrentDevice() {
+    return g_currentDevice;
+}
+
+void SetCurrentDevice(int Index) {
+    g_currentDevice = Index;
 }
 
 int IndexOfDevLibrary(uint16_t Code) {

@@ -29,6 +29,10 @@ bool ScanDevLibraries();
 // two libraries describe one protocol id (the list then stays unsorted) or none was found.
 bool ScanProtLibraries();
 
+// The device index of the bound device library, -1 until the main window binds one.
+int CurrentDevice();
+void SetCurrentDevice(int Index);
+
 // The first entry with this device code / protocol id, -1 when none.
 int IndexOfDevLibrary(uint16_t Code);
 int IndexOfProtLibrary(uint16_t Id);

@@ -2,6 +2,7 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/Folders.h"
+#include "foundation/FoundationOptions.h"
 #include "foundation/tvTools.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,8 @@
 
 namespace Hosts {
 
-const THostVariant Tolvern2009 = {"TOLVERN 2009", 6, "Tolvern2009"};
-const THostVariant Tolvern3 = {"TOLVERN III", 4, "TolvernIII"};
+const THostVariant Tolvern2009 = {"TOLVERN 2009", 6, "Tolvern2009", false, false};
+const THostVariant Tolvern3 = {"TOLVERN III", 4, "TolvernIII", true, true};
 
 // The hosts scramble their files with the suite's one installation code.
 static_assert(InstallCode == 0);
@@ -35,6 +36,7 @@ QString HostMarker() {
 
 void SelectHost(const THostVariant& Variant) {
     g_host = &Variant;
+    FoundationOptions.ConfigMarker = HostMarker();
 }
 
 uint8_t CmdLineFlags() {

@@ -10,9 +10,11 @@ namespace Hosts {
 
 // What tells the two hosts apart.
 struct THostVariant {
-    const char* Title;     // main window caption prefix, login caption, display name
-    uint32_t DevInterface; // the device-library interface the host binds
-    const char* Marker;    // "Application" of the host's configuration files
+    const char* Title;       // main window caption prefix, login caption, display name
+    uint32_t DevInterface;   // the device-library interface the host binds
+    const char* Marker;      // "Application" of the host's configuration files
+    bool AllTransmitTabs;    // the transmission window always shows all its tabs
+    bool ChooserAlwaysShown; // the device chooser shows also a single device
 };
 
 extern const THostVariant Tolvern2009; // "TOLVERN 2009", interface 6, "Tolvern2009"
@@ -22,7 +24,8 @@ extern const THostVariant Tolvern3;    // "TOLVERN III", interface 4, "TolvernII
 const THostVariant& Host();
 QString HostTitle();
 QString HostMarker();
-// Makes Variant the running host without touching folders or switches.
+// Makes Variant the running host without touching folders or switches; its marker becomes
+// the one the configuration files are written and read with.
 void SelectHost(const THostVariant& Variant);
 
 // CmdLineFlags: bit 0 "/INSTAL", bit 1 "/DONTSAVE" (parameters compared in upper case).

@@ -2,6 +2,8 @@
 // The launcher's wizard window: the user's action, the device (chosen from the list, read
 // from a configuration file or recognised on a serial port) and the start of the program
 // that serves it.
+#include "foundation/Misc.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -31,18 +33,6 @@ struct TLauncherWaits {
     int ConnectTimeoutMs = 10000;
 };
 TLauncherWaits DefaultLauncherWaits();
-
-// Sets a flag for the lifetime of the object (re-entry guards).
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& Flag) : m_flag(Flag) { m_flag = true; }
-    ~TFlagScope() { m_flag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 class TForm1 : public QWidget {
     Q_OBJECT

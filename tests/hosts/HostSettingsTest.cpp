@@ -1,6 +1,8 @@
 // The hosts' variants, start-up switches and folders.
 #include "HostFixture.h"
 
+#include "foundation/ConfigFiles.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -22,6 +24,7 @@ TEST(HostSettings, TheTwoHostsDifferByTitleInterfaceAndMarker) {
         EXPECT_EQ(Hosts::HostTitle(), c.Title);
         EXPECT_EQ(Hosts::Host().DevInterface, c.Interface);
         EXPECT_EQ(Hosts::HostMarker(), c.Marker);
+        EXPECT_EQ(ConfigMarker, c.Marker); // the marker the files are read and written with
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.Title);
         EXPECT_EQ(Hosts::CmdLineFlags(), 0); // the test's own parameters are no switches
     }

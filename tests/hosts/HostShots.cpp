@@ -1,0 +1,90 @@
+// Screenshots of the hosts' choosers and transmission-parameters window on a real display
+// (scripts/screenshots.sh hosts runs it under Xvfb): HostShots OUTFOLDER. Each window is saved
+// as <name>.png and the whole screen as <name>-screen.png.
+#include "MemAccessSim.h"
+#include "TestPaths.h"
+#include "WindowShots.h"
+
+#include "foundation/Folders.h"
+#include "hosts/common/FTrans.h"
+#include "hosts/common/HostScans.h"
+#include "hosts/common/HostSettings.h"
+#include "hosts/common/selProt.h"
+#include "hosts/common/tvSelect.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "HostShots OUTFOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    fs::create_directories(out.toStdString());
+    testsupport::TempDir dir;
+    fs::create_directory(dir / "Devices");
+    fs::create_directory(dir / "Protocols");
+    for (const char* name : {"TD6", "TD6b"})
+        fs::copy_file(fs::path(HOSTLIB_DIR) / (std::string(name) + ".so"),
+                      dir / "Devices" / (std::string(name) + ".so"));
+    for (const char* name : {"Memwire", "Memnet", "Bytewire", "Cmdwire", "Tolvwire"})
+        fs::copy_file(testsupport::ProtocolLibrary(name),
+                      dir / "Protocols" / (std::string(name) + ".so"));
+    setenv("TOLVERN_APP_DIR", dir.path().c_str(), 1);
+    setenv("TOLVERN_COMM_READ_TIMEOUT_MS", "30", 1);
+    Hosts::InitHost(Hosts::Tolvern2009, QString::fromStdString(dir.path().string()));
+    if (!Hosts::ScanDevLibraries() || !Hosts::ScanProtLibraries()) return 1;
+
+    {
+        Hosts::TFSelectDevice chooser;
+        chooser.SetSelected(1);
+        chooser.show();
+        Shoot(&chooser, out, QStringLiteral("1-device-chooser"));
+    }
+    {
+        Hosts::TSelectProtForm chooser;
+        chooser.liProtocols->addItems({QStringLiteral("MemoryAccess over Cable (RS)"),
+                                       QStringLiteral("Byte by byte (RS)"),
+                                       QString::fromUtf8("MemoryAccess over Network (Sieć)")});
+        chooser.liProtocols->setCurrentRow(0);
+        chooser.show();
+        Shoot(&chooser, out, QStringLiteral("2-protocol-chooser"));
+    }
+
+    sim::TMemAccessSim device;
+    device.SetVersion(0x12, "010601");
+    device.LinkAs(dir.path(), 1);
+    device.Start();
+    Hosts::TTransmitForm form;
+    form.show();
+    Shoot(&form, out, QStringLiteral("3-transmit-empty"));
+    form.bbGetVer->click();
+    Shoot(&form, out, QStringLiteral("4-transmit-recognised"));
+    form.pcCfg->setCurrentWidget(form.tsLocal);
+    Shoot(&form, out, QStringLiteral("5-transmit-local"));
+    form.pcCfg->setCurrentWidget(form.tsNet);
+    Shoot(&form, out, QStringLiteral("6-transmit-network"));
+    device.Stop();
+
+    // A line nobody answers: every serial library is tried.
+    sim::TMemAccessSim silent;
+    silent.InjectFault(sim::TSimFault::Silence, -1);
+    silent.LinkAs(dir.path(), 1);
+    silent.Start();
+    Hosts::TTransmitForm walk;
+    walk.show();
+    walk.bbGetVer->click();
+    Shoot(&walk, out, QStringLiteral("7-transmit-silent-line"));
+    walk.hide();
+    return 0;
+}
