@@ -53,3 +53,8 @@ bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
     ProtLibBusy = false;
     return ok;
 }
+
+void ReleaseProtocolLib(TProtocolLibRecord& Rec) {
+    if (Rec.Handle) UnloadProtModule(Rec.Handle);
+    ZeroProtLibRecord(Rec);
+}

@@ -36,3 +36,5 @@ void UnbindProtLibrary(TProtocolLibRecord& Rec);
 // Unbinds Rec, then binds File; on failure Rec ends all zero with nothing loaded. Sets the
 // loader's ProtLibBusy (ProtIface5.h) meanwhile.
 bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
+// Unloads the module when Rec holds one (its connections are not closed), then zeroes Rec.
+void ReleaseProtocolLib(TProtocolLibRecord& Rec);
