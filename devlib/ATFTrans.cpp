@@ -50,7 +50,6 @@ constexpr int ResultUserBreak = 7;
 constexpr int EventsPerPage = 5;
 constexpr int EventRecordSize = 8;
 constexpr int EventHeader = 3;
-constexpr int EventListPause = 2000;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
@@ -753,7 +752,8 @@ bool TModTransmitForm::DownloadEvents(uint16_t N) {
         StepProgress(position, 1, pages);
         if (n < EventsPerPage) break;
     }
-    TransmitClock().Sleep(EventListPause);
+    // The prescribed 2000 ms, as the transfers' pause.
+    TransmitClock().Sleep(TransferPauseMs());
     T_FEvents list(this);
     list.dgEvents->setModel(taEvents);
     TransmitModalRunner()(&list);
