@@ -199,4 +199,93 @@ TEST_F(ATFTransHostTest, TheEventsComeInPagesOfFive) {
                                            "AT+POBZD4B8000A"}));
 }
 
+// ---- interface 6 -----------------------------------------------------------------------------
+
+class ATFTransHost6Test : public ATFTransHostTest {
+protected:
+    ATFTransHost6Test() { Sim.SetVersion(0xFB, "010612"); }
+};
+
+TEST_F(ATFTransHost6Test, TheRegisteredLibrariesAreListedLocalOnesFirstAndTheLastOnTop) {
+    TDevLibHost& host = Start(6);
+    host.Ok("RegisterProtocol 4 1 10 AT Cmdwire.so");
+    host.Ok("Modal Read cmDevProto;Click bbClose");
+    EXPECT_EQ(Matching(host.Ok("ExecuteAction 3"), "read cmDevProto "),
+              QStringList{"0 0 Lokalna (AT)"});
+    host.Ok("RegisterProtocol 8 1 10 AT2 Cmdwire.so");
+    host.Ok("Modal Read cmDevProto;Click bbClose");
+    EXPECT_EQ(Matching(host.Ok("ExecuteAction 3"), "read cmDevProto "),
+              QStringList{"0 1 Lokalna (AT2)"});
+    // The settings' choice, when registered.
+    WriteIni({"[Port]", "Port=1", "[Probe-6]", "Protocol=4"});
+    host.Ok("Modal Read cmDevProto;Click bbClose");
+    EXPECT_EQ(Matching(host.Ok("ExecuteAction 3"), "read cmDevProto "),
+              QStringList{"0 1 Lokalna (AT)"});
+}
+
+TEST_F(ATFTransHost6Test, TheEditorsGateRefusesAnOldFirmware) {
+    Sim.SetVersion(0xFB, "010512");
+    TDevLibHost& host = Start(6);
+    host.Ok("RegisterProtocol 4 1 10 AT Cmdwire.so");
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Tick Ustawienia;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll 4");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_EQ(LastStatus(read.Events),
+              QString::fromUtf8("Do obsługi tej wersji nadajnika użyj programu TolvernIII."));
+    EXPECT_EQ(Requests(), std::vector<std::string>{"AT+POVER"});
+}
+
+TEST_F(ATFTransHost6Test, AReadLoadsTheLibraryForTheWindowOnly) {
+    // An unregistered "Protocol" key is ignored.
+    WriteIni({"[Port]", "Port=1", "[Probe-6]", "Protocol=64"});
+    TDevLibHost& host = Start(6);
+    host.Ok("RegisterProtocol 4 1 10 AT Cmdwire.so");
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Tick Ustawienia;Tick Stacje bazowe;Click OK");
+    EXPECT_EQ(host.Value("GetAll 0"), "1");
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"AT+POVER", "AT+POUSTD4B8", "AT+POSTD4B800",
+                                                    "AT+POSTD4B801"}));
+    EXPECT_EQ(host.Value("Mapped Cmdwire"), "0");
+}
+
+TEST_F(ATFTransHost6Test, WithoutASuitableLibraryNothingGoesOut) {
+    struct Case {
+        const char* What;
+        const char* Register; // nullptr: none
+        const char* Read;
+        const char* Box;    // nullptr: none
+        const char* Status; // nullptr: none
+    };
+    const Case cases[] = {
+        {"an unregistered id", "RegisterProtocol 4 1 10 AT Cmdwire.so", "GetAll 64",
+         "Brak odpowiedniego protokołu transmisji!", nullptr},
+        {"none registered", nullptr, "GetAll 0", "Brak bibliotek obsługi transmisji!", nullptr},
+        {"a missing file", "RegisterProtocol 4 1 10 AT Brak.so", "GetAll 0", nullptr,
+         "Nie powiodło się załadowanie protokołu."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TDevLibHost& host = Start(6);
+        if (c.Register) host.Ok(c.Register);
+        host.Ok("LoadConfig -");
+        host.Ok("Modal Tick Ustawienia;Click OK");
+        if (c.Box) host.Ok("Modal Click OK");
+        host.Ok("Modal Click OK"); // the failed read
+        const testsupport::TDevLibReply read = host.Run(c.Read);
+        EXPECT_EQ(read.Result, "ok 0");
+        const QStringList boxes = Matching(read.Events, "box ");
+        if (c.Box) {
+            ASSERT_EQ(boxes.size(), 2);
+            EXPECT_TRUE(boxes[0].endsWith(QString::fromUtf8(c.Box))) << boxes[0].toStdString();
+        }
+        if (c.Status) {
+            EXPECT_EQ(LastStatus(read.Events), QString::fromUtf8(c.Status));
+        }
+        EXPECT_TRUE(Requests().empty());
+        host_.reset();
+    }
+}
+
 } // namespace
