@@ -249,12 +249,14 @@ void TModTransmitForm::BuildLayout() {
     edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
     edEvCount->SetRange(1, 3519);
     edEvCount->SetValue(20);
+    edEvCount->setMinimumWidth(80);
     auto* evBox = new QGridLayout(gbEvents);
     evBox->addWidget(bbGetEventCnt, 0, 0);
     evBox->addWidget(edEventCnt, 0, 1);
     evBox->addWidget(bbGetEvents, 1, 0);
     evBox->addWidget(rgEvCount, 1, 1);
-    evBox->addWidget(edEvCount, 1, 2);
+    evBox->addWidget(edEvCount, 1, 2, Qt::AlignBottom);
+    evBox->setColumnStretch(1, 1);
     root->addWidget(gbEvents);
 
     pcCfg = Named<QTabWidget>("pcCfg", this);

@@ -8,13 +8,14 @@
 #   qx417:    the QX417 program's tour: the whole screen on the mode page and on every tab of
 #             both working modes (long pages also scrolled to their end); each picture's line
 #             in frames.txt says whether the window stayed on the screen;
-#   standalone: the standalone programs' start-up windows and dialogs, and their first screens.
+#   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
+#   devlib:   the AT transmission window as the tools dialog and after a send (simulated device).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/screenshots"
 WHAT=("$@")
-[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone)
+[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone devlib)
 scripts/build.sh >/dev/null
 status=0
 
@@ -52,6 +53,13 @@ qx417() {
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/bench/QX417Shots" "$dir" | tee "$dir/frames.txt"
   if grep -q "OUTSIDE\|NOT SAVED" "$dir/frames.txt"; then status=1; fi
+}
+
+devlib() {
+  local size=$1 dir="$OUT/devlib/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/DevLibShots" "$dir"
 }
 
 standalone() {
