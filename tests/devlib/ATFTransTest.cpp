@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include <cstring>
 #include <dlfcn.h>
@@ -96,6 +97,8 @@ const TCommOpRec FixtureOps[] = {
     {"SetC", "AT+PZC", 0, "+PC: ", 0, 0, okGroupWrite, "C", 0, 0, 1},
     {"GetC", "AT+POC", 0, "+PC: ", 0, 0, okGroupRead, "Odczyt C", 0, 0, 1},
     {"GetMac", "AT+POMAC", 0, "+PMAC: ", opInDataSets, 1, okGroupRead, "MAC", 0, 1, 1},
+    {"GetEventCnt", "AT+POIZ", 4, "+PIZ: ", 0, 0, okSpecialRead, "Liczba", 0, 1, 1},
+    {"GetLastEvents", "AT+POBZ", 1, "+PBZ: ", 0, 0, okSpecialRead, "Zdarzenia", 0, 1, 1},
 };
 
 class ATFTransTest : public ::testing::Test {
@@ -113,6 +116,8 @@ protected:
                 {QStringLiteral("b%1").arg(s), dkByte, 0, 0, 0, 1, static_cast<uint16_t>(s), 2});
         SpecialOps.fill(-1);
         SpecialOps[soSetTime] = 5;
+        SpecialOps[soEventCount] = 9;
+        SpecialOps[soLastEvents] = 10;
         ClearChangedPackets();
         SetProtocolHandler(HandOver, nullptr);
         TransmitClock().Now = [] { return 45443.57303240741; }; // 2024-05-31 13:45:10
@@ -325,6 +330,84 @@ TEST_F(ATFTransTest, AClockTextThatDoesNotConvertGivesTheBoxAndKeepsTheField) {
     window.ShowDeviceTime("24/05/31,1X:45:10");
     EXPECT_EQ(boxes.Texts(), QStringList({"Niewłaściwe dane w polu daty i czasu!"}));
     EXPECT_EQ(window.edCzas->text(), "przed");
+}
+
+// The event pages as the device gives them: start, count byte, records of 8 bytes.
+std::string Page(int Start, int Claimed, int Held) {
+    std::string page = QStringLiteral("%1%2")
+                           .arg(Start, 4, 16, QLatin1Char('0'))
+                           .arg(Claimed, 2, 16, QLatin1Char('0'))
+                           .toUpper()
+                           .toStdString();
+    for (int i = 0; i < Held; ++i)
+        page += "0100050403020109";
+    return page;
+}
+
+TEST_F(ATFTransTest, TheEventsComeInPagesUntilOneHoldsFewerThanFive) {
+    struct Case {
+        const char* What;
+        int Asked;
+        std::vector<std::string> Pages; // the answers in turn
+        std::vector<std::string> Requests;
+        int Rows;
+    };
+    const Case cases[] = {
+        {"twelve of twelve",
+         12,
+         {Page(0, 5, 5), Page(5, 5, 5), Page(10, 2, 2)},
+         {"AT+POBZD4B80000", "AT+POBZD4B80005", "AT+POBZD4B8000A"},
+         12},
+        {"none asked: one page", 0, {Page(0, 0, 0)}, {"AT+POBZD4B80000"}, 0},
+        // No more records than arrived; the count that is taken ends the download.
+        {"a page that claims more than it holds", 20, {Page(0, 200, 1)}, {"AT+POBZD4B80000"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        recorder.Lines.clear();
+        size_t next = 0;
+        recorder.DuringSession = [&c, &next] {
+            if (Rec->Lines.back().rfind("AT+POBZ", 0) == 0)
+                Rec->Answers["AT+POBZ"] = c.Pages[std::min(next++, c.Pages.size() - 1)];
+        };
+        DevLib::TModTransmitForm window;
+        QStringList rows;
+        TransmitModalRunner() = [&rows, &window](QDialog*) {
+            for (int r = 0; r < window.taEvents->rowCount(); ++r)
+                rows << window.taEvents->item(r)->text();
+            return 1;
+        };
+        EXPECT_TRUE(window.DownloadEvents(static_cast<uint16_t>(c.Asked)));
+        TransmitModalRunner() = [](QDialog* Window) { return Window->exec(); };
+        EXPECT_EQ(Sessions(), c.Requests);
+        ASSERT_EQ(rows.size(), c.Rows);
+        if (c.Rows > 0) {
+            EXPECT_EQ(rows[0], QString::fromUtf8("2009-01-02 03:04:05") + QString(13, u' ') +
+                                   QString::fromUtf8("Uzbrojenie systemu (wejście)"));
+        }
+        EXPECT_EQ(window.taEvents->rowCount(), 0); // closed again
+    }
+}
+
+TEST_F(ATFTransTest, TheEventCountIsTwoHexBytes) {
+    recorder.Answers = {{"AT+POIZ", "0102"}};
+    DevLib::TModTransmitForm window;
+    window.bbGetEventCnt->click();
+    EXPECT_EQ(window.edEventCnt->text(), "258");
+}
+
+TEST_F(ATFTransTest, EscNeverClosesTheWindow) {
+    DevLib::TModTransmitForm window;
+    window.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.bbClose, &esc);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    // An automatic window does not close either.
+    window.SetManualMode(false);
+    window.show();
+    window.close();
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace
