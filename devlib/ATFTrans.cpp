@@ -524,7 +524,7 @@ bool TModTransmitForm::ObtainProtocolLibrary() {
     return true;
 }
 
-TConnectionParams TModTransmitForm::OpenParams() const {
+TConnectionParams TModTransmitForm::OpenParams(uint32_t Capabilities) const {
     TConnectionParams params;
     std::memset(static_cast<void*>(&params), 0, sizeof params);
     if (ProtLib.Info.Transport == 1) {
@@ -532,7 +532,7 @@ TConnectionParams TModTransmitForm::OpenParams() const {
         return params;
     }
     params = ConnParams;
-    const uint32_t caps = Capabilities();
+    const uint32_t caps = Capabilities;
     if (caps & DEVCAP_REMOTEHOST) {
         SetShortString(params.Host, ToWin1250Std(edRIP->text().left(255)));
         const int timeout = static_cast<int>(edTimeout->Value()) % 256;
@@ -549,7 +549,7 @@ bool TModTransmitForm::OpenConnection() {
     pcCfg->setCurrentWidget(tsStatus);
     ShowStatus(S("Protokół: ") + FromWin1250(GetShortString(ProtLib.Info.Name)), false);
     ShowStatus(S("Otwieranie połączenia..."), true);
-    if (!HasEntryPoints() || !ProtLib.PL_OpenConnection1(OpenParams())) {
+    if (!HasEntryPoints() || !ProtLib.PL_OpenConnection1(OpenParams(Capabilities()))) {
         ShowStatus(S("Błąd otwarcia połączenia"), true);
         return false;
     }

@@ -123,6 +123,8 @@ public:
     bool SendAccessCode(uint32_t Code) override;
 
     bool OpenConnection() override;
+    // The record PL_OpenConnection1 gets for the bound library and these capabilities.
+    TConnectionParams OpenParams(uint32_t Capabilities) const;
     bool RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data, QString* Answer);
     void ShowStatus(const QString& Text, bool NewLine);
     QStringList StatusLines() const;
@@ -154,7 +156,6 @@ private:
     void BuildLayout();
     void FillDevProto();
     bool ObtainProtocolLibrary();
-    TConnectionParams OpenParams() const;
     QString ResultText(int Code) const;
     bool HasEntryPoints() const;
     bool SendClock() override;

@@ -410,4 +410,30 @@ TEST_F(ATFTransTest, EscNeverClosesTheWindow) {
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(ATFTransTest, TheNetworkRecordTakesTheWindowsSettingsOverTheCallers) {
+    SettingsFile().WriteString("Port", "RemoteIP", "10.0.0.9");
+    SettingsFile().WriteInteger("Port", "Flags", 1);
+    SettingsFile().WriteBool("Port", "TwoFish", true);
+    recorder.Transport = 2;
+    DevLib::TModTransmitForm window;
+    TConnectionParams given;
+    std::memset(static_cast<void*>(&given), 0, sizeof given);
+    SetShortString(given.Host, "caller");
+    given.RemotePort = 5000;
+    given.Flags = 4;
+    given.Key[0] = 0x77;
+    window.SetConnectionParams(given);
+    ASSERT_TRUE(window.OpenConnection());
+
+    const TConnectionParams net = window.OpenParams(0x38);
+    EXPECT_EQ(GetShortString(net.Host), "10.0.0.9");
+    EXPECT_EQ(net.Timeout, 10); // 0 stands for the default
+    EXPECT_EQ(net.Flags, 4 | 1 | 2);
+    EXPECT_EQ(net.RemotePort, 5000);
+    EXPECT_EQ(net.Key[0], 0x77);
+    // Without the capabilities the caller's record goes as it is.
+    const TConnectionParams plain = window.OpenParams(0);
+    EXPECT_EQ(std::memcmp(&plain, &given, sizeof given), 0);
+}
+
 } // namespace
