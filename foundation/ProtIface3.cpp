@@ -6,9 +6,9 @@
 #include <cstring>
 
 namespace {
-template <typename T> bool FindInto(void* Handle, const char* Name, T& Entry) {
-    Entry = reinterpret_cast<T>(FindProtExport(Handle, Name));
-    return Entry != nullptr;
+// By value: the record is packed, so its members cannot be bound to references.
+template <typename T> T Find(void* Handle, const char* Name) {
+    return reinterpret_cast<T>(FindProtExport(Handle, Name));
 }
 } // namespace
 
@@ -23,13 +23,15 @@ bool IsProtLibRecordEmpty(const TProtocolLibRecord& Rec) {
 bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
     Rec.Handle = LoadProtModule(File);
     if (!Rec.Handle) return false;
-    PL_GetProtLibraryInfo3_t getInfo = nullptr;
-    if (!FindInto(Rec.Handle, "PL_GetProtLibraryInfo", getInfo) ||
-        !FindInto(Rec.Handle, "PL_GetDeviceVersion", Rec.PL_GetDeviceVersion) ||
-        !FindInto(Rec.Handle, "PL_OpenConnection1", Rec.PL_OpenConnection1) ||
-        !FindInto(Rec.Handle, "PL_CloseConnections", Rec.PL_CloseConnections) ||
-        !FindInto(Rec.Handle, "PL_DoCommSession", Rec.PL_DoCommSession) ||
-        !FindInto(Rec.Handle, "PL_GetResultDesc", Rec.PL_GetResultDesc))
+    const auto getInfo = Find<PL_GetProtLibraryInfo3_t>(Rec.Handle, "PL_GetProtLibraryInfo");
+    if (!getInfo ||
+        !(Rec.PL_GetDeviceVersion =
+              Find<PL_GetDeviceVersion_t>(Rec.Handle, "PL_GetDeviceVersion")) ||
+        !(Rec.PL_OpenConnection1 = Find<PL_OpenConnection1_t>(Rec.Handle, "PL_OpenConnection1")) ||
+        !(Rec.PL_CloseConnections =
+              Find<PL_CloseConnections_t>(Rec.Handle, "PL_CloseConnections")) ||
+        !(Rec.PL_DoCommSession = Find<PL_DoCommSession3_t>(Rec.Handle, "PL_DoCommSession")) ||
+        !(Rec.PL_GetResultDesc = Find<PL_GetResultDesc_t>(Rec.Handle, "PL_GetResultDesc")))
         return false;
     Rec.Info = getInfo();
     Rec.Reserved = 0;
