@@ -130,6 +130,19 @@ TEST_F(ATFTransHostTest, WhatIsTypedTravelsAndComesBack) {
     EXPECT_FALSE(host.Checked("cbFlag"));
 }
 
+TEST_F(ATFTransHostTest, AChangedOnlySendWritesTheChangedBlockAfterTheClock) {
+    TDevLibHost& host = Start(4);
+    host.Ok("LoadConfig -");
+    host.Ok("Type edIP 1");
+    host.Ok("Focus edName");
+    host.Ok("Modal Click OK"); // the chooser opens on the changes
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    const std::vector<std::string> r = Requests();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].substr(0, 9), "AT+PZTIME");
+    EXPECT_EQ(r[2].substr(0, 13), "AT+PZSTD4B801"); // the address's block only
+}
+
 TEST_F(ATFTransHostTest, AnotherDeviceIsNamedAndNothingElseGoesOut) {
     Sim.SetVersion(0x10, "010203");
     TDevLibHost& host = Start(4);
