@@ -5,6 +5,13 @@
 
 #include <cstring>
 
+namespace {
+// By value: the record is packed, so its members cannot be bound to references.
+template <typename T> T Find(void* Handle, const char* Name) {
+    return reinterpret_cast<T>(FindProtExport(Handle, Name));
+}
+} // namespace
+
 void ZeroProtLibRecord(TProtocolLibRecord& Rec) {
     std::memset(static_cast<void*>(&Rec), 0, sizeof Rec);
 }
@@ -16,13 +23,15 @@ bool IsProtLibRecordEmpty(const TProtocolLibRecord& Rec) {
 bool BindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
     Rec.Handle = LoadProtModule(File);
     if (!Rec.Handle) return false;
-    PL_GetProtLibraryInfo3_t getInfo = nullptr;
-    if (!BindProtProc(Rec.Handle, getInfo, "PL_GetProtLibraryInfo") ||
-        !BindProtProc(Rec.Handle, Rec.PL_GetDeviceVersion, "PL_GetDeviceVersion") ||
-        !BindProtProc(Rec.Handle, Rec.PL_OpenConnection1, "PL_OpenConnection1") ||
-        !BindProtProc(Rec.Handle, Rec.PL_CloseConnections, "PL_CloseConnections") ||
-        !BindProtProc(Rec.Handle, Rec.PL_DoCommSession, "PL_DoCommSession") ||
-        !BindProtProc(Rec.Handle, Rec.PL_GetResultDesc, "PL_GetResultDesc"))
+    const auto getInfo = Find<PL_GetProtLibraryInfo3_t>(Rec.Handle, "PL_GetProtLibraryInfo");
+    if (!getInfo ||
+        !(Rec.PL_GetDeviceVersion =
+              Find<PL_GetDeviceVersion_t>(Rec.Handle, "PL_GetDeviceVersion")) ||
+        !(Rec.PL_OpenConnection1 = Find<PL_OpenConnection1_t>(Rec.Handle, "PL_OpenConnection1")) ||
+        !(Rec.PL_CloseConnections =
+              Find<PL_CloseConnections_t>(Rec.Handle, "PL_CloseConnections")) ||
+        !(Rec.PL_DoCommSession = Find<PL_DoCommSession3_t>(Rec.Handle, "PL_DoCommSession")) ||
+        !(Rec.PL_GetResultDesc = Find<PL_GetResultDesc_t>(Rec.Handle, "PL_GetResultDesc")))
         return false;
     Rec.Info = getInfo();
     Rec.Reserved = 0;
@@ -44,4 +53,9 @@ bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec) {
     // A module without every export is closed again; the record ends zero either way.
     if (!ok) UnbindProtLibrary(Rec);
     return ok;
+}
+
+void ReleaseProtocolLib(TProtocolLibRecord& Rec) {
+    if (Rec.Handle) UnloadProtModule(Rec.Handle);
+    ZeroProtLibRecord(Rec);
 }

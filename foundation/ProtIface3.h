@@ -40,3 +40,5 @@ bool RebindProtLibrary(const QString& File, TProtocolLibRecord& Rec);
 
 // True while RebindProtLibrary runs: the one busy flag of the loaders (ProtIface5.h).
 inline bool& ProtRebindBusy = ProtLibBusy;
+// Unloads the module when Rec holds one (its connections are not closed), then zeroes Rec.
+void ReleaseProtocolLib(TProtocolLibRecord& Rec);

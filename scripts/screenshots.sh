@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the suite's windows on a real X display (Xvfb, no window manager), as an
 # installer sees them, at 1280x800 and 1920x1080 (SCREENS chooses the sizes):
-#   scripts/screenshots.sh [launcher] [qx417] [standalone] [hosts]   default: all
+#   scripts/screenshots.sh [launcher] [qx417] [standalone] [hosts] [devlib]   default: all
 # into build/screenshots/<what>/<size>/.
 #   launcher: every wizard page, as the window and as the whole screen, and the real
 #             dist/Tolvern's first screens as X shows them (xwd);
@@ -10,13 +10,14 @@
 #             in frames.txt says whether the window stayed on the screen;
 #   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
-#             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line).
+#             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line);
+#   devlib:   the AT transmission window as the tools dialog and after a send (simulated device).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 OUT="$BUILD_DIR/screenshots"
 WHAT=("$@")
-[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone hosts)
+[ ${#WHAT[@]} -gt 0 ] || WHAT=(launcher qx417 standalone hosts devlib)
 scripts/build.sh >/dev/null
 status=0
 
@@ -54,6 +55,13 @@ qx417() {
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/bench/QX417Shots" "$dir" | tee "$dir/frames.txt"
   if grep -q "OUTSIDE\|NOT SAVED" "$dir/frames.txt"; then status=1; fi
+}
+
+devlib() {
+  local size=$1 dir="$OUT/devlib/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/DevLibShots" "$dir"
 }
 
 standalone() {

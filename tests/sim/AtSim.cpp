@@ -1,6 +1,8 @@
 #include "AtSim.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sim {
 
@@ -34,6 +36,64 @@ void TAtSim::SetAnswer(const std::string& Line, const std::string& Answer) {
     m_answers[Line] = Answer;
 }
 
+void TAtSim::SetAccessCode(const std::string& Code) {
+    std::lock_guard lock(m_lock);
+    m_code = Code;
+}
+
+std::string TAtSim::AccessCode() const {
+    std::lock_guard lock(m_lock);
+    return m_code;
+}
+
+void TAtSim::SetClock(const std::string& Text) {
+    std::lock_guard lock(m_lock);
+    m_clock = Text;
+}
+
+void TAtSim::SetEvents(const std::vector<std::string>& Records) {
+    std::lock_guard lock(m_lock);
+    m_events = Records;
+}
+
+std::string TAtSim::ModelAnswer(const std::string& Line) {
+    const bool write = Line.rfind("AT+PZ", 0) == 0;
+    if (!write && Line.rfind("AT+PO", 0) != 0) return kError;
+    const std::string rest = Line.substr(5);
+    const size_t at = m_code.size() == 4 ? rest.find(m_code, 1) : std::string::npos;
+    if (at == std::string::npos) return kError;
+    const std::string x = rest.substr(0, at);
+    const std::string data = rest.substr(at + 4);
+    const std::string prefix = "+P" + x + ": " + data;
+    if (write) {
+        m_kept[x][""] = data;
+        m_kept[x][data.substr(0, 2)] = data;
+        if (x == "KD" && data.size() == 4) m_code = data;
+        return prefix + data;
+    }
+    char hex[16];
+    if (x == "IZ") {
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(m_events.size()) & 0xFFFF);
+        return prefix + hex;
+    }
+    if (x == "BZ") {
+        const size_t start = std::strtoul(data.c_str(), nullptr, 16);
+        const size_t n = start < m_events.size() ? std::min<size_t>(5, m_events.size() - start) : 0;
+        std::snprintf(hex, sizeof hex, "%04X%02X", static_cast<unsigned>(start) & 0xFFFF,
+                      static_cast<unsigned>(n));
+        std::string page = hex;
+        for (size_t i = 0; i < n; ++i)
+            page += m_events[start + i];
+        return prefix + page;
+    }
+    const auto kept = m_kept.find(x);
+    if (kept != m_kept.end())
+        if (const auto sub = kept->second.find(data); sub != kept->second.end())
+            return prefix + sub->second;
+    if (x == "TIME") return prefix + m_clock;
+    return prefix + std::string(64, '0');
+}
+
 std::string TAtSim::Consume(const std::string& Bytes) {
     std::string out;
     for (const char c : Bytes) {
@@ -51,7 +111,7 @@ std::string TAtSim::Consume(const std::string& Bytes) {
 
 std::string TAtSim::Reply(const std::string& Line) {
     const auto found = m_answers.find(Line);
-    std::string answer = found == m_answers.end() ? kError : found->second;
+    std::string answer = found == m_answers.end() ? ModelAnswer(Line) : found->second;
     std::string before = kLineEnd;
     std::string after = kLineEnd;
     if (const auto fault = TakeFault()) {

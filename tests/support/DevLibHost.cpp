@@ -25,6 +25,8 @@
 //   works on (the automatic transmission window) asks nothing and is left alone.
 //   A check list reads as its items, each "[x] " or "[ ] " and its text, joined by "|".
 //   Mapped <text>: whether a mapping of the process names it; Quit.
+// Each text the status grid of a window "Transmisja" takes is printed as "status <line>", but
+// the "..." ones of a step under way.
 // ProvideProtocol (the protocol handler) binds the interface-3 library of the protocols folder
 // (default dist/Program/Protocols beside the host's run tree) whose id shares a bit with the
 // mask: the only one, or the user's choice.
@@ -38,6 +40,7 @@
 #include "platform/Win1250.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +69,7 @@
 #include <deque>
 #include <dlfcn.h>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -147,6 +151,41 @@ protected:
         }
         return QMainWindow::event(Event);
     }
+};
+
+// Prints each text the status grid of a "Transmisja" window takes, as "status <line>", but
+// the "..." ones of a step under way.
+class TStatusWatch : public QObject {
+public:
+    TStatusWatch() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::Show) return false;
+        auto* dialog = qobject_cast<QDialog*>(Watched);
+        if (!dialog || dialog->windowTitle() != u"Transmisja") return false;
+        auto* grid = dialog->findChild<QAbstractItemView*>(QStringLiteral("RxDBGrid1"));
+        if (!grid || !grid->model() || watched_.contains(grid->model())) return false;
+        QAbstractItemModel* model = grid->model();
+        watched_.append(model);
+        auto print = [model](int First, int Last) {
+            for (int r = First; r <= Last; ++r) {
+                const QString line = model->index(r, 0).data().toString();
+                if (!line.endsWith(QStringLiteral("..."))) Out(QStringLiteral("status ") + line);
+            }
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [print](const QModelIndex&, int First, int Last) { print(First, Last); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [print](const QModelIndex& From, const QModelIndex& To) {
+                    print(From.row(), To.row());
+                });
+        connect(model, &QObject::destroyed, this, [this, model] { watched_.removeAll(model); });
+        return false;
+    }
+
+private:
+    QList<QObject*> watched_;
 };
 
 class THost : public QObject {
@@ -578,6 +617,7 @@ private:
     QString library_;
     QString protocols_;
     TMainForm form_;
+    TStatusWatch statusWatch_;
     TExports ex_;
     QSocketNotifier* stdin_ = nullptr;
     bool quitting_ = false;

@@ -1,0 +1,780 @@
+#include "ATFTrans.h"
+
+#include "ATFTools.h"
+#include "BlockFields.h"
+#include "DevDefs.h"
+#include "DevLibrary.h"
+#include "foundation/CommonTools.h"
+#include "foundation/FEvents.h"
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
+#include "foundation/Misc.h"
+#include "foundation/TransShell.h"
+#include "foundation/mSimples.h"
+#include "platform/MessageBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/Win1250.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace DevLib {
+
+namespace {
+
+constexpr int BlockSize4 = 4609;
+constexpr int BlockSize6 = 16384;
+constexpr int ResultUserBreak = 7;
+constexpr int EventsPerPage = 5;
+constexpr int EventRecordSize = 8;
+constexpr int EventHeader = 3;
+
+QString S(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+
+template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
+    auto* w = new W(std::forward<Args>(Arguments)...);
+    w->setObjectName(QString::fromLatin1(Name));
+    return w;
+}
+
+const QString PortSection = QStringLiteral("Port");
+
+uint32_t Capabilities() {
+    return DeviceDefinitions().Info.Capabilities;
+}
+
+QDateTime ToQDateTime(TDateTime Value) {
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
+}
+
+const TCommOpRec* SpecialOp(int Slot) {
+    int32_t index = -1;
+    if (!ATFTools::GetSpecialOp(Slot, index) || index >= static_cast<int>(ATFTools::CommOps.size()))
+        return nullptr;
+    return &ATFTools::CommOps[static_cast<size_t>(index)];
+}
+
+// The two-digit number at characters From, From+1 (1-based) of Text.
+bool TwoDigits(const QString& Text, int From, int& Value) {
+    bool ok = false;
+    Value = Text.mid(From - 1, 2).toInt(&ok);
+    return ok && Text.mid(From - 1, 2).size() == 2;
+}
+
+} // namespace
+
+// ---- the AT family for the walk ----------------------------------------------------------------
+
+const TDataRecs& TATTransferFamily::Recs() const {
+    return ATFTools::DataRecs;
+}
+int TATTransferFamily::GroupCount() const {
+    return static_cast<int>(ATFTools::DataGroups.size());
+}
+int32_t TATTransferFamily::WriteOp(int Group) const {
+    return ATFTools::DataGroups[static_cast<size_t>(Group)].WriteOp;
+}
+int32_t TATTransferFamily::ReadOp(int Group) const {
+    return ATFTools::DataGroups[static_cast<size_t>(Group)].ReadOp;
+}
+uint32_t TATTransferFamily::BlockLength(int Group) const {
+    return ATFTools::DataGroups[static_cast<size_t>(Group)].BlockLength;
+}
+int TATTransferFamily::OpCount() const {
+    return static_cast<int>(ATFTools::CommOps.size());
+}
+TTransferOp TATTransferFamily::Op(int Index) const {
+    const TCommOpRec& op = ATFTools::CommOps[static_cast<size_t>(Index)];
+    return {op.Flags, op.SetMask, op.Kind, op.Indexed != 0};
+}
+uint8_t TATTransferFamily::FillByte(int Op) const {
+    return ATFTools::CommOps[static_cast<size_t>(Op)].Binary == 1 ? 0 : ' ';
+}
+int TATTransferFamily::EncodeField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
+                                   const TDataRec& Rec) const {
+    return EncodeATField(Block, Capacity, List, Pos, Rec);
+}
+bool TATTransferFamily::DecodeField(const uint8_t* Block, int Capacity, int Received,
+                                    QStringList& List, int Pos, const TDataRec& Rec) const {
+    return DecodeATField(Block, Capacity, Received, List, Pos, Rec);
+}
+void TATTransferFamily::EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const {
+    ATFTools::EncodeATPayload(Block, Text, ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+}
+void TATTransferFamily::DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
+                                      int& Len) const {
+    ATFTools::DecodeATPayload(Text, Block, Capacity, ATFTools::CommOps[static_cast<size_t>(Op)],
+                              Len);
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
+TModTransmitForm::TModTransmitForm() : TModTransmitForm(nullptr, LibInterface() == 6) {}
+
+TModTransmitForm* TModTransmitForm::CreateWithCheck(QWidget*, TVersionCheck VersionCheck) {
+    return new TModTransmitForm(VersionCheck, true);
+}
+
+TModTransmitForm::TModTransmitForm(TVersionCheck VersionCheck, bool Six)
+    : QDialog(nullptr), six_(Six), versionCheck_(VersionCheck),
+      family_(Six ? BlockSize6 : BlockSize4) {
+    ZeroProtLibRecord(ProtLib);
+    std::memset(static_cast<void*>(&ConnParams), 0, sizeof ConnParams);
+    setObjectName(QStringLiteral("ModTransmitForm"));
+    setWindowTitle(S("Transmisja"));
+    resize(460, 560);
+    BuildLayout();
+    // FormCreate
+    TIniFile& ini = SettingsFile();
+    edPort->SetValue(ini.ReadInteger(PortSection, QStringLiteral("Port"), 1));
+    edTimeout->SetValue(ini.ReadInteger(PortSection, QStringLiteral("Timeout"), 0));
+    cbUseTF->setChecked(ini.ReadBool(PortSection, QStringLiteral("TwoFish"), false));
+    edRIP->setText(ini.ReadString(PortSection, QStringLiteral("RemoteIP"), QString()));
+    rgProtocol->SetItemIndex(ini.ReadInteger(PortSection, QStringLiteral("Flags"), 0));
+    rgEvCount->SetItemIndex(1);
+    const QDateTime now = ToQDateTime(TransmitClock().Now());
+    edDate->setDate(now.date());
+    edHour->SetValue(now.time().hour());
+    edMinute->SetValue(now.time().minute());
+    edSecond->SetValue(now.time().second());
+    if (six_) FillDevProto();
+    cbUseTF->setVisible(Capabilities() & DEVCAP_CIPHERCHOICE);
+    pcCfg->setCurrentWidget(tsStatus);
+    uint16_t protocol = 0;
+    if (six_) {
+        // Only a registered id preselects; an unregistered one leaves the list's choice.
+        const int p = ini.ReadInteger(DeviceDisplayName(), QStringLiteral("Protocol"), 0);
+        for (const RProtLibraryInfo2& info : RegisteredProtocols())
+            if (p != 0 && info.ProtocolId == p) protocol = static_cast<uint16_t>(p);
+    }
+    SetManualMode(true, protocol);
+}
+
+TModTransmitForm::~TModTransmitForm() {
+    // FormDestroy
+    if (ProtLib.Handle && ProtLib.PL_CloseConnections) ProtLib.PL_CloseConnections();
+    if (six_)
+        UnbindProtLibrary(ProtLib);
+    else
+        ReleaseProtocolLib(ProtLib);
+}
+
+void TModTransmitForm::BuildLayout() {
+    auto* root = new QVBoxLayout(this);
+    Shell = new TTransShell(this);
+    RxDBGrid1 = Shell->RxDBGrid1;
+    taStatus = Shell->taStatus;
+    paProgress = Shell->paProgress;
+    ProgressBar = Shell->ProgressBar;
+    laPacket = Shell->laPacket;
+    Shell->ShowsWindow = true;
+
+    paDevProto = Named<QWidget>("paDevProto", this);
+    auto* protoRow = new QHBoxLayout(paDevProto);
+    protoRow->setContentsMargins(0, 0, 0, 0);
+    protoRow->addWidget(new QLabel(S("Komunikacja:"), paDevProto));
+    cmDevProto = Named<QComboBox>("cmDevProto", paDevProto);
+    protoRow->addWidget(cmDevProto, 1);
+    paDevProto->setVisible(six_);
+    root->addWidget(paDevProto);
+
+    gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
+    edVer = Named<QLineEdit>("edVer", gbVersion);
+    edVer->setReadOnly(true);
+    bbGetVer = Named<QPushButton>("bbGetVer", S("Odczytaj"), gbVersion);
+    auto* verRow = new QHBoxLayout(gbVersion);
+    verRow->addWidget(edVer, 1);
+    verRow->addWidget(bbGetVer);
+    root->addWidget(gbVersion);
+
+    gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
+    edCzas = Named<QLineEdit>("edCzas", gbTime);
+    edCzas->setReadOnly(true);
+    bbGetTime = Named<QPushButton>("bbGetTime", S("Odczytaj"), gbTime);
+    bbSynchronize = Named<QPushButton>("bbSynchronize", S("Ustaw wg komputera"), gbTime);
+    bbSetTime = Named<QPushButton>("bbSetTime", S("Ustaw"), gbTime);
+    bbSetTime->setEnabled(false);
+    bbSetTime->hide();
+    edDate = Named<QDateEdit>("edDate", gbTime);
+    edDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edHour = Named<TSpinEdit>("edHour", gbTime);
+    edHour->SetRange(0, 23);
+    edMinute = Named<TSpinEdit>("edMinute", gbTime);
+    edMinute->SetRange(0, 59);
+    edSecond = Named<TSpinEdit>("edSecond", gbTime);
+    edSecond->SetRange(0, 59);
+    for (QWidget* w : {static_cast<QWidget*>(edDate), static_cast<QWidget*>(edHour),
+                       static_cast<QWidget*>(edMinute), static_cast<QWidget*>(edSecond)})
+        w->hide();
+    auto* timeRow = new QHBoxLayout(gbTime);
+    timeRow->addWidget(edCzas, 1);
+    timeRow->addWidget(bbGetTime);
+    timeRow->addWidget(bbSynchronize);
+    timeRow->addWidget(bbSetTime);
+    root->addWidget(gbTime);
+
+    gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
+    bbGetEventCnt = Named<QPushButton>("bbGetEventCnt", S("Liczba zdarzeń"), gbEvents);
+    edEventCnt = Named<QLineEdit>("edEventCnt", gbEvents);
+    edEventCnt->setReadOnly(true);
+    edEventCnt->setEnabled(false);
+    bbGetEvents = Named<QPushButton>("bbGetEvents", S("Pobierz zdarzenia"), gbEvents);
+    rgEvCount = Named<TRadioGroup>("rgEvCount", gbEvents);
+    rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
+    edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
+    edEvCount->SetRange(1, 3519);
+    edEvCount->SetValue(20);
+    edEvCount->setMinimumWidth(80);
+    auto* evBox = new QGridLayout(gbEvents);
+    evBox->addWidget(bbGetEventCnt, 0, 0);
+    evBox->addWidget(edEventCnt, 0, 1);
+    evBox->addWidget(bbGetEvents, 1, 0);
+    evBox->addWidget(rgEvCount, 1, 1);
+    evBox->addWidget(edEvCount, 1, 2, Qt::AlignBottom);
+    evBox->setColumnStretch(1, 1);
+    root->addWidget(gbEvents);
+
+    pcCfg = Named<QTabWidget>("pcCfg", this);
+    tsStatus = Named<QWidget>("tsStatus", pcCfg);
+    (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
+    RxDBGrid1->setParent(tsStatus);
+    pcCfg->addTab(tsStatus, S("Stan transmisji"));
+
+    const QString note =
+        S("Edycja parametrów jest dostępna w menu \"Narzędzia\", \"Parametry transmisji\"");
+    tsLocal = Named<QWidget>("tsLocal", pcCfg);
+    auto* local = new QFormLayout(tsLocal);
+    edPort = Named<TSpinEdit>("edPort", tsLocal);
+    edPort->SetRange(1, 255);
+    local->addRow(S("Numer portu szeregowego:"), edPort);
+    if (six_) local->addRow(new QLabel(note, tsLocal));
+    pcCfg->addTab(tsLocal, S("Połączenie lokalne"));
+
+    tsNet = Named<QWidget>("tsNet", pcCfg);
+    auto* net = new QVBoxLayout(tsNet);
+    gbRemoteHost1 = Named<QGroupBox>("gbRemoteHost1", S("Urządzenie zdalne"), tsNet);
+    auto* host = new QFormLayout(gbRemoteHost1);
+    edRIP = Named<QLineEdit>("edRIP", gbRemoteHost1);
+    edTimeout = Named<TSpinEdit>("edTimeout", gbRemoteHost1);
+    edTimeout->SetRange(0, 255);
+    auto* timeoutRow = new QHBoxLayout;
+    timeoutRow->addWidget(edTimeout);
+    timeoutRow->addWidget(new QLabel(S("(0=domyślny)"), gbRemoteHost1));
+    edRPort = Named<TSpinEdit>("edRPort", gbRemoteHost1);
+    edRPort->SetRange(0, 65535);
+    edRPort->hide();
+    host->addRow(S("Adres IP:"), edRIP);
+    host->addRow(S("Timeout:"), timeoutRow);
+    rgProtocol = Named<TRadioGroup>("rgProtocol", tsNet);
+    rgProtocol->setTitle(S("Protokół"));
+    rgProtocol->SetItems({S("Użyj protokołu UDP"), S("Użyj protokołu TCP")});
+    cbUseTF = Named<QCheckBox>("cbUseTF", S("Szyfruj transmisję"), tsNet);
+    edLPort = Named<TSpinEdit>("edLPort", tsNet);
+    edLPort->SetRange(0, 65535);
+    edLPort->hide();
+    net->addWidget(gbRemoteHost1);
+    net->addWidget(rgProtocol);
+    net->addWidget(cbUseTF);
+    net->addWidget(edLPort);
+    if (six_) net->addWidget(new QLabel(note, tsNet));
+    net->addStretch(1);
+    pcCfg->addTab(tsNet, S("Połączenie sieciowe"));
+    root->addWidget(pcCfg, 1);
+    if (six_)
+        for (QWidget* w : {static_cast<QWidget*>(edPort), static_cast<QWidget*>(edRIP),
+                           static_cast<QWidget*>(edTimeout), static_cast<QWidget*>(rgProtocol),
+                           static_cast<QWidget*>(cbUseTF), static_cast<QWidget*>(edRPort),
+                           static_cast<QWidget*>(edLPort)})
+            w->setEnabled(false);
+
+    auto* bottom = new QHBoxLayout;
+    paProgress->setParent(this);
+    paProgress->hide();
+    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), this);
+    bottom->addWidget(paProgress, 1);
+    bottom->addStretch(0);
+    bottom->addWidget(bbClose);
+    root->addLayout(bottom);
+
+    taEvents = new QStandardItemModel(0, 1, this);
+    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
+    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+
+    connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
+    connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
+    connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
+    connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
+    connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
+    connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
+    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
+    connect(edPort, &TSpinEdit::Changed, this, &TModTransmitForm::edPortChange);
+    connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmDevProto, &QComboBox::activated, this, &TModTransmitForm::cmDevProtoChange);
+}
+
+void TModTransmitForm::FillDevProto() {
+    const std::vector<RProtLibraryInfo2>& registered = RegisteredProtocols();
+    for (size_t i = 0; i < registered.size(); ++i) {
+        const RProtLibraryInfo2& info = registered[i];
+        const char* kind = info.Transport == 1   ? "Lokalna"
+                           : info.Transport == 2 ? "Sieciowa"
+                                                 : "Inna";
+        const QString text =
+            S(kind) + QStringLiteral(" (") + FromWin1250(GetShortString(info.Name)) + u')';
+        if (info.Transport == 1)
+            cmDevProto->insertItem(0, text, static_cast<int>(i));
+        else
+            cmDevProto->addItem(text, static_cast<int>(i));
+    }
+    if (cmDevProto->count() > 0) cmDevProto->setCurrentIndex(0);
+    cmDevProto->setEnabled(cmDevProto->count() > 1);
+    cmDevProtoChange();
+}
+
+void TModTransmitForm::cmDevProtoChange() {
+    SelectedIndex = cmDevProto->currentIndex() < 0 ? -1 : cmDevProto->currentData().toInt();
+}
+
+void TModTransmitForm::SetManualMode(bool Manual, uint16_t ProtocolId) {
+    manual_ = Manual;
+    const uint32_t caps = Capabilities();
+    edPort->setEnabled(Manual);
+    bbClose->setVisible(Manual);
+    bbGetVer->setVisible(Manual);
+    gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
+    gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
+    pcCfg->setTabVisible(pcCfg->indexOf(tsLocal), true);
+    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), caps & (DEVCAP_REMOTEHOST | DEVCAP_TCPCHOICE));
+    gbRemoteHost1->setVisible(caps & DEVCAP_REMOTEHOST);
+    rgProtocol->setVisible(caps & DEVCAP_TCPCHOICE);
+    tsLocal->setEnabled(Manual);
+    tsNet->setEnabled(Manual);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (Manual)
+        flags |=
+            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    if (!six_ || ProtocolId == 0) return;
+    SelectedIndex = -1;
+    const std::vector<RProtLibraryInfo2>& registered = RegisteredProtocols();
+    for (size_t i = 0; i < registered.size(); ++i)
+        if (registered[i].ProtocolId == ProtocolId) {
+            SelectedIndex = static_cast<int32_t>(i);
+            break;
+        }
+    if (SelectedIndex < 0) return;
+    const int item = cmDevProto->findData(SelectedIndex);
+    if (item >= 0) {
+        const QSignalBlocker block(cmDevProto);
+        cmDevProto->setCurrentIndex(item);
+    }
+}
+
+void TModTransmitForm::SetConnectionParams(const TConnectionParams& Params) {
+    ConnParams = Params;
+}
+
+void TModTransmitForm::done(int Result) {
+    // FormClose of the tools dialog: the port settings are kept for the next time.
+    if (manual_) {
+        try {
+            TIniFile& ini = SettingsFile();
+            ini.WriteInteger(PortSection, QStringLiteral("Port"),
+                             static_cast<int>(edPort->Value()));
+            ini.WriteInteger(PortSection, QStringLiteral("Timeout"),
+                             static_cast<int>(edTimeout->Value()));
+            ini.WriteString(PortSection, QStringLiteral("RemoteIP"), edRIP->text());
+            ini.WriteInteger(PortSection, QStringLiteral("Flags"), rgProtocol->ItemIndex());
+            ini.WriteBool(PortSection, QStringLiteral("TwoFish"), cbUseTF->isChecked());
+        } catch (const EIniFileException&) {
+            // A read-only settings file keeps the old values; the window still closes.
+        }
+    }
+    QDialog::done(Result);
+}
+
+void TModTransmitForm::closeEvent(QCloseEvent* Event) {
+    // An automatic window cannot be closed by the user.
+    if (!manual_ || busy_) {
+        Event->ignore();
+        return;
+    }
+    QDialog::closeEvent(Event);
+}
+
+// ---- status ------------------------------------------------------------------------------------
+
+void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
+    Shell->ShowStatus(Text, NewLine);
+}
+
+QStringList TModTransmitForm::StatusLines() const {
+    return Shell->StatusLines();
+}
+
+void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
+    Shell->StepProgress(Position, Delta, Total);
+}
+
+QString TModTransmitForm::ResultText(int Code) const {
+    std::string desc;
+    if (ProtLib.PL_GetResultDesc) ProtLib.PL_GetResultDesc(&desc, Code);
+    return QString::fromUtf8(desc.data(), static_cast<int>(desc.size()));
+}
+
+bool TModTransmitForm::HasEntryPoints() const {
+    return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
+           ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
+}
+
+// ---- sessions ----------------------------------------------------------------------------------
+
+bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data,
+                                 QString* Answer) {
+    TTransShell::ProcessMessages();
+    BreakFlag = BreakFlag || Shell->EscRequested;
+    Shell->EscRequested = false;
+    if (BreakFlag) {
+        if (AskYesNoCancel(S("Przerwać transmisję?")) == idYes) {
+            ShowStatus(ResultText(ResultUserBreak), false);
+            return false; // the flag stays set: the next session asks again
+        }
+        BreakFlag = false;
+    }
+    const QString sub = Op.Indexed ? QStringLiteral(" (") + Data.left(2) + u')' : QString();
+    const QString description = S(Op.Description) + sub;
+    TBusyCursor cursor;
+    ShowStatus(description + QStringLiteral("..."), true);
+    if (!HasEntryPoints()) {
+        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
+                       ResultText(1),
+                   false);
+        return false;
+    }
+    std::string answer;
+    const int result = ProtLib.PL_DoCommSession(
+        Op.Command, Op.ReplyPrefix, ToWin1250Std(Code), static_cast<int32_t>(Op.DataLen & 0xFFFF),
+        Op.Binary, ToWin1250Std(Data), Answer ? &answer : nullptr);
+    if (result != 0) {
+        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
+                       ResultText(result),
+                   false);
+        return false;
+    }
+    if (Answer) *Answer = FromWin1250(answer);
+    ShowStatus(description + QStringLiteral(" - OK."), false);
+    return true;
+}
+
+bool TModTransmitForm::RunOp(int Op, const QString& Data, QString* Answer) {
+    return RunCommOp(ATFTools::CommOps[static_cast<size_t>(Op)], GetDeviceAccessCode(), Data,
+                     Answer);
+}
+
+bool TModTransmitForm::ObtainProtocolLibrary() {
+    if (!six_) {
+        RequestProtocolLibrary(ProtLib);
+        if (ProtLib.Info.ProtocolId == 0) return false;
+        if (!ProtLib.Handle) {
+            ShowStatus(S("Nie powiodło się załadowanie protokołu."), true);
+            return false;
+        }
+        return true;
+    }
+    const std::vector<RProtLibraryInfo2>& registered = RegisteredProtocols();
+    if (registered.empty()) {
+        ShowError(S("Brak bibliotek obsługi transmisji!"));
+        return false;
+    }
+    if (SelectedIndex < 0 || SelectedIndex >= static_cast<int32_t>(registered.size())) {
+        ShowError(S("Brak odpowiedniego protokołu transmisji!"));
+        return false;
+    }
+    const QString file =
+        ProtocolsFolder() + registered[static_cast<size_t>(SelectedIndex)].FileName;
+    if (!RebindProtLibrary(file, ProtLib)) {
+        ShowStatus(S("Nie powiodło się załadowanie protokołu."), true);
+        return false;
+    }
+    return true;
+}
+
+TConnectionParams TModTransmitForm::OpenParams(uint32_t Capabilities) const {
+    TConnectionParams params;
+    std::memset(static_cast<void*>(&params), 0, sizeof params);
+    if (ProtLib.Info.Transport == 1) {
+        params.LocalPort = static_cast<int32_t>(edPort->Value());
+        return params;
+    }
+    params = ConnParams;
+    const uint32_t caps = Capabilities;
+    if (caps & DEVCAP_REMOTEHOST) {
+        SetShortString(params.Host, ToWin1250Std(edRIP->text().left(255)));
+        const int timeout = static_cast<int>(edTimeout->Value()) % 256;
+        params.Timeout = static_cast<uint8_t>(timeout == 0 ? 10 : timeout);
+    }
+    if ((caps & DEVCAP_TCPCHOICE) && rgProtocol->ItemIndex() == 1) params.Flags |= 1;
+    if ((caps & DEVCAP_CIPHERCHOICE) && cbUseTF->isChecked()) params.Flags |= 2;
+    return params;
+}
+
+bool TModTransmitForm::OpenConnection() {
+    edVer->clear();
+    if (!ObtainProtocolLibrary()) return false;
+    pcCfg->setCurrentWidget(tsStatus);
+    ShowStatus(S("Protokół: ") + FromWin1250(GetShortString(ProtLib.Info.Name)), false);
+    ShowStatus(S("Otwieranie połączenia..."), true);
+    if (!HasEntryPoints() || !ProtLib.PL_OpenConnection1(OpenParams(Capabilities()))) {
+        ShowStatus(S("Błąd otwarcia połączenia"), true);
+        return false;
+    }
+    ShowStatus(S("Połączenie otwarte"), false);
+    ShowStatus(S("Odczyt wersji..."), true);
+    int32_t type = 0;
+    std::string version;
+    const int result = ProtLib.PL_GetDeviceVersion(&type, &version);
+    ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
+    if (result != 0) return false;
+    const TDevLibraryInfo& info = DeviceDefinitions().Info;
+    if (type != info.DeviceCode) {
+        ShowStatus(FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"), {QString::number(type)}),
+                   true);
+        edVer->clear();
+        return false;
+    }
+    const QString name = FromWin1250(GetShortString(info.Name));
+    const QString ver = FromWin1250(version);
+    edVer->setText(name + u' ' + ver);
+    const QString line = FormatAt(QStringLiteral("<@ @>"), {name, ver});
+    if (six_ && versionCheck_) {
+        QString msg;
+        if (!versionCheck_(ver, msg)) {
+            ShowStatus(msg.isEmpty() ? FormatAt(S("Nieobsługiwana wersja urządzenia (@)."), {ver})
+                                     : msg,
+                       true);
+            return false;
+        }
+    }
+    ShowStatus(line, true);
+    return true;
+}
+
+// ---- transfers ---------------------------------------------------------------------------------
+
+bool TModTransmitForm::SendClock() {
+    if (!(Capabilities() & DEVCAP_CLOCK)) return true;
+    QString text;
+    return SetTimeFromPC(text);
+}
+
+bool TModTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(family_, *this).SendConfig(List, ChangedOnly);
+}
+
+bool TModTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(family_, *this).ReadConfig(List, SetMask);
+}
+
+bool TModTransmitForm::SendAccessCode(uint32_t Code) {
+    const QScopedValueRollback busy(busy_, true);
+    const TCommOpRec* op = SpecialOp(ATFTools::soSetAccessCode);
+    if (!op || !OpenConnection()) return false;
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((Code >> (8 * i)) & 0xFF);
+    QString data = FromWin1250(bytes);
+    return RunCommOp(*op, GetDeviceAccessCode(), data, &data);
+}
+
+// ---- device actions ----------------------------------------------------------------------------
+
+template <typename F> void TModTransmitForm::Action(F Body) {
+    if (busy_) return;
+    const QScopedValueRollback busy(busy_, true);
+    Body();
+}
+
+bool TModTransmitForm::SetTimeFromPC(QString& Text) {
+    const TCommOpRec* op = SpecialOp(ATFTools::soSetTime);
+    if (!op) return false;
+    Text = ToQDateTime(TransmitClock().Now()).toString(QStringLiteral("yy/MM/dd,HH:mm:ss"));
+    return RunCommOp(*op, GetDeviceAccessCode(), Text, nullptr);
+}
+
+void TModTransmitForm::ShowDeviceTime(const QString& Text) {
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    const bool dateOk =
+        TwoDigits(Text, 7, day) && TwoDigits(Text, 4, month) && TwoDigits(Text, 1, year);
+    const QDate date(2000 + year, month, day);
+    if (!dateOk || !date.isValid()) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return;
+    }
+    edDate->setDate(date);
+    if (!TwoDigits(Text, 10, hour) || hour > 23) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return;
+    }
+    edHour->SetValue(hour);
+    if (!TwoDigits(Text, 13, minute) || minute > 59) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return;
+    }
+    edMinute->SetValue(minute);
+    if (!TwoDigits(Text, 16, second) || second > 59) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return;
+    }
+    edSecond->SetValue(second);
+    edCzas->setText(QStringLiteral("20") + Text.mid(0, 8) + QStringLiteral(", ") + Text.mid(9, 8));
+}
+
+void TModTransmitForm::bbGetTimeClick() {
+    Action([this] {
+        const TCommOpRec* op = SpecialOp(ATFTools::soGetTime);
+        if (!op) return;
+        Shell->HideProgress();
+        if (!OpenConnection()) return;
+        QString answer;
+        if (RunCommOp(*op, GetDeviceAccessCode(), QString(), &answer)) ShowDeviceTime(answer);
+    });
+}
+
+void TModTransmitForm::bbSetTimeClick() {
+    bbSynchronizeClick();
+}
+
+void TModTransmitForm::bbSynchronizeClick() {
+    Action([this] {
+        Shell->HideProgress();
+        if (!OpenConnection()) return;
+        QString text;
+        if (SetTimeFromPC(text)) ShowDeviceTime(text);
+    });
+}
+
+bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
+    const TCommOpRec* op = SpecialOp(ATFTools::soEventCount);
+    if (!op || !OpenConnection()) return false;
+    QString answer;
+    if (!RunCommOp(*op, GetDeviceAccessCode(), QString(), &answer)) return false;
+    Count = static_cast<uint16_t>(256 * ATFTools::GetHexByteAt(answer, 0) +
+                                  ATFTools::GetHexByteAt(answer, 1));
+    return true;
+}
+
+void TModTransmitForm::bbGetEventCntClick() {
+    Action([this] {
+        Shell->HideProgress();
+        uint16_t count = 0;
+        if (ReadEventCount(count)) edEventCnt->setText(QString::number(count));
+    });
+}
+
+void TModTransmitForm::bbGetEventsClick() {
+    Action([this] {
+        if (rgEvCount->ItemIndex() == 1)
+            DownloadEvents(static_cast<uint16_t>(edEvCount->Value()));
+        else
+            DownloadAllEvents();
+    });
+}
+
+void TModTransmitForm::rgEvCountClick() {
+    edEvCount->setVisible(rgEvCount->ItemIndex() == 1);
+}
+
+bool TModTransmitForm::DownloadAllEvents() {
+    uint16_t count = 0;
+    if (!ReadEventCount(count)) return false;
+    edEventCnt->setText(QString::number(count));
+    show();
+    TTransShell::ProcessMessages();
+    return DownloadEvents(count);
+}
+
+bool TModTransmitForm::DownloadEvents(uint16_t N) {
+    const TCommOpRec* op = SpecialOp(ATFTools::soLastEvents);
+    if (!op || !OpenConnection()) return false;
+    struct TCleanUp {
+        TModTransmitForm* Window;
+        ~TCleanUp() {
+            Window->Shell->HideProgress();
+            Window->taEvents->removeRows(0, Window->taEvents->rowCount());
+        }
+    } cleanUp{this};
+    taEvents->removeRows(0, taEvents->rowCount());
+    const int pages = (static_cast<int>(N) - 1) / EventsPerPage + 1;
+    int position = 0;
+    StepProgress(position, 0, pages);
+    const bool withTime = Capabilities() & DEVCAP_CLOCK;
+    const int capacity = family_.BlockCapacity();
+    std::vector<uint8_t> block(static_cast<size_t>(capacity), 0);
+    for (int p = 0; p < pages; ++p) {
+        QString data;
+        ATFTools::PutHexWordAt(data, 0, p * EventsPerPage);
+        if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
+        std::fill(block.begin(), block.end(), 0);
+        int len = 0;
+        ATFTools::DecodeATPayload(data, block.data(), capacity, *op, len);
+        // No more records than the page claims and than arrived.
+        const int claimed = len > 2 ? block[2] : 0;
+        const int held = std::max(0, (len - EventHeader) / EventRecordSize);
+        const int n = std::min(claimed, held);
+        for (int k = 0; k < n; ++k)
+            taEvents->appendRow(new QStandardItem(TabsToSpaces(ATFTools::DecodeATEvent(
+                block.data() + EventHeader + EventRecordSize * k, withTime))));
+        StepProgress(position, 1, pages);
+        if (n < EventsPerPage) break;
+    }
+    // The prescribed 2000 ms, as the transfers' pause.
+    TransmitClock().Sleep(TransferPauseMs());
+    T_FEvents list(this);
+    list.dgEvents->setModel(taEvents);
+    TransmitModalRunner()(&list);
+    list.dgEvents->setModel(nullptr);
+    return true;
+}
+
+void TModTransmitForm::bbGetVerClick() {
+    Action([this] {
+        TBusyCursor cursor;
+        Shell->HideProgress();
+        OpenConnection();
+    });
+}
+
+} // namespace DevLib
+
+TTransmitWindow* CreateATTransmitWindow(TVersionCheck CheckDeviceVersion) {
+    if (LibInterface() == 6)
+        return DevLib::TModTransmitForm::CreateWithCheck(nullptr, CheckDeviceVersion);
+    return new DevLib::TModTransmitForm();
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The AT family's transmission window "Transmisja": the automatic window of the transfers and
+// the tools dialog (port and network settings, device clock, event memory, version). One window
+// serves one piece of work. The interface-6 build loads the protocol library chosen in
+// cmDevProto itself and lets the editor refuse a firmware version.
+#include "ConfigTransfer.h"
+#include "TransmitWindow.h"
+#include "foundation/ProtIface3.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class TRadioGroup;
+class TSpinEdit;
+class TTransShell;
+struct TCommOpRec;
+
+// The editor's version gate: false refuses the device, Msg may say why.
+using TVersionCheck = bool (*)(const QString& Version, QString& Msg);
+
+namespace DevLib {
+
+// The AT family for the configuration walk: the ATFTools tables, the AT payloads, a block
+// buffer of Capacity bytes.
+class TATTransferFamily : public TTransferFamily {
+public:
+    explicit TATTransferFamily(int Capacity) : capacity_(Capacity) {}
+    const TDataRecs& Recs() const override;
+    int GroupCount() const override;
+    int32_t WriteOp(int Group) const override;
+    int32_t ReadOp(int Group) const override;
+    uint32_t BlockLength(int Group) const override;
+    int OpCount() const override;
+    TTransferOp Op(int Index) const override;
+    int BlockCapacity() const override { return capacity_; }
+    uint8_t FillByte(int Op) const override;
+    int EncodeField(uint8_t* Block, int Capacity, const QStringList& List, int Pos,
+                    const TDataRec& Rec) const override;
+    bool DecodeField(const uint8_t* Block, int Capacity, int Received, QStringList& List, int Pos,
+                     const TDataRec& Rec) const override;
+    void EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const override;
+    void DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
+                       int& Len) const override;
+
+private:
+    int capacity_;
+};
+
+class TModTransmitForm : public QDialog, public TTransmitWindow, private TTransferSessions {
+    Q_OBJECT
+public:
+    TModTransmitForm();
+    // Interface 6: with the editor's version gate (nullptr: none).
+    static TModTransmitForm* CreateWithCheck(QWidget* AOwner, TVersionCheck VersionCheck);
+    ~TModTransmitForm() override;
+
+    // ---- controls ----
+    TTransShell* Shell;
+    QWidget* paDevProto; // interface 6: "Komunikacja:" and cmDevProto
+    QComboBox* cmDevProto;
+    QGroupBox* gbVersion;
+    QLineEdit* edVer;
+    QPushButton* bbGetVer;
+    QGroupBox* gbTime;
+    QLineEdit* edCzas;
+    QPushButton* bbGetTime;
+    QPushButton* bbSynchronize;
+    QPushButton* bbSetTime;
+    QDateEdit* edDate;
+    TSpinEdit* edHour;
+    TSpinEdit* edMinute;
+    TSpinEdit* edSecond;
+    QGroupBox* gbEvents;
+    QPushButton* bbGetEventCnt;
+    QLineEdit* edEventCnt;
+    QPushButton* bbGetEvents;
+    TRadioGroup* rgEvCount;
+    TSpinEdit* edEvCount;
+    QTabWidget* pcCfg;
+    QWidget* tsStatus;
+    QWidget* tsLocal;
+    QWidget* tsNet;
+    TSpinEdit* edPort;
+    QGroupBox* gbRemoteHost1;
+    QLineEdit* edRIP;
+    TSpinEdit* edTimeout;
+    TSpinEdit* edRPort;
+    TRadioGroup* rgProtocol;
+    QCheckBox* cbUseTF;
+    TSpinEdit* edLPort;
+    QTableView* RxDBGrid1;
+    QStandardItemModel* taStatus;
+    QWidget* paProgress;
+    QProgressBar* ProgressBar;
+    QLabel* laPacket;
+    QPushButton* bbClose;
+    QStandardItemModel* taEvents; // "Event"
+
+    // ---- state ----
+    bool BreakFlag = false;
+    TProtocolLibRecord ProtLib;
+    TConnectionParams ConnParams;
+    int32_t SelectedIndex = -1; // interface 6: index into RegisteredProtocols
+
+    // ---- TTransmitWindow ----
+    QDialog* Dialog() override { return this; }
+    void SetManualMode(bool Manual, uint16_t ProtocolId = 0) override;
+    void SetConnectionParams(const TConnectionParams& Params) override;
+    bool ReadConfig(QStringList& List, uint16_t SetMask) override;
+    bool SendConfig(const QStringList& List, bool ChangedOnly) override;
+    bool SendAccessCode(uint32_t Code) override;
+
+    bool OpenConnection() override;
+    // The record PL_OpenConnection1 gets for the bound library and these capabilities.
+    TConnectionParams OpenParams(uint32_t Capabilities) const;
+    bool RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data, QString* Answer);
+    void ShowStatus(const QString& Text, bool NewLine);
+    QStringList StatusLines() const;
+    void StepProgress(int& Position, int Delta, int Total) override;
+
+    // ---- handlers ----
+    void bbGetTimeClick();
+    void bbSetTimeClick();
+    void bbSynchronizeClick();
+    void bbGetEventCntClick();
+    void bbGetEventsClick();
+    void rgEvCountClick();
+    void bbGetVerClick();
+    void edPortChange() {}
+    void cmDevProtoChange();
+
+    bool SetTimeFromPC(QString& Text);
+    void ShowDeviceTime(const QString& Text);
+    bool ReadEventCount(uint16_t& Count);
+    bool DownloadAllEvents();
+    bool DownloadEvents(uint16_t N);
+
+protected:
+    void done(int Result) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    explicit TModTransmitForm(TVersionCheck VersionCheck, bool Six);
+    void BuildLayout();
+    void FillDevProto();
+    bool ObtainProtocolLibrary();
+    QString ResultText(int Code) const;
+    bool HasEntryPoints() const;
+    bool SendClock() override;
+    bool RunOp(int Op, const QString& Data, QString* Answer) override;
+    // Runs one device action unless another one runs.
+    template <typename F> void Action(F Body);
+
+    bool six_;
+    TVersionCheck versionCheck_ = nullptr;
+    bool manual_ = true;
+    bool busy_ = false;
+    TATTransferFamily family_;
+};
+
+} // namespace DevLib
+
+// The window of the AT family's definitions (TDeviceDefinitions::CreateTransmitWindow): the
+// interface-6 build when the library is one of interface 6, with CheckDeviceVersion as its gate.
+TTransmitWindow* CreateATTransmitWindow(TVersionCheck CheckDeviceVersion = nullptr);
