@@ -203,107 +203,22 @@ void TModTransmitForm::BuildLayout() {
     paDevProto->setVisible(six_);
     root->addWidget(paDevProto);
 
-    gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
-    edVer = Named<QLineEdit>("edVer", gbVersion);
-    edVer->setReadOnly(true);
-    bbGetVer = Named<QPushButton>("bbGetVer", S("Odczytaj"), gbVersion);
-    auto* verRow = new QHBoxLayout(gbVersion);
-    verRow->addWidget(edVer, 1);
-    verRow->addWidget(bbGetVer);
-    root->addWidget(gbVersion);
-
-    gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
-    edCzas = Named<QLineEdit>("edCzas", gbTime);
-    edCzas->setReadOnly(true);
-    bbGetTime = Named<QPushButton>("bbGetTime", S("Odczytaj"), gbTime);
-    bbSynchronize = Named<QPushButton>("bbSynchronize", S("Ustaw wg komputera"), gbTime);
-    bbSetTime = Named<QPushButton>("bbSetTime", S("Ustaw"), gbTime);
-    bbSetTime->setEnabled(false);
-    bbSetTime->hide();
-    edDate = Named<QDateEdit>("edDate", gbTime);
-    edDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edHour = Named<TSpinEdit>("edHour", gbTime);
-    edHour->SetRange(0, 23);
-    edMinute = Named<TSpinEdit>("edMinute", gbTime);
-    edMinute->SetRange(0, 59);
-    edSecond = Named<TSpinEdit>("edSecond", gbTime);
-    edSecond->SetRange(0, 59);
-    for (QWidget* w : {static_cast<QWidget*>(edDate), static_cast<QWidget*>(edHour),
-                       static_cast<QWidget*>(edMinute), static_cast<QWidget*>(edSecond)})
-        w->hide();
-    auto* timeRow = new QHBoxLayout(gbTime);
-    timeRow->addWidget(edCzas, 1);
-    timeRow->addWidget(bbGetTime);
-    timeRow->addWidget(bbSynchronize);
-    timeRow->addWidget(bbSetTime);
-    root->addWidget(gbTime);
-
-    gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
-    bbGetEventCnt = Named<QPushButton>("bbGetEventCnt", S("Liczba zdarzeń"), gbEvents);
-    edEventCnt = Named<QLineEdit>("edEventCnt", gbEvents);
-    edEventCnt->setReadOnly(true);
+    TTransToolsLook look;
+    look.WideFields = true;
+    look.TimeoutHint = true;
+    if (six_)
+        look.Note =
+            S("Edycja parametrów jest dostępna w menu \"Narzędzia\", \"Parametry transmisji\"");
+    BuildTransTools(this, look);
     edEventCnt->setEnabled(false);
-    bbGetEvents = Named<QPushButton>("bbGetEvents", S("Pobierz zdarzenia"), gbEvents);
-    rgEvCount = Named<TRadioGroup>("rgEvCount", gbEvents);
-    rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
-    edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
     edEvCount->SetRange(1, 3519);
     edEvCount->SetValue(20);
     edEvCount->setMinimumWidth(80);
-    auto* evBox = new QGridLayout(gbEvents);
-    evBox->addWidget(bbGetEventCnt, 0, 0);
-    evBox->addWidget(edEventCnt, 0, 1);
-    evBox->addWidget(bbGetEvents, 1, 0);
-    evBox->addWidget(rgEvCount, 1, 1);
-    evBox->addWidget(edEvCount, 1, 2, Qt::AlignBottom);
-    evBox->setColumnStretch(1, 1);
-    root->addWidget(gbEvents);
-
-    pcCfg = Named<QTabWidget>("pcCfg", this);
-    tsStatus = Named<QWidget>("tsStatus", pcCfg);
     (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
     RxDBGrid1->setParent(tsStatus);
-    pcCfg->addTab(tsStatus, S("Stan transmisji"));
-
-    const QString note =
-        S("Edycja parametrów jest dostępna w menu \"Narzędzia\", \"Parametry transmisji\"");
-    tsLocal = Named<QWidget>("tsLocal", pcCfg);
-    auto* local = new QFormLayout(tsLocal);
-    edPort = Named<TSpinEdit>("edPort", tsLocal);
-    edPort->SetRange(1, 255);
-    local->addRow(S("Numer portu szeregowego:"), edPort);
-    if (six_) local->addRow(new QLabel(note, tsLocal));
-    pcCfg->addTab(tsLocal, S("Połączenie lokalne"));
-
-    tsNet = Named<QWidget>("tsNet", pcCfg);
-    auto* net = new QVBoxLayout(tsNet);
-    gbRemoteHost1 = Named<QGroupBox>("gbRemoteHost1", S("Urządzenie zdalne"), tsNet);
-    auto* host = new QFormLayout(gbRemoteHost1);
-    edRIP = Named<QLineEdit>("edRIP", gbRemoteHost1);
-    edTimeout = Named<TSpinEdit>("edTimeout", gbRemoteHost1);
-    edTimeout->SetRange(0, 255);
-    auto* timeoutRow = new QHBoxLayout;
-    timeoutRow->addWidget(edTimeout);
-    timeoutRow->addWidget(new QLabel(S("(0=domyślny)"), gbRemoteHost1));
-    edRPort = Named<TSpinEdit>("edRPort", gbRemoteHost1);
-    edRPort->SetRange(0, 65535);
-    edRPort->hide();
-    host->addRow(S("Adres IP:"), edRIP);
-    host->addRow(S("Timeout:"), timeoutRow);
-    rgProtocol = Named<TRadioGroup>("rgProtocol", tsNet);
-    rgProtocol->setTitle(S("Protokół"));
-    rgProtocol->SetItems({S("Użyj protokołu UDP"), S("Użyj protokołu TCP")});
-    cbUseTF = Named<QCheckBox>("cbUseTF", S("Szyfruj transmisję"), tsNet);
-    edLPort = Named<TSpinEdit>("edLPort", tsNet);
-    edLPort->SetRange(0, 65535);
-    edLPort->hide();
-    net->addWidget(gbRemoteHost1);
-    net->addWidget(rgProtocol);
-    net->addWidget(cbUseTF);
-    net->addWidget(edLPort);
-    if (six_) net->addWidget(new QLabel(note, tsNet));
-    net->addStretch(1);
-    pcCfg->addTab(tsNet, S("Połączenie sieciowe"));
+    root->addWidget(gbVersion);
+    root->addWidget(gbTime);
+    root->addWidget(gbEvents);
     root->addWidget(pcCfg, 1);
     if (six_)
         for (QWidget* w : {static_cast<QWidget*>(edPort), static_cast<QWidget*>(edRIP),

@@ -6,6 +6,7 @@
 #include "ConfigTransfer.h"
 #include "TransmitWindow.h"
 #include "foundation/ProtIface3.h"
+#include "foundation/TransToolsControls.h"
 
 #include <QDialog>
 
@@ -58,7 +59,10 @@ private:
     int capacity_;
 };
 
-class TModTransmitForm : public QDialog, public TTransmitWindow, private TTransferSessions {
+class TModTransmitForm : public QDialog,
+                         public TTransmitWindow,
+                         public TTransToolsControls,
+                         private TTransferSessions {
     Q_OBJECT
 public:
     TModTransmitForm();
@@ -70,36 +74,6 @@ public:
     TTransShell* Shell;
     QWidget* paDevProto; // interface 6: "Komunikacja:" and cmDevProto
     QComboBox* cmDevProto;
-    QGroupBox* gbVersion;
-    QLineEdit* edVer;
-    QPushButton* bbGetVer;
-    QGroupBox* gbTime;
-    QLineEdit* edCzas;
-    QPushButton* bbGetTime;
-    QPushButton* bbSynchronize;
-    QPushButton* bbSetTime;
-    QDateEdit* edDate;
-    TSpinEdit* edHour;
-    TSpinEdit* edMinute;
-    TSpinEdit* edSecond;
-    QGroupBox* gbEvents;
-    QPushButton* bbGetEventCnt;
-    QLineEdit* edEventCnt;
-    QPushButton* bbGetEvents;
-    TRadioGroup* rgEvCount;
-    TSpinEdit* edEvCount;
-    QTabWidget* pcCfg;
-    QWidget* tsStatus;
-    QWidget* tsLocal;
-    QWidget* tsNet;
-    TSpinEdit* edPort;
-    QGroupBox* gbRemoteHost1;
-    QLineEdit* edRIP;
-    TSpinEdit* edTimeout;
-    TSpinEdit* edRPort;
-    TRadioGroup* rgProtocol;
-    QCheckBox* cbUseTF;
-    TSpinEdit* edLPort;
     QTableView* RxDBGrid1;
     QStandardItemModel* taStatus;
     QWidget* paProgress;

@@ -5,6 +5,7 @@
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
 #include "foundation/ProtTools.h"
+#include "foundation/TransToolsControls.h"
 #include "foundation/mSimples.h"
 #include "platform/MessageEvent.h"
 #include "platform/RadioGroup.h"
@@ -148,71 +149,30 @@ void TModTransmitForm::BuildLayout() {
     root->addWidget(paDevProto);
 
     auto* top = new QHBoxLayout;
-    gbVersion = Named<QGroupBox>("gbVersion", S("Wersja urządzenia"), this);
-    edVer = Named<QLineEdit>("edVer", gbVersion);
-    edVer->setReadOnly(true);
-    bbGetVer = Named<QPushButton>("bbGetVer", S("Odczytaj"), gbVersion);
+    TTransToolsLook look;
+    look.LockSetFields = true;
+    look.RemotePortRow = true;
+    look.Note = S("Parametry edytuje się w menu \"Narzędzia\", \"Parametry transmisji\".");
+    BuildTransTools(this, look);
     bbGetVer->hide();
-    auto* verRow = new QHBoxLayout(gbVersion);
-    verRow->addWidget(edVer);
-    verRow->addWidget(bbGetVer);
+    edEvCount->SetIncrement(5);
+    edEvCount->SetRange(5, MemoryMap.EventCapacity);
+    edPort->setEnabled(false);
+    for (QWidget* w : tsNet->findChildren<QWidget*>())
+        w->setEnabled(false);
+    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), false);
+
     top->addWidget(gbVersion, 1);
     gbGetStatus = Named<QGroupBox>("gbGetStatus", this);
     Button1 = Named<QPushButton>("Button1", S("Odczytaj stan"), gbGetStatus);
     (new QHBoxLayout(gbGetStatus))->addWidget(Button1);
+    QWidget::setTabOrder(bbGetVer, Button1); // Tab goes from the version to the status
     top->addWidget(gbGetStatus);
     root->addLayout(top);
 
-    gbTime = Named<QGroupBox>("gbTime", S("Czas"), this);
-    edCzas = Named<QLineEdit>("edCzas", gbTime);
-    edCzas->setReadOnly(true);
-    bbGetTime = Named<QPushButton>("bbGetTime", S("Odczytaj"), gbTime);
-    bbSynchronize = Named<QPushButton>("bbSynchronize", S("Ustaw wg komputera"), gbTime);
-    bbSetTime = Named<QPushButton>("bbSetTime", S("Ustaw"), gbTime);
-    bbSetTime->setEnabled(false);
-    bbSetTime->hide();
-    edDate = Named<QDateEdit>("edDate", gbTime);
-    edDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    edDate->setReadOnly(true);
-    edHour = Named<TSpinEdit>("edHour", gbTime);
-    edHour->SetRange(0, 23);
-    edMinute = Named<TSpinEdit>("edMinute", gbTime);
-    edMinute->SetRange(0, 59);
-    edSecond = Named<TSpinEdit>("edSecond", gbTime);
-    edSecond->SetRange(0, 59);
-    auto* timeRow = new QHBoxLayout(gbTime);
-    timeRow->addWidget(edCzas);
-    timeRow->addWidget(bbGetTime);
-    timeRow->addWidget(bbSynchronize);
-    timeRow->addWidget(bbSetTime);
-    // The set fields are kept but never shown.
-    for (QWidget* w : {static_cast<QWidget*>(edDate), static_cast<QWidget*>(edHour),
-                       static_cast<QWidget*>(edMinute), static_cast<QWidget*>(edSecond)}) {
-        w->setEnabled(false);
-        w->hide();
-    }
     root->addWidget(gbTime);
-
-    gbEvents = Named<QGroupBox>("gbEvents", S("Zdarzenia"), this);
-    bbGetEventCnt = Named<QPushButton>("bbGetEventCnt", S("Liczba zdarzeń"), gbEvents);
-    edEventCnt = Named<QLineEdit>("edEventCnt", gbEvents);
-    edEventCnt->setReadOnly(true);
-    bbGetEvents = Named<QPushButton>("bbGetEvents", S("Pobierz zdarzenia"), gbEvents);
-    rgEvCount = Named<TRadioGroup>("rgEvCount", gbEvents);
-    rgEvCount->SetItems({S("Wszystkie"), S("Ostatnie")});
-    edEvCount = Named<TSpinEdit>("edEvCount", gbEvents);
-    edEvCount->SetIncrement(5);
-    edEvCount->SetRange(5, MemoryMap.EventCapacity);
-    auto* evBox = new QGridLayout(gbEvents);
-    evBox->addWidget(bbGetEventCnt, 0, 0);
-    evBox->addWidget(edEventCnt, 0, 1);
-    evBox->addWidget(bbGetEvents, 1, 0);
-    evBox->addWidget(rgEvCount, 1, 1);
-    evBox->addWidget(edEvCount, 1, 2);
     root->addWidget(gbEvents);
 
-    pcCfg = Named<QTabWidget>("pcCfg", this);
-    tsStatus = Named<QWidget>("tsStatus", pcCfg);
     paStatus = Named<QWidget>("paStatus", tsStatus);
     (new QVBoxLayout(tsStatus))->addWidget(paStatus);
     auto* statusBox = new QVBoxLayout(paStatus);
@@ -233,49 +193,6 @@ void TModTransmitForm::BuildLayout() {
     statusBox->addWidget(txSMS);
     statusBox->addWidget(RxDBGrid1, 1);
     statusBox->addWidget(txCanBreak);
-    pcCfg->addTab(tsStatus, S("Stan transmisji"));
-
-    const QString note = S("Parametry edytuje się w menu \"Narzędzia\", \"Parametry transmisji\".");
-    tsLocal = Named<QWidget>("tsLocal", pcCfg);
-    auto* local = new QFormLayout(tsLocal);
-    edPort = Named<TSpinEdit>("edPort", tsLocal);
-    edPort->SetRange(1, 255);
-    edPort->setEnabled(false);
-    local->addRow(S("Numer portu szeregowego:"), edPort);
-    local->addRow(new QLabel(note, tsLocal));
-    pcCfg->addTab(tsLocal, S("Połączenie lokalne"));
-
-    tsNet = Named<QWidget>("tsNet", pcCfg);
-    auto* net = new QVBoxLayout(tsNet);
-    gbRemoteHost1 = Named<QGroupBox>("gbRemoteHost1", S("Urządzenie zdalne"), tsNet);
-    auto* host = new QFormLayout(gbRemoteHost1);
-    edRIP = Named<QLineEdit>("edRIP", gbRemoteHost1);
-    edTimeout = Named<TSpinEdit>("edTimeout", gbRemoteHost1);
-    edTimeout->SetRange(0, 255); // a stored 0 stands for the default 10 s
-    edRPort = Named<TSpinEdit>("edRPort", gbRemoteHost1);
-    edRPort->SetRange(0, 65535);
-    edRPort->hide();
-    host->addRow(S("Adres IP:"), edRIP);
-    host->addRow(S("Timeout:"), edTimeout);
-    host->addRow(S("Port:"), edRPort);
-    host->labelForField(edRPort)->hide();
-    rgProtocol = Named<TRadioGroup>("rgProtocol", tsNet);
-    rgProtocol->setTitle(S("Protokół"));
-    rgProtocol->SetItems({S("Użyj protokołu UDP"), S("Użyj protokołu TCP")});
-    cbUseTF = Named<QCheckBox>("cbUseTF", S("Szyfruj transmisję"), tsNet);
-    edLPort = Named<TSpinEdit>("edLPort", tsNet);
-    edLPort->SetRange(0, 65535);
-    edLPort->hide();
-    net->addWidget(gbRemoteHost1);
-    net->addWidget(rgProtocol);
-    net->addWidget(cbUseTF);
-    net->addWidget(edLPort);
-    net->addWidget(new QLabel(note, tsNet));
-    net->addStretch(1);
-    for (QWidget* w : tsNet->findChildren<QWidget*>())
-        w->setEnabled(false);
-    pcCfg->addTab(tsNet, S("Połączenie sieciowe"));
-    pcCfg->setTabVisible(pcCfg->indexOf(tsNet), false);
     root->addWidget(pcCfg, 1);
 
     paBottom = Named<QWidget>("paBottom", this);

@@ -17,6 +17,7 @@
 #include "foundation/MAFTools.h"
 #include "foundation/ProtIface5.h"
 #include "foundation/TransShell.h"
+#include "foundation/TransToolsControls.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -72,7 +73,7 @@ void ParseStatusAnswer(const QString& Answer, const RDeviceCounts& Counts, RStat
 // request) claims, at most Wanted and at most what arrived after the Header.
 int EventsInAnswer(const QByteArray& Bytes, int PerBlock, int Header, int Size, int Wanted);
 
-class TModTransmitForm : public QDialog {
+class TModTransmitForm : public QDialog, public TTransToolsControls {
     Q_OBJECT
 public:
     TModTransmitForm();
@@ -82,38 +83,8 @@ public:
     TTransShell* Shell;
     QWidget* paDevProto;
     QLabel* edProtocol;
-    QGroupBox* gbVersion;
-    QLineEdit* edVer;
-    QPushButton* bbGetVer;
     QGroupBox* gbGetStatus;
     QPushButton* Button1;
-    QGroupBox* gbTime;
-    QLineEdit* edCzas;
-    QPushButton* bbGetTime;
-    QPushButton* bbSynchronize;
-    QPushButton* bbSetTime;
-    QDateEdit* edDate;
-    TSpinEdit* edHour;
-    TSpinEdit* edMinute;
-    TSpinEdit* edSecond;
-    QGroupBox* gbEvents;
-    QPushButton* bbGetEventCnt;
-    QLineEdit* edEventCnt;
-    QPushButton* bbGetEvents;
-    TRadioGroup* rgEvCount;
-    TSpinEdit* edEvCount;
-    QTabWidget* pcCfg;
-    QWidget* tsStatus;
-    QWidget* tsLocal;
-    QWidget* tsNet;
-    TSpinEdit* edPort;
-    QGroupBox* gbRemoteHost1;
-    QLineEdit* edRIP;
-    TSpinEdit* edTimeout;
-    TSpinEdit* edRPort;
-    TRadioGroup* rgProtocol;
-    QCheckBox* cbUseTF;
-    TSpinEdit* edLPort;
     QWidget* paStatus;
     QLabel* txSMS;
     QTableView* RxDBGrid1;
