@@ -31,14 +31,14 @@ size_t qHash(TListNameIndex::TName Name, size_t Seed) {
     size_t h = Seed ^ 0xcbf29ce484222325ULL;
     while (p < end) {
         char32_t c = *p++;
-        if (c < 0x80) {
-            if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-        } else {
+        if (c >= 0x80) {
             if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
                 c = QChar::surrogateToUcs4(char16_t(c), *p++);
             c = QChar::toCaseFolded(c);
         }
-        h = (h ^ c) * 0x100000001b3ULL;
+        // Bit 5 set makes the letters of either case alike; the few other characters it
+        // pairs up only share a hash (fewer comparisons a character than lower-casing).
+        h = (h ^ (c | 0x20)) * 0x100000001b3ULL;
     }
     return h;
 }
@@ -81,10 +81,14 @@ int IndexOfName(const QStringList& List, const QString& Name) {
 
 namespace {
 
-// The value of line I (after its first "=").
-QString ValueOfLine(const QStringList& List, int I) {
+// The value of line I (after its first "="), in place.
+QStringView ValueViewOfLine(const QStringList& List, int I) {
     const QString& line = List[I];
-    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    return QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+QString ValueOfLine(const QStringList& List, int I) {
+    return ValueViewOfLine(List, I).toString();
 }
 
 } // namespace
@@ -94,11 +98,15 @@ QString GetValueStr(const QStringList& List, const QString& Name, const QString&
     return i < 0 ? Default : ValueOfLine(List, i);
 }
 
+QStringView GetValueView(const QStringList& List, const QString& Name) {
+    const int i = IndexOfName(List, Name);
+    return i < 0 ? QStringView() : ValueViewOfLine(List, i);
+}
+
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default) {
     const int i = IndexOfName(List, Name);
     if (i < 0) return Default;
-    const QString& line = List[i];
-    const QStringView text = QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1);
+    const QStringView text = ValueViewOfLine(List, i);
     return FoundationOptions.Int32ListValues ? StrToInt(text.toString()) : StrToInt64(text);
 }
 
@@ -153,8 +161,14 @@ void SetValueStr(QStringList& List, const QString& Name, const QString& Value) {
 
 QString BytesToHex(const uint8_t* Bytes, int Count) {
     if (!Bytes || Count <= 0) return QString();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(Bytes), Count).toHex().toUpper());
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QString text(2 * Count, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < Count; ++i) {
+        *out++ = QLatin1Char(digits[Bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[Bytes[i] & 0x0F]);
+    }
+    return text;
 }
 
 QString BytesToHex(const QByteArray& Bytes) {

@@ -15,7 +15,8 @@ namespace {
 const QString kUnsetText = QStringLiteral("    ");
 
 QString ImageText(const uint8_t* image, int pos, int len) {
-    return FromWin1250(QByteArray(reinterpret_cast<const char*>(image + pos), std::max(len, 0)));
+    return FromWin1250(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(image + pos), std::max(len, 0)));
 }
 
 void StoreBytes(uint8_t* image, int pos, const QByteArray& bytes, int len) {
@@ -250,6 +251,7 @@ int PutBCD(uint8_t* Image, const QStringList& List, int Pos, const QString& Name
 
 void GetBCD(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Len) {
     QString text;
+    text.reserve(std::max(Len, 0));
     for (int i = 0; Len > 0 && i < (Len + 1) / 2; ++i) {
         text += NibbleDigit(Image[Pos + i] >> 4);
         if (2 * i + 1 < Len) text += NibbleDigit(Image[Pos + i] & 0x0F);
