@@ -3,7 +3,10 @@
 #include "FoundationOptions.h"
 #include "platform/Convert.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 TFoundationOptions FoundationOptions;
 
@@ -24,22 +27,42 @@ QString NameValueLine(const QString& Name, const QString& Value) {
 
 } // namespace
 
-// Case-folded code point by code point, as the comparison without regard to case folds.
+namespace {
+
+// A code unit of a name as its hash takes it: bit 5 set makes the letters of either case alike
+// (the few other characters it pairs up only share a hash); a surrogate counts alike whatever
+// it is (folding keeps a character in its plane, so equal names have surrogates alike).
+uint64_t HashUnit(char16_t Unit) {
+    if (Unit < 0x80) return Unit | 0x20u;
+    if (QChar::isSurrogate(Unit)) return 0xD800u;
+    return (QChar::toCaseFolded(Unit) | 0x20u) & 0xFFFFu;
+}
+
+} // namespace
+
+// Four code units at a time: a block of ASCII as it stands with bit 5 set, any other block
+// unit by unit; equal names without regard to case give the same blocks.
 size_t qHash(TListNameIndex::TName Name, size_t Seed) {
-    const char16_t* p = Name.Text.utf16();
-    const char16_t* const end = p + Name.Text.size();
+    const char16_t* const text = Name.Text.utf16();
+    const qsizetype size = Name.Text.size();
     size_t h = Seed ^ 0xcbf29ce484222325ULL;
-    while (p < end) {
-        char32_t c = *p++;
-        if (c >= 0x80) {
-            if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
-                c = QChar::surrogateToUcs4(char16_t(c), *p++);
-            c = QChar::toCaseFolded(c);
+    for (qsizetype i = 0; i < size; i += 4) {
+        const qsizetype units = std::min<qsizetype>(4, size - i);
+        uint64_t block = 0;
+        std::memcpy(&block, text + i, static_cast<size_t>(2 * units));
+        if (block & 0xFF80FF80FF80FF80ULL) {
+            block = 0;
+            for (qsizetype k = units - 1; k >= 0; --k)
+                block = block << 16 | HashUnit(text[i + k]);
+        } else {
+            block |= 0x0020002000200020ULL >> (16 * (4 - units));
         }
-        // Bit 5 set makes the letters of either case alike; the few other characters it
-        // pairs up only share a hash (fewer comparisons a character than lower-casing).
-        h = (h ^ (c | 0x20)) * 0x100000001b3ULL;
+        h = std::rotl((h ^ block) * 0x9E3779B97F4A7C15ULL, 29);
     }
+    // Every bit mixed into the low ones, which choose a bucket.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
     return h;
 }
 
