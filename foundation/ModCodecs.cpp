@@ -261,10 +261,15 @@ void GetBCD(const uint8_t* Image, QStringList& List, int Pos, const QString& Nam
 
 int PutDecimalText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Len) {
     if (Len <= 0) return Pos;
-    const QString number = QString::number(GetValueInt(List, Name, 0));
-    const QString text = FoundationOptions.DecimalTextKeepsFirst && number.size() > Len
-                             ? number.left(Len)
-                             : ZeroPadLeft(number, Len);
+    const int64_t value = GetValueInt(List, Name, 0);
+    const QString number = QString::number(value);
+    QString text;
+    if (FoundationOptions.DecimalTextKeepsFirst && number.size() > Len)
+        text = number.left(Len);
+    else if (value < 0 && number.size() <= Len) // the sign stays in front of the zeros
+        text = QLatin1Char('-') + ZeroPadLeft(number.mid(1), Len - 1);
+    else
+        text = ZeroPadLeft(number, Len);
     StoreBytes(Image, Pos, text.toLatin1(), Len);
     return Pos + Len;
 }
