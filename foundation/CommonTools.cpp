@@ -3,7 +3,10 @@
 #include "FoundationOptions.h"
 #include "platform/Convert.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 TFoundationOptions FoundationOptions;
 
@@ -24,22 +27,42 @@ QString NameValueLine(const QString& Name, const QString& Value) {
 
 } // namespace
 
-// Case-folded code point by code point, as the comparison without regard to case folds.
+namespace {
+
+// A code unit of a name as its hash takes it: bit 5 set makes the letters of either case alike
+// (the few other characters it pairs up only share a hash); a surrogate counts alike whatever
+// it is (folding keeps a character in its plane, so equal names have surrogates alike).
+uint64_t HashUnit(char16_t Unit) {
+    if (Unit < 0x80) return Unit | 0x20u;
+    if (QChar::isSurrogate(Unit)) return 0xD800u;
+    return (QChar::toCaseFolded(Unit) | 0x20u) & 0xFFFFu;
+}
+
+} // namespace
+
+// Four code units at a time: a block of ASCII as it stands with bit 5 set, any other block
+// unit by unit; equal names without regard to case give the same blocks.
 size_t qHash(TListNameIndex::TName Name, size_t Seed) {
-    const char16_t* p = Name.Text.utf16();
-    const char16_t* const end = p + Name.Text.size();
+    const char16_t* const text = Name.Text.utf16();
+    const qsizetype size = Name.Text.size();
     size_t h = Seed ^ 0xcbf29ce484222325ULL;
-    while (p < end) {
-        char32_t c = *p++;
-        if (c < 0x80) {
-            if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    for (qsizetype i = 0; i < size; i += 4) {
+        const qsizetype units = std::min<qsizetype>(4, size - i);
+        uint64_t block = 0;
+        std::memcpy(&block, text + i, static_cast<size_t>(2 * units));
+        if (block & 0xFF80FF80FF80FF80ULL) {
+            block = 0;
+            for (qsizetype k = units - 1; k >= 0; --k)
+                block = block << 16 | HashUnit(text[i + k]);
         } else {
-            if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
-                c = QChar::surrogateToUcs4(char16_t(c), *p++);
-            c = QChar::toCaseFolded(c);
+            block |= 0x0020002000200020ULL >> (16 * (4 - units));
         }
-        h = (h ^ c) * 0x100000001b3ULL;
+        h = std::rotl((h ^ block) * 0x9E3779B97F4A7C15ULL, 29);
     }
+    // Every bit mixed into the low ones, which choose a bucket.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
     return h;
 }
 
@@ -81,10 +104,14 @@ int IndexOfName(const QStringList& List, const QString& Name) {
 
 namespace {
 
-// The value of line I (after its first "=").
-QString ValueOfLine(const QStringList& List, int I) {
+// The value of line I (after its first "="), in place.
+QStringView ValueViewOfLine(const QStringList& List, int I) {
     const QString& line = List[I];
-    return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    return QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+QString ValueOfLine(const QStringList& List, int I) {
+    return ValueViewOfLine(List, I).toString();
 }
 
 } // namespace
@@ -94,11 +121,15 @@ QString GetValueStr(const QStringList& List, const QString& Name, const QString&
     return i < 0 ? Default : ValueOfLine(List, i);
 }
 
+QStringView GetValueView(const QStringList& List, const QString& Name) {
+    const int i = IndexOfName(List, Name);
+    return i < 0 ? QStringView() : ValueViewOfLine(List, i);
+}
+
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default) {
     const int i = IndexOfName(List, Name);
     if (i < 0) return Default;
-    const QString& line = List[i];
-    const QStringView text = QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1);
+    const QStringView text = ValueViewOfLine(List, i);
     return FoundationOptions.Int32ListValues ? StrToInt(text.toString()) : StrToInt64(text);
 }
 
@@ -153,8 +184,14 @@ void SetValueStr(QStringList& List, const QString& Name, const QString& Value) {
 
 QString BytesToHex(const uint8_t* Bytes, int Count) {
     if (!Bytes || Count <= 0) return QString();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(Bytes), Count).toHex().toUpper());
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QString text(2 * Count, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < Count; ++i) {
+        *out++ = QLatin1Char(digits[Bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[Bytes[i] & 0x0F]);
+    }
+    return text;
 }
 
 QString BytesToHex(const QByteArray& Bytes) {

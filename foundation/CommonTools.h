@@ -48,6 +48,8 @@ private:
 QString NameOfLine(const QString& Line);
 
 QString GetValueStr(const QStringList& List, const QString& Name, const QString& Default);
+// The value of Name in place, valid while the list is unchanged; empty when the name is missing.
+QStringView GetValueView(const QStringList& List, const QString& Name);
 // These raise EConvertError for a present value that is not a number.
 int64_t GetValueInt(const QStringList& List, const QString& Name, int64_t Default);
 double GetValueFloat(const QStringList& List, const QString& Name, double Default);

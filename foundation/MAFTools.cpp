@@ -5,6 +5,7 @@
 #include "platform/Win1250.h"
 
 #include <algorithm>
+#include <array>
 
 TDeviceRecord DeviceRecord{};
 RDeviceCounts DeviceCounts{};
@@ -39,12 +40,28 @@ int ShortTextCapacity(int FieldSize) {
     return FieldSize <= 0 ? 255 : std::min(FieldSize - 1, 255);
 }
 
+// The value of every ASCII character as a hex digit, -1 for a non-digit (a table: one
+// comparison a character, which the image's 32 K characters per conversion feel).
+constexpr std::array<int8_t, 128> HexDigitValues = [] {
+    std::array<int8_t, 128> values{};
+    for (int c = 0; c < 128; ++c)
+        values[c] = c >= '0' && c <= '9'   ? int8_t(c - '0')
+                    : c >= 'A' && c <= 'F' ? int8_t(c - 'A' + 10)
+                    : c >= 'a' && c <= 'f' ? int8_t(c - 'a' + 10)
+                                           : int8_t(-1);
+    return values;
+}();
+
 int HexDigit(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
+    return u < HexDigitValues.size() ? HexDigitValues[u] : -1;
+}
+
+// The byte of two hex digits, or -1 when either is none.
+int HexPair(QChar High, QChar Low) {
+    const int hi = HexDigit(High);
+    const int lo = HexDigit(Low);
+    return hi < 0 || lo < 0 ? -1 : hi << 4 | lo;
 }
 
 } // namespace
@@ -52,27 +69,36 @@ int HexDigit(QChar c) {
 int PutShortText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name,
                  int FieldSize) {
     const int room = std::max(0, std::min(ShortTextCapacity(FieldSize), ImageSize - Pos - 1));
-    const QByteArray text = ToWin1250(GetValueStr(List, Name, QString())).left(room);
-    Image[Pos] = static_cast<uint8_t>(text.size());
-    std::copy(text.cbegin(), text.cend(), Image + Pos + 1);
-    return Pos + 1 + static_cast<int>(text.size());
+    const QByteArray text = ToWin1250(GetValueStr(List, Name, QString()));
+    const int len = static_cast<int>(std::min<qsizetype>(text.size(), room));
+    Image[Pos] = static_cast<uint8_t>(len);
+    std::copy_n(text.cbegin(), len, Image + Pos + 1);
+    return Pos + 1 + len;
 }
 
 void GetShortText(const uint8_t* Image, QStringList& List, int Pos, const QString& Name,
                   int FieldSize) {
     int len = std::min<int>(Image[Pos], ShortTextCapacity(FieldSize));
     len = std::min(len, ImageSize - Pos - 1);
-    const QByteArray bytes(reinterpret_cast<const char*>(Image + Pos + 1), len);
-    AddValueStr(List, Name, FromWin1250(bytes));
+    AddValueStr(List, Name,
+                FromWin1250(QByteArray::fromRawData(reinterpret_cast<const char*>(Image + Pos + 1),
+                                                    std::max(len, 0))));
 }
 
 int PutHexBlock(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Count) {
-    QString v = GetValueStr(List, Name, QString());
-    if (v.size() < 2 * Count) v = v.rightJustified(2 * Count, QLatin1Char('0'));
-    if (v.size() % 2) v.prepend(QLatin1Char('0'));
-    const int n = std::min<int>(Count, static_cast<int>(v.size() / 2));
-    for (int i = 0; i < n; ++i) // a pair that is not hex raises EConvertError
-        Image[Pos + i] = static_cast<uint8_t>(StrToInt64(QLatin1Char('$') + v.mid(2 * i, 2)));
+    // The value read in place, as if padded on the left with "0" to 2 * Count digits, or to
+    // an even number of them.
+    const QStringView v = GetValueView(List, Name);
+    const qsizetype pad = v.size() < 2 * Count ? 2 * Count - v.size() : v.size() % 2;
+    const auto digit = [&](qsizetype i) { return i < pad ? QLatin1Char('0') : v[i - pad]; };
+    const int n = std::min<int>(Count, static_cast<int>((v.size() + pad) / 2));
+    for (int i = 0; i < n; ++i) {
+        const QChar high = digit(2 * i), low = digit(2 * i + 1);
+        const int byte = HexPair(high, low);
+        if (byte < 0) // raises EConvertError
+            StrToInt64(QString(QLatin1Char('$')).append(high).append(low));
+        Image[Pos + i] = static_cast<uint8_t>(byte);
+    }
     return Pos + n;
 }
 
@@ -105,22 +131,25 @@ void PutHexWord(QString& Text, int Index, uint16_t Value) {
 
 uint8_t GetHexByte(const QString& Text, int Index) {
     if (Index < 0 || 2 * Index + 1 >= Text.size()) return 0;
-    const int hi = HexDigit(Text[2 * Index]);
-    const int lo = HexDigit(Text[2 * Index + 1]);
-    return hi < 0 || lo < 0 ? 0 : static_cast<uint8_t>(hi << 4 | lo);
+    return static_cast<uint8_t>(std::max(HexPair(Text[2 * Index], Text[2 * Index + 1]), 0));
 }
 
 void ImageToHex(const uint8_t* Image, QString& Text, uint16_t Count, uint8_t* Dest) {
-    Text.clear();
-    Text.reserve(2 * Count);
-    for (int i = 0; i < std::min<int>(Count, ImageSize); ++i)
-        PutHexByte(Text, i, Image[i]);
+    const int n = std::min<int>(Count, ImageSize);
+    QString hex(2 * n, Qt::Uninitialized);
+    QChar* out = hex.data();
+    for (int i = 0; i < n; ++i) {
+        *out++ = QLatin1Char(HexDigits[Image[i] >> 4]);
+        *out++ = QLatin1Char(HexDigits[Image[i] & 0x0F]);
+    }
+    Text = std::move(hex);
     if (Dest) std::copy(Image, Image + ImageSize, Dest);
 }
 
 void HexToImage(const QString& Text, uint8_t* Dest, uint16_t& Length, const uint8_t* Source) {
     Length = static_cast<uint16_t>(std::min<qsizetype>(Text.size() / 2, 0xFFFF));
     if (Source) std::copy(Source, Source + ImageSize, Dest);
-    for (int n = 0; n < std::min<int>(Length, ImageSize); ++n)
-        Dest[n] = GetHexByte(Text, n);
+    const QChar* in = Text.constData();
+    for (int n = 0; n < std::min<int>(Length, ImageSize); ++n, in += 2)
+        Dest[n] = static_cast<uint8_t>(std::max(HexPair(in[0], in[1]), 0));
 }

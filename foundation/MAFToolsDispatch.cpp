@@ -2,7 +2,9 @@
 // this unit's codecs of kinds 7 and 17.
 #include "MAFTools.h"
 
+#include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
+#include "foundation/ModConsts.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +38,9 @@ bool DecodeOwnKind(const uint8_t* Image, QStringList& List, const TDataRec& r) {
 } // namespace
 
 void DecodeField(QStringList& List, const uint8_t* Image, const TDataRec& Rec) {
-    DecodeDataRecs(Image, List, TDataRecs{Rec}, DecodeOwnKind);
+    // The walk's step for one row, without a one-row table.
+    if (!DecodeDataRec(Image, List, Rec) && !DecodeOwnKind(Image, List, Rec))
+        ShowError(sOptionNotImplemented);
 }
 
 int EncodeImage(const TDataRecs& Recs, const QStringList& List, uint8_t* Image) {
@@ -59,10 +63,9 @@ void ImageToList(const TDataRecs& Recs, QStringList& List, const QString& Text) 
     std::array<uint8_t, ImageSize> image{};
     uint16_t length = 0;
     HexToImage(Text, image.data(), length);
-    TDataRecs inside;
-    std::copy_if(Recs.begin(), Recs.end(), std::back_inserter(inside),
-                 [length](const TDataRec& r) { return r.Address < length; });
-    DecodeDataRecs(image.data(), List, inside, DecodeOwnKind);
+    List.reserve(List.size() + static_cast<qsizetype>(Recs.size()));
+    for (const TDataRec& r : Recs)
+        if (r.Address < length) DecodeField(List, image.data(), r);
 }
 
 void ImageToList(QStringList& List, const QString& Text) {

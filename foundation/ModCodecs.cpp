@@ -15,7 +15,8 @@ namespace {
 const QString kUnsetText = QStringLiteral("    ");
 
 QString ImageText(const uint8_t* image, int pos, int len) {
-    return FromWin1250(QByteArray(reinterpret_cast<const char*>(image + pos), std::max(len, 0)));
+    return FromWin1250(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(image + pos), std::max(len, 0)));
 }
 
 void StoreBytes(uint8_t* image, int pos, const QByteArray& bytes, int len) {
@@ -250,6 +251,7 @@ int PutBCD(uint8_t* Image, const QStringList& List, int Pos, const QString& Name
 
 void GetBCD(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Len) {
     QString text;
+    text.reserve(std::max(Len, 0));
     for (int i = 0; Len > 0 && i < (Len + 1) / 2; ++i) {
         text += NibbleDigit(Image[Pos + i] >> 4);
         if (2 * i + 1 < Len) text += NibbleDigit(Image[Pos + i] & 0x0F);
@@ -259,10 +261,15 @@ void GetBCD(const uint8_t* Image, QStringList& List, int Pos, const QString& Nam
 
 int PutDecimalText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Len) {
     if (Len <= 0) return Pos;
-    const QString number = QString::number(GetValueInt(List, Name, 0));
-    const QString text = FoundationOptions.DecimalTextKeepsFirst && number.size() > Len
-                             ? number.left(Len)
-                             : ZeroPadLeft(number, Len);
+    const int64_t value = GetValueInt(List, Name, 0);
+    const QString number = QString::number(value);
+    QString text;
+    if (FoundationOptions.DecimalTextKeepsFirst && number.size() > Len)
+        text = number.left(Len);
+    else if (value < 0 && number.size() <= Len) // the sign stays in front of the zeros
+        text = QLatin1Char('-') + ZeroPadLeft(number.mid(1), Len - 1);
+    else
+        text = ZeroPadLeft(number, Len);
     StoreBytes(Image, Pos, text.toLatin1(), Len);
     return Pos + Len;
 }

@@ -74,6 +74,7 @@ const RowCase kRows[] = {
     {"BCD text of a device", Row(dkBCDText, 0, 0, 4), "12D0", {}, {0x12, 0xD0}, 2, "12D0"},
     {"decimal text", Row(dkDecimalText, 0, 0, 3), "7", {}, Chars("007"), 3, "7"},
     {"decimal text keeps last", Row(dkDecimalText, 0, 0, 3), "12345", {}, Chars("345"), 3, "345"},
+    {"decimal text negative", Row(dkDecimalText, 0, 0, 5), "-1", {}, Chars("-0001"), 5, "-1"},
     {"IP text", Row(dkIPText), "3232235781", {}, Chars("192.168.001.005"), 15, "-1062731515"},
     {"hex text", Row(dkHexText, 0, 0, 4), "255", {}, Chars("00FF"), 4, "255"},
     {"hex text high bit",

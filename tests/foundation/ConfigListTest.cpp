@@ -43,6 +43,52 @@ TEST(ConfigList, IndexedReadsAnswerAsTheSearch) {
     EXPECT_EQ(TListNameIndex::For(list), nullptr);
 }
 
+// The index finds every name as the search does, whatever its case, its length (the hash
+// takes names four code units at a time) and where characters beyond ASCII stand.
+TEST(ConfigList, IndexFindsNamesOfEveryCaseAsTheSearch) {
+    const QStringList names = {"a",
+                               "ab",
+                               "abc",
+                               "abcd",
+                               "abcde",
+                               "edKodOpis_20",
+                               "edKodOpis_2",
+                               "cbWejscie1Typ",
+                               "[x]",
+                               "{x}",
+                               "@",
+                               "`",
+                               "ŻółwIk",
+                               "xxxŻ",
+                               "xxxxŻ",
+                               "kelvin\u212A",
+                               "\U00010400x",
+                               "x\U00010400y",
+                               "zzz\U00010428"};
+    QStringList list;
+    for (const QString& name : names)
+        list << name + "=" + name;
+    const auto variants = [](const QString& name) {
+        return QStringList{
+            name, name.toUpper(), name.toLower(),
+            QString(name).replace(QChar(0x212A), QLatin1Char('k')),
+            QString(name).replace(QStringLiteral("\U00010400"), QStringLiteral("\U00010428"))};
+    };
+    QStringList asked;
+    for (const QString& name : names)
+        asked << variants(name) << name + "x" << name.left(name.size() - 1);
+    QList<int> searched;
+    for (const QString& name : asked)
+        searched << IndexOfName(list, name);
+    const TListNameIndex index(list);
+    for (qsizetype i = 0; i < asked.size(); ++i)
+        EXPECT_EQ(IndexOfName(list, asked[i]), searched[i]) << asked[i].toStdString();
+    EXPECT_EQ(IndexOfName(list, "KELVINK"), names.indexOf("kelvin\u212A"));
+    EXPECT_EQ(IndexOfName(list, "\U00010428X"), names.indexOf("\U00010400x"));
+    EXPECT_EQ(IndexOfName(list, "żÓŁWiK"), names.indexOf("ŻółwIk"));
+    EXPECT_EQ(IndexOfName(list, "{X}"), names.indexOf("{x}"));
+}
+
 TEST(ConfigList, IntegersAndBooleans) {
     const QStringList list = {"a=42", "b=-7", "c=0", "d=5", "e=x1", "f=", "g=9223372036854775807",
                               "h= 12"};

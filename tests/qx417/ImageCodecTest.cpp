@@ -74,6 +74,7 @@ TEST(HexBlock, CodecCases) {
         {"00010000000000", 7, {0x00, 0x01, 0, 0, 0, 0, 0}, "00010000000000"},
         {"a7c0", 2, {0xA7, 0xC0}, "A7C0"},
         {"112233", 2, {0x11, 0x22}, "1122"}, // a longer text gives its first bytes
+        {"12345", 2, {0x01, 0x23}, "0123"},  // an odd longer one is padded first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
@@ -87,8 +88,18 @@ TEST(HexBlock, CodecCases) {
         GetHexBlock(image.data(), out, 4, "k", c.Count);
         EXPECT_EQ(out, QStringList{QString("k=") + c.ReadBack});
     }
-    Image image{};
-    EXPECT_THROW(PutHexBlock(image.data(), {"k=12G4"}, 0, "k", 2), EConvertError);
+    // The conversion error names the pair; the bytes before it are written.
+    for (const auto& [value, pair] :
+         {std::pair{"k=12G4", "'$G4'"}, std::pair{"k= 1", "'$ 1'"}, std::pair{"k=-1", "'$-1'"}}) {
+        Image image{};
+        try {
+            PutHexBlock(image.data(), {value}, 0, "k", 2);
+            ADD_FAILURE() << value;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(pair) + " is not a valid integer value");
+        }
+        EXPECT_EQ(image[0], value == std::string("k=12G4") ? 0x12 : 0x00) << value;
+    }
 }
 
 TEST(HexText, Helpers) {
