@@ -1,4 +1,5 @@
 #include "ATFTrans.h"
+#include "platform/Components.h"
 
 #include "ATFTools.h"
 #include "BlockFields.h"
@@ -53,12 +54,6 @@ constexpr int EventHeader = 3;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
-}
-
-template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
-    auto* w = new W(std::forward<Args>(Arguments)...);
-    w->setObjectName(QString::fromLatin1(Name));
-    return w;
 }
 
 const QString PortSection = QStringLiteral("Port");

@@ -1,4 +1,5 @@
 #include "MAFTrans.h"
+#include "platform/Components.h"
 
 #include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
@@ -49,13 +50,6 @@ int g_backoff = 0;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
-}
-
-// A control carrying its name.
-template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
-    auto* w = new W(std::forward<Args>(Arguments)...);
-    w->setObjectName(QString::fromLatin1(Name));
-    return w;
 }
 
 QString HexOfBytes(const QByteArray& Bytes) {

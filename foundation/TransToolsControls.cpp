@@ -1,4 +1,5 @@
 #include "TransToolsControls.h"
+#include "platform/Components.h"
 
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
@@ -21,13 +22,6 @@ namespace {
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
-}
-
-// A control carrying its name.
-template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
-    auto* w = new W(std::forward<Args>(Arguments)...);
-    w->setObjectName(QString::fromLatin1(Name));
-    return w;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <utility>
+
 QList<QWidget*> FormComponents(const QWidget* Form);
 // Position of Component among FormComponents of its window (-1 when it is none of them).
 int ComponentIndex(const QWidget* Component);
@@ -15,4 +17,8 @@ QWidget* FindComponent(const QWidget* Form, const QString& Name);
 template <typename T> T* Named(T* Control, const char* Name) {
     Control->setObjectName(QString::fromLatin1(Name));
     return Control;
+}
+// A new control of class W, built from Arguments, with its object name set to Name.
+template <typename W, typename... Args> W* Named(const char* Name, Args&&... Arguments) {
+    return Named(new W(std::forward<Args>(Arguments)...), Name);
 }
