@@ -5,6 +5,7 @@
 #include "foundation/FileDialogs.h"
 #include "standalone/qx391/QX391Defs.h"
 #include "standalone/qx391/QX391Form.h"
+#include "tests/sim/WireTime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,15 +31,11 @@ size_t ReplyLength(const std::string& Request) {
 }
 
 double WireSeconds(const sim::TMemAccessSim& Device) {
-    size_t bytes = Device.Received().size();
-    for (const std::string& r : Device.Requests())
-        bytes += ReplyLength(r);
-    return bytes * 10.0 / kBaud;
+    return sim::WireSeconds(Device, ReplyLength, kBaud);
 }
 
 void Report(const char* What, double Seconds, double Wire) {
-    std::printf("%-28s %8.3f s   wire %8.3f s   ratio %5.2f\n", What, Seconds, Wire,
-                Wire > 0 ? Seconds / Wire : 0.0);
+    sim::ReportWireRatio(What, Seconds, Wire);
 }
 
 } // namespace
