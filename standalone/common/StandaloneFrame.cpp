@@ -460,6 +460,7 @@ void TStandaloneFrame::ResetForm(int Mode, QWidget* Page) {
     LoadFactoryValues();
     LoadDefaultAccessCode();
     if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+    if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     EnableAfterLoad();
     UpdateActions();
     if (Page) SelectPage(Page);
@@ -493,21 +494,25 @@ void TStandaloneFrame::UpdateActions() {
     acSaveAsTemplate->setEnabled(acSaveAs->isEnabled());
     acSaveCurrent->setEnabled(acSaveAs->isEnabled() ||
                               (acSaveAsTemplate->isEnabled() && IsTemplate));
-    if (connected) {
-        acConnect->setEnabled(false);
-        acLocalConnect->setEnabled(false);
-        acNetConnect->setEnabled(false);
-    } else {
-        uint32_t ids = 0, transports = 0;
-        GetAvailableProtocols(ids, transports);
-        acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-        acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-        acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
-    }
+    UpdateConnectActions(connected);
     acSendAll->setEnabled(connected && ConfigValid);
     acGetAll->setEnabled(connected);
     acComm->setEnabled(connected);
     acDisconnect->setEnabled(connected);
+}
+
+void TStandaloneFrame::UpdateConnectActions(bool IsConnected) {
+    if (IsConnected) {
+        acConnect->setEnabled(false);
+        acLocalConnect->setEnabled(false);
+        acNetConnect->setEnabled(false);
+        return;
+    }
+    uint32_t ids = 0, transports = 0;
+    GetAvailableProtocols(ids, transports);
+    acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
+    acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
+    acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
 }
 
 void TStandaloneFrame::EnableFileActions(bool Value) {
@@ -625,7 +630,11 @@ void TStandaloneFrame::ClearStatusBar() {
 void TStandaloneFrame::TimerTimer() {
     // No check while the window runs an operation or is shown (transfers, connecting, the
     // tools dialog, the code change).
-    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) return;
+    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) {
+        if (Hooks.UncheckedTick) Hooks.UncheckedTick();
+        return;
+    }
+    if (!(Connected && TransmitForm) && Hooks.UncheckedTick) Hooks.UncheckedTick();
     const TBusyCursor busy;
     Timer->stop();
     if (Connected && TransmitForm) {

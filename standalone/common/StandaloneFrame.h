@@ -47,6 +47,8 @@ public:
         std::function<bool(const RProtLibraryInfoEx& Library)> Supervised;
         // The supervision check (default: the device's identifier equals DeviceConfigID).
         std::function<bool()> SupervisionCheck;
+        // A tick that checks nothing (not connected, or the transmission window shown).
+        std::function<void()> UncheckedTick;
         // After a successful connection, before the wizard's network step.
         std::function<void()> AfterConnect;
         // The wizard's step for a network link (default: the file of the device's identifier,
@@ -76,6 +78,8 @@ public:
     THooks Hooks;
     // The file's validity key: "Valid" (QX391) or "Validated".
     QString ValidityKey = QStringLiteral("Valid");
+    // The wizard fills the status bar on a network link before its network step.
+    bool NetworkWizardStatus = true;
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
 
@@ -134,6 +138,8 @@ public:
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
     void UpdateActions();
+    // Connect, local and remote connect: off when IsConnected, else as the libraries allow.
+    void UpdateConnectActions(bool IsConnected);
     void EnableFileActions(bool Value);
     void EnableAfterLoad();
     bool ConfirmDiscard();

@@ -145,7 +145,7 @@ void TStandaloneFrame::ConnectWithWizard(bool Remote) {
     }
     if (Connected) {
         if (TransmitForm && TransmitForm->Transport() == TRANSPORT_NETWORK) {
-            UpdateStatusBar();
+            if (NetworkWizardStatus) UpdateStatusBar();
             if (Hooks.WizardNetworkStep) {
                 Hooks.WizardNetworkStep();
             } else {
@@ -274,6 +274,7 @@ bool TStandaloneFrame::SendAll() {
         throw;
     }
     finish();
+    if (ok && Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     return ok;
 }
 
