@@ -5,10 +5,11 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
+#include "foundation/Folders.h"
 #include "foundation/HintWnd.h"
 #include "foundation/IniFile.h"
-#include "foundation/MAFTrans.h"
 #include "foundation/MAFTools.h"
+#include "foundation/MAFTrans.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "platform/SpinEdit.h"
@@ -65,7 +66,8 @@ TEST(QX652Defs, CountsAndTheFactoryImage) {
     EXPECT_EQ(Bytes(image, 0x0034, 4), "\x03+48");
     EXPECT_EQ(Bytes(image, 0x02ED, 2), std::string("\x1E\x00", 2));
     EXPECT_EQ(Bytes(image, 0x02F7, 5), "08082");
-    EXPECT_EQ(Bytes(image, 0x0B75, 10), "\x09Wej\x9C" "cie 1");
+    EXPECT_EQ(Bytes(image, 0x0B75, 10), "\x09Wej\x9C"
+                                        "cie 1");
     // Decoded back: every row's value as the factory text has it.
     QString text;
     ListToImage(FactoryValues, text);
@@ -88,9 +90,9 @@ TEST(QX652Defs, ARowSharingAByteKeepsItsNeighboursBits) {
         int Address;
         uint8_t Before, After;
     } cases[] = {
-        {"cmWeRR1", "19", 0x0018, 0x60, 0x73},    {"cmWeTyp2", "0", 0x0019, 0x7F, 0x1F},
-        {"cmAPNProto2", "1", 0x0031, 0x01, 0x03}, {"cbUseCipher1", "0", 0x0032, 0x03, 0x02},
-        {"rbAccessSrv", "2", 0x0033, 0x0F, 0x2F}, {"cbRoaming", "1", 0x02DE, 0x14, 0x34},
+        {"cmWeRR1", "19", 0x0018, 0x60, 0x73},       {"cmWeTyp2", "0", 0x0019, 0x7F, 0x1F},
+        {"cmAPNProto2", "1", 0x0031, 0x01, 0x03},    {"cbUseCipher1", "0", 0x0032, 0x03, 0x02},
+        {"rbAccessSrv", "2", 0x0033, 0x0F, 0x2F},    {"cbRoaming", "1", 0x02DE, 0x14, 0x34},
         {"edDlugoscCLIP", "63", 0x02DF, 0x80, 0xBF}, {"cbTestOnRing", "0", 0x02DF, 0xBC, 0x3C},
         {"cbSN", "1", 0x02E8, 0x03, 0x43},
     };
@@ -121,7 +123,8 @@ protected:
         session.Device.SetAccessCode("D4B8");
         InitQX652Defs();
         MemoryMap.EventDescFunc = nullptr;
-        previousDialog = SetConfigFileDialog([this](const TFileDialogRequest&) { return DialogFile; });
+        previousDialog =
+            SetConfigFileDialog([this](const TFileDialogRequest&) { return DialogFile; });
     }
     ~QX652Editor() override {
         form.reset();
@@ -189,8 +192,8 @@ TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
         EXPECT_EQ(GetTag(f.Ctl(QLatin1String(l.Numbers))), l.Bit | tfSelfHandled) << l.Numbers;
     EXPECT_EQ(f.ReportLists().size(), 14);
     EXPECT_EQ(Edit("edPIN")->text(), "    ");
-    EXPECT_FALSE(f.StatusPanels[7]->isVisibleTo(&f));
-    EXPECT_FALSE(Box("cbSN")->isVisibleTo(&f));
+    EXPECT_TRUE(f.StatusPanels[7]->isHidden());
+    EXPECT_TRUE(Box("cbSN")->isHidden());
     EXPECT_FALSE(f.Modified);
 }
 
@@ -212,8 +215,8 @@ TEST_F(QX652Editor, FieldsHoldWhatTheirDeviceFieldsHold) {
 }
 
 TEST_F(QX652Editor, APhoneMaskShowsInEveryListOfItsEvents) {
-    const QString file = WriteFile("m.CEN", {"cmSBOpis3=4097", "edStacja3=600100200",
-                                             "cmWeRR1=1", "cmSBOpis2=abc", "edStacja2=700"});
+    const QString file = WriteFile("m.CEN", {"cmSBOpis3=4097", "edStacja3=600100200", "cmWeRR1=1",
+                                             "cmSBOpis2=abc", "edStacja2=700"});
     TFDevice& f = Form();
     ASSERT_TRUE(f.OpenConfig(file, 0));
     EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
@@ -265,11 +268,14 @@ TEST_F(QX652Editor, RefusedFilesKeepTheConfigurationAndTheName) {
         QStringList Lines;
         QString Message;
     } cases[] = {
-        {"v2.CEN", {"Application=Tolvern2009", "CfgVersion=2", "Device=34"},
+        {"v2.CEN",
+         {"Application=Tolvern2009", "CfgVersion=2", "Device=34"},
          U("Niewłaściwa wersja pliku")},
-        {"d27.CEN", {"Application=Tolvern2009", "CfgVersion=1", "Device=27"},
+        {"d27.CEN",
+         {"Application=Tolvern2009", "CfgVersion=1", "Device=27"},
          U("Błędny typ urządzenia")},
-        {"d35.CEN", {"Application=Tolvern2009", "CfgVersion=1", "Device=35"},
+        {"d35.CEN",
+         {"Application=Tolvern2009", "CfgVersion=1", "Device=35"},
          U("Błędny typ urządzenia")},
     };
     for (const auto& c : cases) {
@@ -326,7 +332,8 @@ TEST_F(QX652Editor, SendAllMarksTheDeviceWritesSixteenBlocksAndResumesAfterAFail
     EXPECT_EQ(TransmitForm->ProgressBar->maximum(), 17);
     EXPECT_EQ(TransmitForm->ProgressBar->value(), 17);
     const std::vector<uint8_t> image = Image();
-    EXPECT_EQ(session.Device.ReadMemory(0x0018, 0x0C7A - 0x0018), Bytes(image, 0x0018, 0x0C7A - 0x0018));
+    EXPECT_EQ(session.Device.ReadMemory(0x0018, 0x0C7A - 0x0018),
+              Bytes(image, 0x0018, 0x0C7A - 0x0018));
     EXPECT_EQ(session.Device.ReadMemory(0x0004, 20), f.edConfigID->text().toStdString());
 
     // The fifth block is answered with an error; Yes resumes there without the clock.
@@ -394,11 +401,11 @@ TEST_F(QX652Editor, SupervisionOfALocalLinkFillsTheSevenPanels) {
 
 TEST_F(QX652Editor, SunOnTheCommandLineShowsTheExtendedReportAndF1OpensTheHelp) {
     const QString file = WriteFile("sun.CEN", {"cbSN=1"});
-    TFDevice& f = Form({"/sun", file});
-    EXPECT_TRUE(Box("cbSN")->isVisibleTo(&f));
+    Form({"/sun", file});
+    EXPECT_FALSE(Box("cbSN")->isHidden());
     EXPECT_TRUE(Box("cbSN")->isChecked());
     TFDevice& g = Form({file});
-    EXPECT_FALSE(Box("cbSN")->isVisibleTo(&g));
+    EXPECT_TRUE(Box("cbSN")->isHidden());
     EXPECT_FALSE(Box("cbSN")->isChecked());
 
     bool shown = false;
