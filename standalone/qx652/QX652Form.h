@@ -13,6 +13,11 @@ struct TQX65xSwitches {
     const char* ValidityKey = "Valid"; // the file's validity key (QX658: "Validated")
 };
 
+// The QX658's: no mains reports, "Validated".
+inline TQX65xSwitches QX658Switches() {
+    return {false, "Validated"};
+}
+
 class TFDevice : public TStandaloneFrame {
     Q_OBJECT
 public:

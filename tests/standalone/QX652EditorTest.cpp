@@ -1,7 +1,7 @@
 // The QX652 definitions and editor end to end: the factory image, the real form offscreen,
 // files on disk, and Memwire4 against the simulated QX652 on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
-#include "StandaloneFixture.h"
+#include "QX65xFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
@@ -36,11 +36,6 @@ namespace {
 
 QString U(const char* Utf8) {
     return QString::fromUtf8(Utf8);
-}
-
-std::string Bytes(const std::vector<uint8_t>& Image, int Address, int Count) {
-    return std::string(reinterpret_cast<const char*>(Image.data()) + Address,
-                       static_cast<size_t>(Count));
 }
 
 // ---- definitions ----------------------------------------------------------------------------
@@ -115,69 +110,9 @@ TEST(QX652Defs, ARowSharingAByteKeepsItsNeighboursBits) {
 
 // ---- the editor -----------------------------------------------------------------------------
 
-// The editor beside the simulated QX652 (access code D4B8) and a file dialog that answers
-// with DialogFile.
-class QX652Editor : public ::testing::Test {
+class QX652Editor : public QX65xEditor {
 protected:
-    QX652Editor() {
-        session.Device.SetAccessCode("D4B8");
-        InitQX652Defs();
-        MemoryMap.EventDescFunc = nullptr;
-        previousDialog =
-            SetConfigFileDialog([this](const TFileDialogRequest&) { return DialogFile; });
-    }
-    ~QX652Editor() override {
-        form.reset();
-        SetConfigFileDialog(previousDialog);
-    }
-
-    TFDevice& Form(const QStringList& Params = {}) {
-        form = std::make_unique<TFDevice>(Params);
-        form->RunCommandLine();
-        QCoreApplication::processEvents();
-        return *form;
-    }
-    QString Path(const char* Name) const {
-        return QString::fromStdString((session.Folder / Name).string());
-    }
-    void Walk() {
-        for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i)
-            form->bbForwardClick();
-    }
-    QLineEdit* Edit(const char* Name) const {
-        return qobject_cast<QLineEdit*>(form->Ctl(QLatin1String(Name)));
-    }
-    QCheckBox* Box(const char* Name) const {
-        return qobject_cast<QCheckBox*>(form->Ctl(QLatin1String(Name)));
-    }
-    QStringList FileLines(const QString& File) const {
-        QStringList list;
-        LoadConfigFile(File, list);
-        return list;
-    }
-    // A valid file with the given lines over the factory values.
-    QString WriteFile(const char* Name, const QStringList& Lines) {
-        QStringList list = FactoryValues;
-        for (const QString& l : Lines)
-            SetValueStr(list, l.section('=', 0, 0), l.section('=', 1));
-        list.prepend("Device=34");
-        list.prepend("CfgVersion=1");
-        list.prepend("Application=Tolvern2009");
-        EXPECT_TRUE(SaveConfigFile(Path(Name), list));
-        return Path(Name);
-    }
-    std::vector<uint8_t> Image() const {
-        std::vector<uint8_t> image(ImageSize, 0);
-        QStringList list;
-        form->BuildConfigList(list, 0);
-        EncodeImage(DataRecs, list, image.data());
-        return image;
-    }
-
-    TStandaloneSession session{TStandaloneModel::QX652};
-    std::unique_ptr<TFDevice> form;
-    QString DialogFile;
-    TFileDialogHook previousDialog;
+    QX652Editor() : QX65xEditor(TStandaloneModel::QX652) {}
 };
 
 TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
