@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
 #include "standalone/qx652/QX652Defs.h"
 
@@ -238,6 +239,9 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
             connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
     }
     connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+    for (const TReportList& l : m_reportLists)
+        if (auto* button = qobject_cast<QPushButton*>(Ctl(QLatin1String(l.Button))))
+            connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });
 }
 
 void TFDevice::SetHooks() {
@@ -466,6 +470,54 @@ void TFDevice::RefreshNumberList(const TReportList& List, bool WithCheck) {
     auto* box = qobject_cast<QCheckBox*>(Ctl(QLatin1String(List.Check)));
     auto* code = List.Code ? qobject_cast<QLineEdit*>(Ctl(QLatin1String(List.Code))) : nullptr;
     if (box) box->setChecked(!numbers.isEmpty() || (code && !code->text().isEmpty()));
+}
+
+void TFDevice::EditEventNumbers(const TReportList& List) {
+    using namespace StandaloneNumbers;
+    TLSBNum dialog(TNumberListKind::QX652, this);
+    const uint16_t bit = List.Bit;
+    for (int n = 0; n < static_cast<int>(PhoneBook.size()); ++n) {
+        const TPhoneEntry& e = PhoneBook[n];
+        dialog.taSB.Load({n + 1, (e.Mask & bit) != 0, e.Number, e.Name, e.Mask & ~bit});
+    }
+    dialog.GoToRow(0);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QStringList numbers;
+    bool othersChanged = false;
+    const int rows = std::min(dialog.taSB.RecordCount(), static_cast<int>(PhoneBook.size()));
+    for (int n = 0; n < rows; ++n) {
+        const TSBRecord& r = dialog.taSB.Record(n);
+        TPhoneEntry& e = PhoneBook[n];
+        if (r.Opis != e.Name) {
+            e.Name = r.Opis.left(19);
+            e.NameChanged = true;
+        }
+        auto mask = static_cast<uint16_t>(r.Maska);
+        if (r.Numer != e.Number) {
+            e.Number = r.Numer.left(13);
+            e.NumberChanged = true;
+            // Other events show this number too.
+            if (mask != 0) othersChanged = true;
+        }
+        if ((e.Mask & ~bit) != mask) othersChanged = true;
+        if (r.Wybrany) {
+            mask |= bit;
+            numbers << e.Number;
+        }
+        if (mask != e.Mask) {
+            e.Mask = mask;
+            e.EventsChanged = true;
+        }
+        if (e.NumberChanged || e.EventsChanged || e.NameChanged) {
+            SetModified(true);
+            SetConfigValid(false);
+        }
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(List.Numbers))))
+        edit->setText(numbers.join(QStringLiteral(", ")));
+    if (!othersChanged) return;
+    for (const TReportList& l : m_reportLists)
+        if (l.Bit != bit) RefreshNumberList(l, false);
 }
 
 void TFDevice::RefreshDependentControls() {

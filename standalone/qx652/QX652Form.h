@@ -55,6 +55,9 @@ public:
     // The list's edit text; with a check box: checked when a number was found or the code
     // edit holds a text.
     void RefreshNumberList(const TReportList& List, bool WithCheck);
+    // The number-list dialog for the list's event: OK writes the entries back and rebuilds
+    // the other lists when their numbers or events changed; Cancel changes nothing.
+    void EditEventNumbers(const TReportList& List);
     // After every load: the "/SUN" box and the number lists with their derived boxes.
     void RefreshDependentControls();
     bool IsGprsMode() const;

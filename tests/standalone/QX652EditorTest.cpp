@@ -14,6 +14,7 @@
 #include "foundation/ModTools.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "standalone/common/NumberLists.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX652Form.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
@@ -167,6 +169,51 @@ TEST_F(QX652Editor, APhoneMaskShowsInEveryListOfItsEvents) {
     f.PhoneBook[0].Number = "+48500";
     f.RefreshDependentControls();
     EXPECT_EQ(Edit("edSBNumVA")->text(), "+48500, 600100200");
+}
+
+TEST_F(QX652Editor, TheNumberListDialogWritesTheEntriesBack) {
+    // Entry 1 reports the restore of line 1, entry 2 the alarm of line 1.
+    const QString file = WriteFile("n.CEN", {"cmSBOpis1=16", "edStacja1=500", "cmSBOpis2=1",
+                                             "edStacja2=600", "edSBNazwa2=Jan"});
+    TFDevice& f = Form();
+    ASSERT_TRUE(f.OpenConfig(file, 0));
+    auto* button = qobject_cast<QPushButton*>(f.Ctl("bbWeA1"));
+    ASSERT_NE(button, nullptr);
+
+    // Cancel changes nothing.
+    WhenModal<StandaloneNumbers::TLSBNum>([](StandaloneNumbers::TLSBNum* d) {
+        d->taSB.Buffer().Wybrany = true;
+        d->bbCancel->click();
+    });
+    button->click();
+    EXPECT_EQ(f.PhoneBook[0].Mask, 16);
+    EXPECT_FALSE(f.Modified);
+
+    // Entry 1 chosen too and its number changed (asked: other events use it).
+    QList<StandaloneNumbers::TSBRecord> offered;
+    WhenModal<StandaloneNumbers::TLSBNum>([&offered](StandaloneNumbers::TLSBNum* d) {
+        for (int i = 0; i < d->taSB.RecordCount(); ++i)
+            offered << d->taSB.Record(i);
+        d->GoToRow(0);
+        d->taSB.Buffer().Wybrany = true;
+        d->taSB.Buffer().Numer = "501";
+        d->bbOK->click();
+    });
+    session.Boxes.Answer(idYes);
+    button->click();
+    ASSERT_EQ(offered.size(), 10);
+    EXPECT_FALSE(offered[0].Wybrany);
+    EXPECT_EQ(offered[0].Maska, 16);
+    EXPECT_TRUE(offered[1].Wybrany);
+    EXPECT_EQ(offered[1].Opis, "Jan");
+    EXPECT_EQ(offered[1].Maska, 0);
+    EXPECT_EQ(Edit("edSBNumA1")->text(), "501, 600");
+    EXPECT_EQ(Edit("edSBNumP1")->text(), "501"); // rebuilt with the new number
+    EXPECT_EQ(f.PhoneBook[0].Mask, 0x11);
+    EXPECT_TRUE(f.PhoneBook[0].NumberChanged);
+    EXPECT_TRUE(f.PhoneBook[0].EventsChanged);
+    EXPECT_TRUE(f.Modified);
+    EXPECT_FALSE(f.ConfigValid);
 }
 
 TEST_F(QX652Editor, SavedFilesCarryTheHeaderThirtyPhoneLinesAndTheCodeLast) {
