@@ -239,6 +239,13 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
             connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
     }
     connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+    // Secrets: the PIN and the key echo only while edited, the APN passwords never.
+    for (const char* name : {"edPIN", "edCipherKey"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::Password);
     for (const TReportList& l : m_reportLists)
         if (auto* button = qobject_cast<QPushButton*>(Ctl(QLatin1String(l.Button))))
             connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });

@@ -129,6 +129,9 @@ TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
         EXPECT_EQ(GetTag(f.Ctl(QLatin1String(l.Numbers))), l.Bit | tfSelfHandled) << l.Numbers;
     EXPECT_EQ(f.ReportLists().size(), 14);
     EXPECT_EQ(Edit("edPIN")->text(), "    ");
+    EXPECT_EQ(Edit("edPIN")->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    EXPECT_EQ(Edit("edCipherKey")->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    EXPECT_EQ(Edit("edHasloAPN2")->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(f.StatusPanels[7]->isHidden());
     EXPECT_TRUE(Box("cbSN")->isHidden());
     EXPECT_FALSE(f.Modified);
