@@ -609,17 +609,21 @@ void TStandaloneFrame::UpdateStatusBar() {
         Hooks.StatusPanels(s);
         return;
     }
-    StatusPanels[0]->setText(QStringLiteral("Sygnał GSM: ") + s.GsmLevel + QLatin1Char('/') +
-                             s.GsmMaxLevel);
-    StatusPanels[1]->setText(QStringLiteral("IP:") + s.OwnIP);
-    StatusPanels[2]->setText(QStringLiteral("IMEI: ") + s.IMEI);
-    StatusPanels[3]->setText(QStringLiteral("Wejścia: ") + s.Inputs);
-    StatusPanels[4]->setText(QStringLiteral("Wyjścia: ") + s.Outputs);
+    const QStringList texts = CommonStatusTexts(s);
+    for (int i = 0; i < texts.size(); ++i)
+        StatusPanels[i]->setText(texts[i]);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgMode")));
     const bool panel = mode && mode->ItemIndex() == 1;
     StatusPanels[5]->setText(panel ? QStringLiteral("Uzbrojenie: ") + s.Arming : QString());
     StatusPanels[6]->setText(QStringLiteral("Aku: ") + s.Battery);
     StatusPanels[7]->setText(s.ConnectionKind);
+}
+
+QStringList TStandaloneFrame::CommonStatusTexts(const RStatus& Status) {
+    return {
+        QStringLiteral("Sygnał GSM: ") + Status.GsmLevel + QLatin1Char('/') + Status.GsmMaxLevel,
+        QStringLiteral("IP:") + Status.OwnIP, QStringLiteral("IMEI: ") + Status.IMEI,
+        QStringLiteral("Wejścia: ") + Status.Inputs, QStringLiteral("Wyjścia: ") + Status.Outputs};
 }
 
 void TStandaloneFrame::ClearStatusBar() {

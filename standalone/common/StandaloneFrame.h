@@ -144,6 +144,8 @@ public:
     void EnableAfterLoad();
     bool ConfirmDiscard();
     void UpdateStatusBar();
+    // The texts of panels 0 to 4 (GSM signal, IP, IMEI, inputs, outputs) of a status.
+    static QStringList CommonStatusTexts(const RStatus& Status);
     void ClearStatusBar();
     void UpdateCaption(bool WithFile);
     void SelectPage(QWidget* Page);

@@ -7,6 +7,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Tag.h"
 #include "standalone/common/PhonePool.h"
+#include "standalone/common/SimplePages.h"
 #include "standalone/qx391/QX391Defs.h"
 
 #include <QCheckBox>
@@ -23,156 +24,30 @@
 
 namespace {
 
-enum class TKind { Check, Edit, Numbers, Button, Combo, Radio };
-
-struct TItem {
-    const char* Text; // UTF-8
-    int Value;
-};
-
-// One control or a family First..Last of numbered controls.
-struct TSpec {
-    const char* Key;
-    int Last = 0; // 0: one control named Key; else members 1 to Last
-    TKind Kind = TKind::Edit;
-    const char* Caption = nullptr; // UTF-8
-};
-
-QList<TItem> Items(const TQX391Options& Options) {
-    QList<TItem> items;
-    for (const TQX391Option& o : Options)
-        items.append({o.Text, o.Value});
-    return items;
-}
-
 // The items of a choice control by its family key; by value when the row stores objects.
-QList<TItem> ChoiceItems(const QString& Key) {
-    if (Key == QLatin1String("cmWeRo")) return Items(InputKinds);
-    if (Key == QLatin1String("cmWyRo")) return Items(OutputFunctions);
+TDeviceOptions ChoiceItems(const QString& Key) {
+    if (Key == QLatin1String("cmWeRo")) return InputKinds;
+    if (Key == QLatin1String("cmWyRo")) return OutputFunctions;
     if (Key == QLatin1String("cmWeRR") || Key == QLatin1String("cmWyRR") ||
         Key == QLatin1String("cmTestAction"))
-        return Items(GprsReportModes);
-    if (Key == QLatin1String("cmWeTyp")) return {{"NO", 0}, {"NC", 1}};
-    if (Key == QLatin1String("cmWyTyp")) return {{"monostabilne", 0}, {"bistabilne", 1}};
-    if (Key == QLatin1String("cmAPNProto")) return {{"Prywatny", 0}, {"Publiczny", 1}};
-    if (Key == QLatin1String("rgTrybKom")) return {{"GPRS", 2}, {"CLIP/SMS", 0}};
+        return GprsReportModes;
+    if (Key == QLatin1String("cmWeTyp")) return TDeviceOptions{{"NO", 0}, {"NC", 1}};
+    if (Key == QLatin1String("cmWyTyp"))
+        return TDeviceOptions{{"monostabilne", 0}, {"bistabilne", 1}};
+    if (Key == QLatin1String("cmAPNProto"))
+        return TDeviceOptions{{"Prywatny", 0}, {"Publiczny", 1}};
+    if (Key == QLatin1String("rgTrybKom")) return TDeviceOptions{{"GPRS", 2}, {"CLIP/SMS", 0}};
     if (Key == QLatin1String("rgMode"))
-        return {{"Nadajnik GSM", 0}, {"Centralka z nadajnikiem GSM", 1}};
+        return TDeviceOptions{{"Nadajnik GSM", 0}, {"Centralka z nadajnikiem GSM", 1}};
     if (Key == QLatin1String("rbAccessCln"))
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
+        return TDeviceOptions{{"Dostęp zdalny nieaktywny", 0},
+                              {"Weryfikuj tylko kod dostępu", 1},
+                              {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
     if (Key == QLatin1String("rbAccessSrv"))
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i IP", 2}};
+        return TDeviceOptions{{"Dostęp zdalny nieaktywny", 0},
+                              {"Weryfikuj tylko kod dostępu", 1},
+                              {"Weryfikuj kod dostępu i IP", 2}};
     return {};
-}
-
-// The family key: the name without its trailing member number.
-QString FamilyOf(const QString& Name) {
-    int end = static_cast<int>(Name.size());
-    while (end > 0 && Name[end - 1].isDigit())
-        --end;
-    return Name.left(end);
-}
-
-QWidget* MakeControl(TKind Kind, const QString& Name, QWidget* Parent) {
-    QWidget* w = nullptr;
-    switch (Kind) {
-    case TKind::Check:
-        w = new QCheckBox(Parent);
-        break;
-    case TKind::Edit:
-        w = new QLineEdit(Parent);
-        break;
-    case TKind::Numbers: {
-        auto* edit = new QLineEdit(Parent);
-        edit->setReadOnly(true);
-        w = edit;
-        break;
-    }
-    case TKind::Button:
-        w = new QPushButton(QStringLiteral("..."), Parent);
-        w->setMaximumWidth(32);
-        break;
-    case TKind::Combo: {
-        auto* combo = new QComboBox(Parent);
-        for (const TItem& i : ChoiceItems(FamilyOf(Name)))
-            AddComboItem(combo, QString::fromUtf8(i.Text), i.Value);
-        w = combo;
-        break;
-    }
-    case TKind::Radio: {
-        auto* group = new TRadioGroup(Parent);
-        for (const TItem& i : ChoiceItems(FamilyOf(Name)))
-            group->AddItem(QString::fromUtf8(i.Text), i.Value);
-        w = group;
-        break;
-    }
-    }
-    w->setObjectName(Name);
-    return w;
-}
-
-// A group of single controls, one per row with its caption.
-QGroupBox* SingleGroup(QWidget* Page, const char* Title, std::initializer_list<TSpec> Specs) {
-    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
-    auto* form = new QFormLayout(box);
-    for (const TSpec& s : Specs) {
-        const int last = s.Last == 0 ? 1 : s.Last;
-        for (int n = 1; n <= last; ++n) {
-            const QString name =
-                QLatin1String(s.Key) + (s.Last == 0 ? QString() : QString::number(n));
-            QWidget* w = MakeControl(s.Kind, name, box);
-            QString caption = QString::fromUtf8(s.Caption ? s.Caption : s.Key);
-            if (s.Last != 0) caption += QLatin1Char(' ') + QString::number(n);
-            if (s.Kind == TKind::Radio) static_cast<QGroupBox*>(w)->setTitle(caption);
-            if (s.Kind == TKind::Check) static_cast<QCheckBox*>(w)->setText(caption);
-            if (s.Kind == TKind::Radio || s.Kind == TKind::Check)
-                form->addRow(w);
-            else
-                form->addRow(caption, w);
-        }
-    }
-    return box;
-}
-
-// A grid of families with Count members: a row per member, a column per family. The
-// controls are created family by family, so that each family's members follow each other in
-// the component order.
-QGroupBox* FamilyGrid(QWidget* Page, const char* Title, int Count,
-                      std::initializer_list<TSpec> Specs) {
-    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
-    auto* grid = new QGridLayout(box);
-    for (int n = 1; n <= Count; ++n)
-        grid->addWidget(new QLabel(QString::number(n), box), n, 0);
-    int column = 1;
-    for (const TSpec& s : Specs) {
-        grid->addWidget(new QLabel(QString::fromUtf8(s.Caption ? s.Caption : ""), box), 0, column);
-        for (int n = 1; n <= Count; ++n)
-            grid->addWidget(MakeControl(s.Kind, QLatin1String(s.Key) + QString::number(n), box), n,
-                            column);
-        ++column;
-    }
-    return box;
-}
-
-QVBoxLayout* ScrolledPage(QWidget* Page) {
-    auto* outer = new QVBoxLayout(Page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(Page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    inner->setObjectName(Page->objectName() + QStringLiteral("Box"));
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
-    return new QVBoxLayout(inner);
-}
-
-QWidget* Inner(QVBoxLayout* Layout) {
-    return Layout->parentWidget();
 }
 
 } // namespace
@@ -242,12 +117,15 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
 }
 
 void TFDevice::BuildPages() {
+    const TPageBuilder pages(ChoiceItems);
     {
-        QVBoxLayout* l = ScrolledPage(tsMode);
-        QWidget* p = Inner(l);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsMode);
+        QWidget* p = l->parentWidget();
         auto* row = new QHBoxLayout;
-        row->addWidget(MakeControl(TKind::Radio, QStringLiteral("rgTrybKom"), p));
-        row->addWidget(MakeControl(TKind::Radio, QStringLiteral("rgMode"), p));
+        row->addWidget(
+            pages.Control({"rgTrybKom", 0, TControlKind::Radio}, QStringLiteral("rgTrybKom"), p));
+        row->addWidget(
+            pages.Control({"rgMode", 0, TControlKind::Radio}, QStringLiteral("rgMode"), p));
         static_cast<QGroupBox*>(p->findChild<QWidget*>(QStringLiteral("rgTrybKom")))
             ->setTitle(QStringLiteral("Podstawowe medium komunikacji"));
         static_cast<QGroupBox*>(p->findChild<QWidget*>(QStringLiteral("rgMode")))
@@ -256,8 +134,8 @@ void TFDevice::BuildPages() {
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsParams);
-        QWidget* p = Inner(l);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsParams);
+        QWidget* p = l->parentWidget();
         auto* code = new QGroupBox(QStringLiteral("Kod dostępu"), p);
         auto* codeRow = new QHBoxLayout(code);
         edKodDostepu->setParent(code);
@@ -267,111 +145,115 @@ void TFDevice::BuildPages() {
         codeRow->addStretch();
         l->addWidget(code);
         auto* columns = new QHBoxLayout;
-        columns->addWidget(SingleGroup(p, "Karta SIM i GPRS",
-                                       {{"edPIN", 0, TKind::Edit, "PIN"},
-                                        {"edSMSCenter", 0, TKind::Edit, "Numer centrum SMS"},
-                                        {"cbRoaming", 0, TKind::Check, "Roaming"},
-                                        {"edKonto", 0, TKind::Edit, "Numer konta"},
-                                        {"edCipherKey", 0, TKind::Edit, "Klucz szyfrowania"},
-                                        {"edLocalPort", 0, TKind::Edit, "Port lokalny"},
-                                        {"edIntGPRS", 0, TKind::Edit, "Odstęp pomiędzy sesjami"},
-                                        {"edHBGodzGPRS", 0, TKind::Edit, "Test GPRS [godz]"},
-                                        {"edHBMinGPRS", 0, TKind::Edit, "Test GPRS [min]"}}));
-        columns->addWidget(SingleGroup(p, "Połączenia",
-                                       {{"edRemoteIP", 2, TKind::Edit, "Adres IP"},
-                                        {"edRemotePort", 2, TKind::Edit, "Port"},
-                                        {"edNazwaAPN", 2, TKind::Edit, "APN"},
-                                        {"edUzytkownikAPN", 2, TKind::Edit, "Użytkownik"},
-                                        {"edHasloAPN", 2, TKind::Edit, "Hasło"},
-                                        {"cmAPNProto", 2, TKind::Combo, "Rodzaj APN"},
-                                        {"cbUseCipher", 2, TKind::Check, "Szyfruj dane"},
-                                        {"cbUzyjAPN2", 0, TKind::Check, "Użyj APN rezerwowego"}}));
         columns->addWidget(
-            SingleGroup(p, "Dostęp zdalny",
-                        {{"rbAccessCln", 0, TKind::Radio, "Połączenie inicjowane przez nadajnik"},
-                         {"rbAccessSrv", 0, TKind::Radio, "Połączenie inicjowane przez Tolverna"},
-                         {"edUser1IP", 0, TKind::Edit, "IP 1"},
-                         {"edUser2IP", 0, TKind::Edit, "IP 2"},
-                         {"edUser1Port", 0, TKind::Edit, "Port"}}));
+            pages.Group(p, nullptr, "Karta SIM i GPRS",
+                        {{"edPIN", 0, TControlKind::Edit, "PIN"},
+                         {"edSMSCenter", 0, TControlKind::Edit, "Numer centrum SMS"},
+                         {"cbRoaming", 0, TControlKind::Check, "Roaming"},
+                         {"edKonto", 0, TControlKind::Edit, "Numer konta"},
+                         {"edCipherKey", 0, TControlKind::Edit, "Klucz szyfrowania"},
+                         {"edLocalPort", 0, TControlKind::Edit, "Port lokalny"},
+                         {"edIntGPRS", 0, TControlKind::Edit, "Odstęp pomiędzy sesjami"},
+                         {"edHBGodzGPRS", 0, TControlKind::Edit, "Test GPRS [godz]"},
+                         {"edHBMinGPRS", 0, TControlKind::Edit, "Test GPRS [min]"}}));
+        columns->addWidget(
+            pages.Group(p, nullptr, "Połączenia",
+                        {{"edRemoteIP", 2, TControlKind::Edit, "Adres IP"},
+                         {"edRemotePort", 2, TControlKind::Edit, "Port"},
+                         {"edNazwaAPN", 2, TControlKind::Edit, "APN"},
+                         {"edUzytkownikAPN", 2, TControlKind::Edit, "Użytkownik"},
+                         {"edHasloAPN", 2, TControlKind::Edit, "Hasło"},
+                         {"cmAPNProto", 2, TControlKind::Combo, "Rodzaj APN"},
+                         {"cbUseCipher", 2, TControlKind::Check, "Szyfruj dane"},
+                         {"cbUzyjAPN2", 0, TControlKind::Check, "Użyj APN rezerwowego"}}));
+        columns->addWidget(pages.Group(
+            p, nullptr, "Dostęp zdalny",
+            {{"rbAccessCln", 0, TControlKind::Radio, "Połączenie inicjowane przez nadajnik"},
+             {"rbAccessSrv", 0, TControlKind::Radio, "Połączenie inicjowane przez Tolverna"},
+             {"edUser1IP", 0, TControlKind::Edit, "IP 1"},
+             {"edUser2IP", 0, TControlKind::Edit, "IP 2"},
+             {"edUser1Port", 0, TControlKind::Edit, "Port"}}));
         l->addLayout(columns);
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsWe);
-        QWidget* p = Inner(l);
-        l->addWidget(FamilyGrid(p, "Wejścia", 14,
-                                {{"edWeOpis", 0, TKind::Edit, "Opis"},
-                                 {"cmWeRo", 0, TKind::Combo, "Rodzaj"},
-                                 {"cmWeTyp", 0, TKind::Combo, "Typ"},
-                                 {"edWePob", 0, TKind::Edit, "Czułość"},
-                                 {"edWeWyz", 0, TKind::Edit, "Wyzwolenia"},
-                                 {"edWeLicz", 0, TKind::Edit, "Licznik"},
-                                 {"cmWeRR", 0, TKind::Combo, "Reakcja"},
-                                 {"cbWeA", 0, TKind::Check, "A"},
-                                 {"edSBLongWeA", 0, TKind::Edit, "Kod"},
-                                 {"edSBNumA", 0, TKind::Numbers, "Telefony"},
-                                 {"bbWeA", 0, TKind::Button, ""},
-                                 {"cbWeP", 0, TKind::Check, "P"},
-                                 {"edSBLongWeP", 0, TKind::Edit, "Kod"},
-                                 {"edSBNumP", 0, TKind::Numbers, "Telefony"},
-                                 {"bbWeP", 0, TKind::Button, ""}}));
-        l->addWidget(FamilyGrid(p, "Wyjścia", 4,
-                                {{"cmWyRo", 0, TKind::Combo, "Rodzaj"},
-                                 {"edWyNum", 0, TKind::Numbers, "Telefony uprawnione"},
-                                 {"bbWyNum", 0, TKind::Button, ""},
-                                 {"cmWyTyp", 0, TKind::Combo, "Typ"},
-                                 {"edWyCzas", 0, TKind::Edit, "Czas działania [s]"},
-                                 {"cmWyRR", 0, TKind::Combo, "Reakcja"},
-                                 {"cbWyA", 0, TKind::Check, "Zał."},
-                                 {"edSBLongWyA", 0, TKind::Edit, "Kod załączenia"},
-                                 {"edSBNWyA", 0, TKind::Numbers, "Telefony"},
-                                 {"bbWyA", 0, TKind::Button, ""},
-                                 {"cbWyP", 0, TKind::Check, "Wył."},
-                                 {"edSBLongWyP", 0, TKind::Edit, "Kod wyłączenia"},
-                                 {"edSBNWyP", 0, TKind::Numbers, "Telefony"},
-                                 {"bbWyP", 0, TKind::Button, ""}}));
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWe);
+        QWidget* p = l->parentWidget();
+        l->addWidget(pages.Grid(p, nullptr, "Wejścia", 14,
+                                {{"edWeOpis", 0, TControlKind::Edit, "Opis"},
+                                 {"cmWeRo", 0, TControlKind::Combo, "Rodzaj"},
+                                 {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
+                                 {"edWePob", 0, TControlKind::Edit, "Czułość"},
+                                 {"edWeWyz", 0, TControlKind::Edit, "Wyzwolenia"},
+                                 {"edWeLicz", 0, TControlKind::Edit, "Licznik"},
+                                 {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
+                                 {"cbWeA", 0, TControlKind::Check, "A"},
+                                 {"edSBLongWeA", 0, TControlKind::Edit, "Kod"},
+                                 {"edSBNumA", 0, TControlKind::Numbers, "Telefony"},
+                                 {"bbWeA", 0, TControlKind::Button, ""},
+                                 {"cbWeP", 0, TControlKind::Check, "P"},
+                                 {"edSBLongWeP", 0, TControlKind::Edit, "Kod"},
+                                 {"edSBNumP", 0, TControlKind::Numbers, "Telefony"},
+                                 {"bbWeP", 0, TControlKind::Button, ""}}));
+        l->addWidget(pages.Grid(p, nullptr, "Wyjścia", 4,
+                                {{"cmWyRo", 0, TControlKind::Combo, "Rodzaj"},
+                                 {"edWyNum", 0, TControlKind::Numbers, "Telefony uprawnione"},
+                                 {"bbWyNum", 0, TControlKind::Button, ""},
+                                 {"cmWyTyp", 0, TControlKind::Combo, "Typ"},
+                                 {"edWyCzas", 0, TControlKind::Edit, "Czas działania [s]"},
+                                 {"cmWyRR", 0, TControlKind::Combo, "Reakcja"},
+                                 {"cbWyA", 0, TControlKind::Check, "Zał."},
+                                 {"edSBLongWyA", 0, TControlKind::Edit, "Kod załączenia"},
+                                 {"edSBNWyA", 0, TControlKind::Numbers, "Telefony"},
+                                 {"bbWyA", 0, TControlKind::Button, ""},
+                                 {"cbWyP", 0, TControlKind::Check, "Wył."},
+                                 {"edSBLongWyP", 0, TControlKind::Edit, "Kod wyłączenia"},
+                                 {"edSBNWyP", 0, TControlKind::Numbers, "Telefony"},
+                                 {"bbWyP", 0, TControlKind::Button, ""}}));
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsWy);
-        QWidget* p = Inner(l);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWy);
+        QWidget* p = l->parentWidget();
         auto* columns = new QHBoxLayout;
-        columns->addWidget(SingleGroup(p, "Czasy i zabezpieczenia",
-                                       {{"edCzasWyj", 0, TKind::Edit, "Czas na wyjście [s]"},
-                                        {"edWeOp", 0, TKind::Edit, "Czas na wejście [s]"},
-                                        {"edOpoznRap", 0, TKind::Edit, "Opóźnienie raportu"},
-                                        {"edResetIlWyzw", 0, TKind::Edit, "Reset wyzwoleń"},
-                                        {"edMaxSMS", 0, TKind::Edit, "Limit SMS"},
-                                        {"edCzestSMS", 0, TKind::Edit, "Częstość SMS"},
-                                        {"edDlugoscCLIP", 0, TKind::Edit, "Długość CLIP [s]"},
-                                        {"cbSN", 0, TKind::Check, "Raport rozszerzony"}}));
-        columns->addWidget(SingleGroup(p, "Test aktywności",
-                                       {{"cmTestAction", 0, TKind::Combo, "Reakcja"},
-                                        {"edSBKod8", 0, TKind::Edit, "Kod testu"},
-                                        {"edSBNumTest", 0, TKind::Numbers, "Telefony CLIP/SMS"},
-                                        {"bbTest", 0, TKind::Button, "Telefony"},
-                                        {"edHBGodz", 0, TKind::Edit, "Co [godz]"},
-                                        {"edHBMin", 0, TKind::Edit, "Co [min]"},
-                                        {"edHBIlPow", 0, TKind::Edit, "Powtórzenia"},
-                                        {"cbTestOnRing", 0, TKind::Check, "Test na dzwonek"}}));
+        columns->addWidget(
+            pages.Group(p, nullptr, "Czasy i zabezpieczenia",
+                        {{"edCzasWyj", 0, TControlKind::Edit, "Czas na wyjście [s]"},
+                         {"edWeOp", 0, TControlKind::Edit, "Czas na wejście [s]"},
+                         {"edOpoznRap", 0, TControlKind::Edit, "Opóźnienie raportu"},
+                         {"edResetIlWyzw", 0, TControlKind::Edit, "Reset wyzwoleń"},
+                         {"edMaxSMS", 0, TControlKind::Edit, "Limit SMS"},
+                         {"edCzestSMS", 0, TControlKind::Edit, "Częstość SMS"},
+                         {"edDlugoscCLIP", 0, TControlKind::Edit, "Długość CLIP [s]"},
+                         {"cbSN", 0, TControlKind::Check, "Raport rozszerzony"}}));
+        columns->addWidget(
+            pages.Group(p, nullptr, "Test aktywności",
+                        {{"cmTestAction", 0, TControlKind::Combo, "Reakcja"},
+                         {"edSBKod8", 0, TControlKind::Edit, "Kod testu"},
+                         {"edSBNumTest", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+                         {"bbTest", 0, TControlKind::Button, "Telefony"},
+                         {"edHBGodz", 0, TControlKind::Edit, "Co [godz]"},
+                         {"edHBMin", 0, TControlKind::Edit, "Co [min]"},
+                         {"edHBIlPow", 0, TControlKind::Edit, "Powtórzenia"},
+                         {"cbTestOnRing", 0, TControlKind::Check, "Test na dzwonek"}}));
         l->addLayout(columns);
-        l->addWidget(SingleGroup(p, "Raporty o zasilaniu",
-                                 {{"cbAV", 0, TKind::Check, "Niskie napięcie zasilania"},
-                                  {"edSBKodLong4", 0, TKind::Edit, "Kod raportu"},
-                                  {"edSBNumVA", 0, TKind::Numbers, "Telefony SMS"},
-                                  {"bbAV", 0, TKind::Button, "Telefony"},
-                                  {"cbPV", 0, TKind::Check, "Napięcie zasilania OK"},
-                                  {"edSBKodLong5", 0, TKind::Edit, "Kod raportu"},
-                                  {"edSBNumVP", 0, TKind::Numbers, "Telefony SMS"},
-                                  {"bbPV", 0, TKind::Button, "Telefony"},
-                                  {"cbA230", 0, TKind::Check, "Brak zasilania sieciowego"},
-                                  {"edSBKodLong2", 0, TKind::Edit, "Kod raportu"},
-                                  {"edSBNum230A", 0, TKind::Numbers, "Telefony SMS"},
-                                  {"bbA230", 0, TKind::Button, "Telefony"},
-                                  {"cbP230", 0, TKind::Check, "Powrót zasilania sieciowego"},
-                                  {"edSBKodLong3", 0, TKind::Edit, "Kod raportu"},
-                                  {"edSBNum230P", 0, TKind::Numbers, "Telefony SMS"},
-                                  {"bbP230", 0, TKind::Button, "Telefony"}}));
+        l->addWidget(pages.Group(p, nullptr, "Raporty o zasilaniu",
+                                 {{"cbAV", 0, TControlKind::Check, "Niskie napięcie zasilania"},
+                                  {"edSBKodLong4", 0, TControlKind::Edit, "Kod raportu"},
+                                  {"edSBNumVA", 0, TControlKind::Numbers, "Telefony SMS"},
+                                  {"bbAV", 0, TControlKind::Button, "Telefony"},
+                                  {"cbPV", 0, TControlKind::Check, "Napięcie zasilania OK"},
+                                  {"edSBKodLong5", 0, TControlKind::Edit, "Kod raportu"},
+                                  {"edSBNumVP", 0, TControlKind::Numbers, "Telefony SMS"},
+                                  {"bbPV", 0, TControlKind::Button, "Telefony"},
+                                  {"cbA230", 0, TControlKind::Check, "Brak zasilania sieciowego"},
+                                  {"edSBKodLong2", 0, TControlKind::Edit, "Kod raportu"},
+                                  {"edSBNum230A", 0, TControlKind::Numbers, "Telefony SMS"},
+                                  {"bbA230", 0, TControlKind::Button, "Telefony"},
+                                  {"cbP230", 0, TControlKind::Check, "Powrót zasilania sieciowego"},
+                                  {"edSBKodLong3", 0, TControlKind::Edit, "Kod raportu"},
+                                  {"edSBNum230P", 0, TControlKind::Numbers, "Telefony SMS"},
+                                  {"bbP230", 0, TControlKind::Button, "Telefony"}}));
         l->addStretch();
     }
 }

@@ -120,17 +120,15 @@ const TDeviceOptions DiallerReportModesGprs = {
 } // namespace QX652
 // clang-format on
 
-TDataRecs QX65xHeadDataRecs() {
-    return BuildDataRecs(HeadFamilies);
+TDataRecs QX65xDataRecs(std::initializer_list<TRowFamily> Tail) {
+    TDataRecs r = BuildDataRecs(HeadFamilies);
+    const TDataRecs tail = BuildDataRecs(Tail);
+    r.insert(r.end(), tail.begin(), tail.end());
+    return r;
 }
 
 const TDataRecs& QX652DataRecs() {
-    static const TDataRecs rows = [] {
-        TDataRecs r = QX65xHeadDataRecs();
-        const TDataRecs tail = BuildDataRecs(TailFamilies);
-        r.insert(r.end(), tail.begin(), tail.end());
-        return r;
-    }();
+    static const TDataRecs rows = QX65xDataRecs(TailFamilies);
     return rows;
 }
 

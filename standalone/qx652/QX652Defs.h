@@ -13,8 +13,8 @@ constexpr int QX652DataRecCount = 110;
 
 // The 110 rows in table order.
 const TDataRecs& QX652DataRecs();
-// The rows both transmitters share, cmWeRR1 to edUser2IP (the first 82).
-TDataRecs QX65xHeadDataRecs();
+// The rows both transmitters share, cmWeRR1 to edUser2IP (the first 82), then Tail's.
+TDataRecs QX65xDataRecs(std::initializer_list<TRowFamily> Tail);
 
 // The factory configuration: 105 lines, 100 without the mains reports (QX658). The access
 // code and the cipher key come from TOLVERN.INI [QX-652] (or [QX-658]) FactoryAccessCode /

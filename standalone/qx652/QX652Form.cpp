@@ -13,6 +13,7 @@
 #include "platform/Tag.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
+#include "standalone/common/SimplePages.h"
 #include "standalone/qx652/QX652Defs.h"
 
 #include <QAction>
@@ -33,20 +34,8 @@ namespace {
 
 constexpr TPhonePoolVariant QX65xPhones = {10, 0xFFFF, 13, 19};
 
-enum class TKind { Check, Edit, Spin, Numbers, Button, Combo, Radio };
-
-// One control or a family of members 1 to Last.
-struct TSpec {
-    const char* Key;
-    int Last = 0; // 0: one control named Key
-    TKind Kind = TKind::Edit;
-    const char* Caption = nullptr; // UTF-8
-    int Min = 0;                   // a spin's range; an edit's length in Max
-    int Max = 0;
-};
-
-QList<TDeviceOption> Options(std::initializer_list<TDeviceOption> Items) {
-    return QList<TDeviceOption>(Items);
+TDeviceOptions Options(std::initializer_list<TDeviceOption> Items) {
+    return TDeviceOptions(Items);
 }
 
 // The items of a choice control by its family key.
@@ -69,145 +58,22 @@ TDeviceOptions ChoiceItems(const QString& Key) {
     return {};
 }
 
-QString FamilyOf(const QString& Name) {
-    int end = static_cast<int>(Name.size());
-    while (end > 0 && Name[end - 1].isDigit())
-        --end;
-    return Name.left(end);
-}
-
-QString MemberName(const TSpec& Spec, int N) {
-    return QLatin1String(Spec.Key) + (Spec.Last == 0 ? QString() : QString::number(N));
-}
-
-QWidget* MakeControl(const TSpec& Spec, const QString& Name, QWidget* Parent) {
-    QWidget* w = nullptr;
-    switch (Spec.Kind) {
-    case TKind::Check:
-        w = new QCheckBox(Parent);
-        break;
-    case TKind::Edit: {
-        auto* edit = new QLineEdit(Parent);
-        if (Spec.Max > 0) edit->setMaxLength(Spec.Max);
-        w = edit;
-        break;
-    }
-    case TKind::Spin: {
-        auto* spin = new TSpinEdit(Parent);
-        spin->SetRange(Spec.Min, Spec.Max);
-        spin->setToolTip(QStringLiteral("%1..%2").arg(Spec.Min).arg(Spec.Max));
-        w = spin;
-        break;
-    }
-    case TKind::Numbers: {
-        auto* edit = new QLineEdit(Parent);
-        edit->setReadOnly(true);
-        w = edit;
-        break;
-    }
-    case TKind::Button:
-        w = new QPushButton(QStringLiteral("..."), Parent);
-        w->setMaximumWidth(32);
-        break;
-    case TKind::Combo: {
-        auto* combo = new QComboBox(Parent);
-        for (const TDeviceOption& o : ChoiceItems(FamilyOf(Name)))
-            AddComboItem(combo, QString::fromUtf8(o.Text), o.Value);
-        w = combo;
-        break;
-    }
-    case TKind::Radio: {
-        auto* group = new TRadioGroup(Parent);
-        for (const TDeviceOption& o : ChoiceItems(FamilyOf(Name)))
-            group->AddItem(QString::fromUtf8(o.Text), o.Value);
-        w = group;
-        break;
-    }
-    }
-    w->setObjectName(Name);
-    return w;
-}
-
-// A group of controls, one per row with its caption.
-QGroupBox* SingleGroup(QWidget* Page, const char* Name, const char* Title,
-                       const QList<TSpec>& Specs) {
-    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
-    if (Name) box->setObjectName(QLatin1String(Name));
-    auto* form = new QFormLayout(box);
-    for (const TSpec& s : Specs) {
-        for (int n = 1; n <= (s.Last == 0 ? 1 : s.Last); ++n) {
-            const QString name = MemberName(s, n);
-            QWidget* w = MakeControl(s, name, box);
-            QString caption = QString::fromUtf8(s.Caption ? s.Caption : s.Key);
-            if (s.Last != 0) caption += QLatin1Char(' ') + QString::number(n);
-            if (s.Kind == TKind::Radio) static_cast<QGroupBox*>(w)->setTitle(caption);
-            if (s.Kind == TKind::Check) static_cast<QCheckBox*>(w)->setText(caption);
-            if (s.Kind == TKind::Radio || s.Kind == TKind::Check)
-                form->addRow(w);
-            else
-                form->addRow(caption, w);
-        }
-    }
-    return box;
-}
-
-// A grid of families of Count members: a row per member, a column per family, created
-// family by family so that each family's members follow each other in the component order.
-QGroupBox* FamilyGrid(QWidget* Page, const char* Name, const char* Title, int Count,
-                      const QList<TSpec>& Specs) {
-    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
-    box->setObjectName(QLatin1String(Name));
-    auto* grid = new QGridLayout(box);
-    for (int n = 1; n <= Count; ++n)
-        grid->addWidget(new QLabel(QString::number(n), box), n, 0);
-    int column = 1;
-    for (const TSpec& s : Specs) {
-        grid->addWidget(new QLabel(QString::fromUtf8(s.Caption ? s.Caption : ""), box), 0, column);
-        for (int n = 1; n <= Count; ++n) {
-            TSpec member = s;
-            member.Last = Count;
-            QWidget* w = MakeControl(member, MemberName(member, n), box);
-            if (s.Kind == TKind::Check)
-                static_cast<QCheckBox*>(w)->setText(QString::fromUtf8(s.Caption));
-            grid->addWidget(w, n, column);
-        }
-        ++column;
-    }
-    return box;
-}
-
-QVBoxLayout* ScrolledPage(QWidget* Page) {
-    auto* outer = new QVBoxLayout(Page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(Page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    inner->setObjectName(Page->objectName() + QStringLiteral("Box"));
-    scroll->setWidget(inner);
-    outer->addWidget(scroll);
-    return new QVBoxLayout(inner);
-}
-
 } // namespace
 
 TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QWidget* Parent)
     : TStandaloneFrame(Params, Parent), Switches(Switches) {
     ValidityKey = QLatin1String(Switches.ValidityKey);
-    // The report lists and their event bits.
-    for (int n = 0; n < 4; ++n) {
-        static const char* const a[][4] = {{"edSBNumA1", "bbWeA1", "cbWeA1", "edSBLongWeA1"},
-                                           {"edSBNumA2", "bbWeA2", "cbWeA2", "edSBLongWeA2"},
-                                           {"edSBNumA3", "bbWeA3", "cbWeA3", "edSBLongWeA3"},
-                                           {"edSBNumA4", "bbWeA4", "cbWeA4", "edSBLongWeA4"}};
-        m_reportLists.append({a[n][0], a[n][1], a[n][2], a[n][3], uint16_t(0x0001 << n)});
+    // The report lists and their event bits: the alarms and restores of the four lines, the
+    // power reports, the dialler line's monitoring and the test.
+    for (int n = 1; n <= 4; ++n) {
+        const QString s = QString::number(n);
+        m_reportLists.append({"edSBNumA" + s, "bbWeA" + s, "cbWeA" + s, "edSBLongWeA" + s,
+                              uint16_t(0x0001 << (n - 1))});
     }
-    for (int n = 0; n < 4; ++n) {
-        static const char* const p[][4] = {{"edSBNumP1", "bbWeP1", "cbWeP1", "edSBLongWeP1"},
-                                           {"edSBNumP2", "bbWeP2", "cbWeP2", "edSBLongWeP2"},
-                                           {"edSBNumP3", "bbWeP3", "cbWeP3", "edSBLongWeP3"},
-                                           {"edSBNumP4", "bbWeP4", "cbWeP4", "edSBLongWeP4"}};
-        m_reportLists.append({p[n][0], p[n][1], p[n][2], p[n][3], uint16_t(0x0010 << n)});
+    for (int n = 1; n <= 4; ++n) {
+        const QString s = QString::number(n);
+        m_reportLists.append({"edSBNumP" + s, "bbWeP" + s, "cbWeP" + s, "edSBLongWeP" + s,
+                              uint16_t(0x0010 << (n - 1))});
     }
     if (Switches.MainsReports) {
         m_reportLists.append({"edSBNumP230", "bbP230", "cbP230", "edSBKodP230", 0x0400});
@@ -215,8 +81,8 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     }
     m_reportLists.append({"edSBNumVA", "bbAV", "cbAV", "edSBKodLong4", 0x1000});
     m_reportLists.append({"edSBNumVP", "bbPV", "cbPV", "edSBKodLong5", 0x2000});
-    m_reportLists.append({"edSBNumMonit", "bbMonit", nullptr, nullptr, 0x4000});
-    m_reportLists.append({"edSBNumTest", "bbTest", nullptr, "edSBKod8", 0x8000});
+    m_reportLists.append({"edSBNumMonit", "bbMonit", QString(), QString(), 0x4000});
+    m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 0x8000});
 
     BuildPages();
     // Seven status panels.
@@ -247,16 +113,16 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
         if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
             edit->setEchoMode(QLineEdit::Password);
     for (const TReportList& l : m_reportLists)
-        if (auto* button = qobject_cast<QPushButton*>(Ctl(QLatin1String(l.Button))))
+        if (auto* button = qobject_cast<QPushButton*>(Ctl(l.Button)))
             connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });
 }
 
 void TFDevice::SetHooks() {
     Hooks.Prepare = [this] {
         for (const TReportList& l : m_reportLists) {
-            if (QWidget* w = Ctl(QLatin1String(l.Numbers))) SetTag(w, l.Bit | tfSelfHandled);
-            if (l.Check)
-                if (QWidget* w = Ctl(QLatin1String(l.Check))) SetTag(w, GetTag(w) | tfSelfHandled);
+            if (QWidget* w = Ctl(l.Numbers)) SetTag(w, l.Bit | tfSelfHandled);
+            if (QWidget* w = l.Check.isEmpty() ? nullptr : Ctl(l.Check))
+                SetTag(w, GetTag(w) | tfSelfHandled);
         }
     };
     Hooks.ResetDependentLists = [this] {
@@ -287,59 +153,64 @@ void TFDevice::SetHooks() {
 }
 
 void TFDevice::BuildPages() {
+    const TPageBuilder Pages(ChoiceItems);
     const bool mains = Switches.MainsReports;
     {
-        QVBoxLayout* l = ScrolledPage(tsMode);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsMode);
         QWidget* p = l->parentWidget();
-        QWidget* mode = MakeControl({"rgTrybKom", 0, TKind::Radio}, QStringLiteral("rgTrybKom"), p);
+        QWidget* mode =
+            Pages.Control({"rgTrybKom", 0, TControlKind::Radio}, QStringLiteral("rgTrybKom"), p);
         static_cast<QGroupBox*>(mode)->setTitle(QStringLiteral("Podstawowe medium komunikacji"));
         l->addWidget(mode);
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsParams);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsParams);
         QWidget* p = l->parentWidget();
         auto* gprs = new QWidget(p);
         gprs->setObjectName(QStringLiteral("paGPRS"));
         auto* columns = new QHBoxLayout(gprs);
-        columns->addWidget(SingleGroup(gprs, "paAPN1", "Połączenie podstawowe",
-                                       {{"edRemoteIP1", 0, TKind::Edit, "Adres IP", 0, 15},
-                                        {"edRemotePort1", 0, TKind::Spin, "Port", 0, 65535},
-                                        {"edNazwaAPN1", 0, TKind::Edit, "Nazwa APN", 0, 100},
-                                        {"edUzytkownikAPN1", 0, TKind::Edit, "Użytkownik", 0, 50},
-                                        {"edHasloAPN1", 0, TKind::Edit, "Hasło", 0, 50},
-                                        {"cmAPNProto1", 0, TKind::Combo, "Rodzaj APN"},
-                                        {"cbUseCipher1", 0, TKind::Check, "Szyfruj dane"}}));
-        columns->addWidget(SingleGroup(gprs, "paAPN2", "Połączenie rezerwowe",
-                                       {{"edRemoteIP2", 0, TKind::Edit, "Adres IP", 0, 15},
-                                        {"edRemotePort2", 0, TKind::Spin, "Port", 0, 65535},
-                                        {"edNazwaAPN2", 0, TKind::Edit, "Nazwa APN", 0, 100},
-                                        {"edUzytkownikAPN2", 0, TKind::Edit, "Użytkownik", 0, 50},
-                                        {"edHasloAPN2", 0, TKind::Edit, "Hasło", 0, 50},
-                                        {"cmAPNProto2", 0, TKind::Combo, "Rodzaj APN"},
-                                        {"cbUseCipher2", 0, TKind::Check, "Szyfruj dane"}}));
         columns->addWidget(
-            SingleGroup(gprs, "gbGPRS", "GPRS",
-                        {{"cbUzyjAPN2", 0, TKind::Check,
-                          "Przy braku połączenia z APN podstawowym przejść na rezerwowy"},
-                         {"edLocalPort", 0, TKind::Spin, "Port lokalny", 0, 65535},
-                         {"edCipherKey", 0, TKind::Edit, "Klucz szyfrowania", 0, 32},
-                         // The account's field holds 14 characters after its length byte.
-                         {"edKonto", 0, TKind::Edit, "Konto", 0, 14},
-                         {"edIntGPRS", 0, TKind::Spin, "Odstęp pomiędzy sesjami [min]", 30, 255}}));
+            Pages.Group(gprs, "paAPN1", "Połączenie podstawowe",
+                        {{"edRemoteIP1", 0, TControlKind::Edit, "Adres IP", 0, 15},
+                         {"edRemotePort1", 0, TControlKind::Spin, "Port", 0, 65535},
+                         {"edNazwaAPN1", 0, TControlKind::Edit, "Nazwa APN", 0, 100},
+                         {"edUzytkownikAPN1", 0, TControlKind::Edit, "Użytkownik", 0, 50},
+                         {"edHasloAPN1", 0, TControlKind::Edit, "Hasło", 0, 50},
+                         {"cmAPNProto1", 0, TControlKind::Combo, "Rodzaj APN"},
+                         {"cbUseCipher1", 0, TControlKind::Check, "Szyfruj dane"}}));
+        columns->addWidget(
+            Pages.Group(gprs, "paAPN2", "Połączenie rezerwowe",
+                        {{"edRemoteIP2", 0, TControlKind::Edit, "Adres IP", 0, 15},
+                         {"edRemotePort2", 0, TControlKind::Spin, "Port", 0, 65535},
+                         {"edNazwaAPN2", 0, TControlKind::Edit, "Nazwa APN", 0, 100},
+                         {"edUzytkownikAPN2", 0, TControlKind::Edit, "Użytkownik", 0, 50},
+                         {"edHasloAPN2", 0, TControlKind::Edit, "Hasło", 0, 50},
+                         {"cmAPNProto2", 0, TControlKind::Combo, "Rodzaj APN"},
+                         {"cbUseCipher2", 0, TControlKind::Check, "Szyfruj dane"}}));
+        columns->addWidget(Pages.Group(
+            gprs, "gbGPRS", "GPRS",
+            {{"cbUzyjAPN2", 0, TControlKind::Check,
+              "Przy braku połączenia z APN podstawowym przejść na rezerwowy"},
+             {"edLocalPort", 0, TControlKind::Spin, "Port lokalny", 0, 65535},
+             {"edCipherKey", 0, TControlKind::Edit, "Klucz szyfrowania", 0, 32},
+             // The account's field holds 14 characters after its length byte.
+             {"edKonto", 0, TControlKind::Edit, "Konto", 0, 14},
+             {"edIntGPRS", 0, TControlKind::Spin, "Odstęp pomiędzy sesjami [min]", 30, 255}}));
         l->addWidget(gprs);
-        l->addWidget(SingleGroup(p, "gbDownloading", "Downloading",
-                                 {{"rbAccessCln", 0, TKind::Radio,
+        l->addWidget(Pages.Group(p, "gbDownloading", "Downloading",
+                                 {{"rbAccessCln", 0, TControlKind::Radio,
                                    "Połączenie inicjowane przez nadajnik (APN publiczny)"},
-                                  {"rbAccessSrv", 0, TKind::Radio,
+                                  {"rbAccessSrv", 0, TControlKind::Radio,
                                    "Połączenie inicjowane przez Tolverna (APN prywatny)"},
-                                  {"edUser1IP", 0, TKind::Edit, "Adres 1", 0, 15},
-                                  {"edUser2IP", 0, TKind::Edit, "Adres 2", 0, 15},
-                                  {"edUser1Port", 0, TKind::Spin, "Port", 1024, 65535}}));
-        QGroupBox* codes = SingleGroup(p, "gbKody", "Kody",
-                                       {{"cbRoaming", 0, TKind::Check, "Akceptuj roaming"},
-                                        {"edPIN", 0, TKind::Edit, "PIN karty SIM", 0, 4},
-                                        {"edSMSCenter", 0, TKind::Edit, "Centrum SMS", 0, 19}});
+                                  {"edUser1IP", 0, TControlKind::Edit, "Adres 1", 0, 15},
+                                  {"edUser2IP", 0, TControlKind::Edit, "Adres 2", 0, 15},
+                                  {"edUser1Port", 0, TControlKind::Spin, "Port", 1024, 65535}}));
+        QGroupBox* codes =
+            Pages.Group(p, "gbKody", "Kody",
+                        {{"cbRoaming", 0, TControlKind::Check, "Akceptuj roaming"},
+                         {"edPIN", 0, TControlKind::Edit, "PIN karty SIM", 0, 4},
+                         {"edSMSCenter", 0, TControlKind::Edit, "Centrum SMS", 0, 19}});
         auto* codeRow = new QHBoxLayout;
         edKodDostepu->setParent(codes);
         bbChangeKodDostepu->setParent(codes);
@@ -352,81 +223,85 @@ void TFDevice::BuildPages() {
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsWe);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWe);
         QWidget* p = l->parentWidget();
         l->addWidget(
-            FamilyGrid(p, "grWejscia", "Linie wejściowe pomocnicze", 4,
-                       {{"edWeOpis", 0, TKind::Edit, "Opis", 0, 19},
-                        {"cmWeTyp", 0, TKind::Combo, "Typ"},
-                        {"edWePob", 0, TKind::Spin, "Czas pobudzenia [x 100 ms]", 1, 100},
-                        {"edWeWyz", 0, TKind::Spin, "Liczba wyzwoleń (0 = zawsze)", 0, 255},
-                        {"cmWeRR", 0, TKind::Combo, "Reakcja"},
-                        {"cbWeA", 0, TKind::Check, "Wyzwolenie"},
-                        {"edSBLongWeA", 0, TKind::Edit, "Kod", 0, 160},
-                        {"edSBNumA", 0, TKind::Numbers, "Telefony CLIP/SMS"},
-                        {"bbWeA", 0, TKind::Button, ""},
-                        {"cbWeP", 0, TKind::Check, "Powrót"},
-                        {"edSBLongWeP", 0, TKind::Edit, "Kod", 0, 160},
-                        {"edSBNumP", 0, TKind::Numbers, "Telefony CLIP/SMS"},
-                        {"bbWeP", 0, TKind::Button, ""}}));
-        l->addWidget(FamilyGrid(p, "grWyjscia", "Wyjścia", 2,
-                                {{"cmWyTyp", 0, TKind::Combo, "Typ"},
-                                 {"edWyCzas", 0, TKind::Spin, "Czas działania [s]", 1, 9999}}));
+            Pages.Grid(p, "grWejscia", "Linie wejściowe pomocnicze", 4,
+                       {{"edWeOpis", 0, TControlKind::Edit, "Opis", 0, 19},
+                        {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
+                        {"edWePob", 0, TControlKind::Spin, "Czas pobudzenia [x 100 ms]", 1, 100},
+                        {"edWeWyz", 0, TControlKind::Spin, "Liczba wyzwoleń (0 = zawsze)", 0, 255},
+                        {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
+                        {"cbWeA", 0, TControlKind::Check, "Wyzwolenie"},
+                        {"edSBLongWeA", 0, TControlKind::Edit, "Kod", 0, 160},
+                        {"edSBNumA", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+                        {"bbWeA", 0, TControlKind::Button, ""},
+                        {"cbWeP", 0, TControlKind::Check, "Powrót"},
+                        {"edSBLongWeP", 0, TControlKind::Edit, "Kod", 0, 160},
+                        {"edSBNumP", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+                        {"bbWeP", 0, TControlKind::Button, ""}}));
         l->addWidget(
-            SingleGroup(p, "gbKomut", "Linia wejściowa główna (dialerowa)",
-                        {{"cmKomutR", 0, TKind::Combo, "Reakcja na zdarzenie"},
-                         {"edKomuPotw", 0, TKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15},
-                         {"edSBNumKomut", 0, TKind::Edit, "Numer stacji bazowej ", 0, 19},
-                         {"edSBNumMonit", 0, TKind::Numbers, "Telefony SMS"},
-                         {"bbMonit", 0, TKind::Button, "Telefony"}}));
+            Pages.Grid(p, "grWyjscia", "Wyjścia", 2,
+                       {{"cmWyTyp", 0, TControlKind::Combo, "Typ"},
+                        {"edWyCzas", 0, TControlKind::Spin, "Czas działania [s]", 1, 9999}}));
+        l->addWidget(Pages.Group(
+            p, "gbKomut", "Linia wejściowa główna (dialerowa)",
+            {{"cmKomutR", 0, TControlKind::Combo, "Reakcja na zdarzenie"},
+             {"edKomuPotw", 0, TControlKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15},
+             {"edSBNumKomut", 0, TControlKind::Edit, "Numer stacji bazowej ", 0, 19},
+             {"edSBNumMonit", 0, TControlKind::Numbers, "Telefony SMS"},
+             {"bbMonit", 0, TControlKind::Button, "Telefony"}}));
         l->addStretch();
     }
     {
-        QVBoxLayout* l = ScrolledPage(tsWy);
+        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWy);
         QWidget* p = l->parentWidget();
         auto* columns = new QHBoxLayout;
-        columns->addWidget(SingleGroup(
+        columns->addWidget(Pages.Group(
             p, "gbZabezp", "Zabezpieczenia",
-            {{"edResetIlWyzw", 0, TKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24},
-             {"edCzestSMS", 0, TKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0, 9},
-             {"edHBIlPow", 0, TKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10},
-             {"edMaxSMS", 0, TKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1, 255},
-             {"cbBezZabezp", 0, TKind::Check, "Bez zabezpieczeń"}}));
-        columns->addWidget(SingleGroup(
+            {{"edResetIlWyzw", 0, TControlKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24},
+             {"edCzestSMS", 0, TControlKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0,
+              9},
+             {"edHBIlPow", 0, TControlKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10},
+             {"edMaxSMS", 0, TControlKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1,
+              255},
+             {"cbBezZabezp", 0, TControlKind::Check, "Bez zabezpieczeń"}}));
+        columns->addWidget(Pages.Group(
             p, "gbSBTestAkt", "Test aktywności",
-            {{"cmTestAction", 0, TKind::Combo, "Rodzaj testu"},
-             {"edSBKod8", 0, TKind::Edit, "Kod testu", 0, 160},
-             {"edSBNumTest", 0, TKind::Numbers, "Telefony CLIP/SMS"},
-             {"bbTest", 0, TKind::Button, "Telefony"},
-             {"edHBGodzGPRS", 0, TKind::Spin, "Testy GPRS: powtarzaj co [godz.]", 0, 999},
-             {"edHBMinGPRS", 0, TKind::Spin, "Testy GPRS: powtarzaj co [min.]", 1, 59},
-             {"edHBGodz", 0, TKind::Spin, "Testy SMS/CLIP: powtarzaj co [godz.]", 0, 999},
-             {"edHBMin", 0, TKind::Spin, "Testy SMS/CLIP: powtarzaj co [min.]", 1, 59},
+            {{"cmTestAction", 0, TControlKind::Combo, "Rodzaj testu"},
+             {"edSBKod8", 0, TControlKind::Edit, "Kod testu", 0, 160},
+             {"edSBNumTest", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+             {"bbTest", 0, TControlKind::Button, "Telefony"},
+             {"edHBGodzGPRS", 0, TControlKind::Spin, "Testy GPRS: powtarzaj co [godz.]", 0, 999},
+             {"edHBMinGPRS", 0, TControlKind::Spin, "Testy GPRS: powtarzaj co [min.]", 1, 59},
+             {"edHBGodz", 0, TControlKind::Spin, "Testy SMS/CLIP: powtarzaj co [godz.]", 0, 999},
+             {"edHBMin", 0, TControlKind::Spin, "Testy SMS/CLIP: powtarzaj co [min.]", 1, 59},
              // Its field has six bits: at most 63.
-             {"edDlugoscCLIP", 0, TKind::Spin, "Długość CLIP [s]", 15, 63},
-             {"cbTestOnRing", 0, TKind::Check, "Odpowiadaj testem na dzwonienie"},
-             {"cbSN", 0, TKind::Check, "Raport rozszerzony"}}));
+             {"edDlugoscCLIP", 0, TControlKind::Spin, "Długość CLIP [s]", 15, 63},
+             {"cbTestOnRing", 0, TControlKind::Check, "Odpowiadaj testem na dzwonienie"},
+             {"cbSN", 0, TControlKind::Check, "Raport rozszerzony"}}));
         l->addLayout(columns);
-        QList<TSpec> power = {{"cbAV", 0, TKind::Check, "Niskie napięcie zasilania"},
-                              {"edSBKodLong4", 0, TKind::Edit, "Kod raportu", 0, 160},
-                              {"edSBNumVA", 0, TKind::Numbers, "GPRS/SMS"},
-                              {"bbAV", 0, TKind::Button, "Telefony"},
-                              {"cbPV", 0, TKind::Check, "Napięcie zasilania OK"},
-                              {"edSBKodLong5", 0, TKind::Edit, "Kod raportu", 0, 160},
-                              {"edSBNumVP", 0, TKind::Numbers, "GPRS/SMS"},
-                              {"bbPV", 0, TKind::Button, "Telefony"}};
+        QList<TControlSpec> power = {{"cbAV", 0, TControlKind::Check, "Niskie napięcie zasilania"},
+                                     {"edSBKodLong4", 0, TControlKind::Edit, "Kod raportu", 0, 160},
+                                     {"edSBNumVA", 0, TControlKind::Numbers, "GPRS/SMS"},
+                                     {"bbAV", 0, TControlKind::Button, "Telefony"},
+                                     {"cbPV", 0, TControlKind::Check, "Napięcie zasilania OK"},
+                                     {"edSBKodLong5", 0, TControlKind::Edit, "Kod raportu", 0, 160},
+                                     {"edSBNumVP", 0, TControlKind::Numbers, "GPRS/SMS"},
+                                     {"bbPV", 0, TControlKind::Button, "Telefony"}};
         if (mains)
-            power += QList<TSpec>{{"cbA230", 0, TKind::Check, "Brak zasilania głównego"},
-                                  {"edSBKodA230", 0, TKind::Edit, "Kod raportu", 0, 160},
-                                  {"edSBNumA230", 0, TKind::Numbers, "GPRS/SMS"},
-                                  {"bbA230", 0, TKind::Button, "Telefony"},
-                                  {"cbP230", 0, TKind::Check, "Zasilanie główne OK"},
-                                  {"edSBKodP230", 0, TKind::Edit, "Kod raportu", 0, 160},
-                                  {"edSBNumP230", 0, TKind::Numbers, "GPRS/SMS"},
-                                  {"bbP230", 0, TKind::Button, "Telefony"},
-                                  {"edOpRaportu230", 0, TKind::Spin,
-                                   "Opóźnienie raportu o braku zasilania głównego [min]", 0, 255}};
-        l->addWidget(SingleGroup(p, "gbTechAlarms", "Raporty o zasilaniu", power));
+            power += QList<TControlSpec>{
+                {"cbA230", 0, TControlKind::Check, "Brak zasilania głównego"},
+                {"edSBKodA230", 0, TControlKind::Edit, "Kod raportu", 0, 160},
+                {"edSBNumA230", 0, TControlKind::Numbers, "GPRS/SMS"},
+                {"bbA230", 0, TControlKind::Button, "Telefony"},
+                {"cbP230", 0, TControlKind::Check, "Zasilanie główne OK"},
+                {"edSBKodP230", 0, TControlKind::Edit, "Kod raportu", 0, 160},
+                {"edSBNumP230", 0, TControlKind::Numbers, "GPRS/SMS"},
+                {"bbP230", 0, TControlKind::Button, "Telefony"},
+                {"edOpRaportu230", 0, TControlKind::Spin,
+                 "Opóźnienie raportu o braku zasilania głównego [min]", 0, 255}};
+        l->addWidget(Pages.Group(p, "gbTechAlarms", "Raporty o zasilaniu", power));
         l->addStretch();
     }
 }
@@ -469,13 +344,13 @@ QString TFDevice::NumbersOf(uint16_t Bit) const {
 }
 
 void TFDevice::RefreshNumberList(const TReportList& List, bool WithCheck) {
-    auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(List.Numbers)));
+    auto* edit = qobject_cast<QLineEdit*>(Ctl(List.Numbers));
     if (!edit) return;
     const QString numbers = NumbersOf(List.Bit);
     edit->setText(numbers);
-    if (!WithCheck || !List.Check) return;
-    auto* box = qobject_cast<QCheckBox*>(Ctl(QLatin1String(List.Check)));
-    auto* code = List.Code ? qobject_cast<QLineEdit*>(Ctl(QLatin1String(List.Code))) : nullptr;
+    if (!WithCheck || List.Check.isEmpty()) return;
+    auto* box = qobject_cast<QCheckBox*>(Ctl(List.Check));
+    auto* code = List.Code.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(Ctl(List.Code));
     if (box) box->setChecked(!numbers.isEmpty() || (code && !code->text().isEmpty()));
 }
 
@@ -520,7 +395,7 @@ void TFDevice::EditEventNumbers(const TReportList& List) {
             SetConfigValid(false);
         }
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(List.Numbers))))
+    if (auto* edit = qobject_cast<QLineEdit*>(Ctl(List.Numbers)))
         edit->setText(numbers.join(QStringLiteral(", ")));
     if (!othersChanged) return;
     for (const TReportList& l : m_reportLists)
@@ -543,12 +418,9 @@ void TFDevice::RefreshDependentControls() {
 // ---- frame steps ----------------------------------------------------------------------------
 
 void TFDevice::ShowStatus(const RStatus& Status) {
-    StatusPanels[0]->setText(QStringLiteral("Sygnał GSM: ") + Status.GsmLevel + QLatin1Char('/') +
-                             Status.GsmMaxLevel);
-    StatusPanels[1]->setText(QStringLiteral("IP:") + Status.OwnIP);
-    StatusPanels[2]->setText(QStringLiteral("IMEI: ") + Status.IMEI);
-    StatusPanels[3]->setText(QStringLiteral("Wejścia: ") + Status.Inputs);
-    StatusPanels[4]->setText(QStringLiteral("Wyjścia: ") + Status.Outputs);
+    const QStringList texts = CommonStatusTexts(Status);
+    for (int i = 0; i < texts.size(); ++i)
+        StatusPanels[i]->setText(texts[i]);
     StatusPanels[5]->setText(QStringLiteral("Aku: ") + Status.Battery);
     StatusPanels[6]->setText(Status.ConnectionKind);
 }

@@ -35,12 +35,12 @@ public:
     std::array<TPhoneEntry, 10> PhoneBook;
 
     // A report's number list: the read-only edit, its button, its check box and code edit
-    // (nullptr where the report has none) and the event bit.
+    // (empty where the report has none) and the event bit.
     struct TReportList {
-        const char* Numbers;
-        const char* Button;
-        const char* Check;
-        const char* Code;
+        QString Numbers;
+        QString Button;
+        QString Check; // empty: none
+        QString Code;  // empty: none
         uint16_t Bit;
     };
     const QList<TReportList>& ReportLists() const { return m_reportLists; }

@@ -27,12 +27,7 @@ const std::initializer_list<TRowFamily> TailFamilies = {
 } // namespace
 
 const TDataRecs& QX658DataRecs() {
-    static const TDataRecs rows = [] {
-        TDataRecs r = QX65xHeadDataRecs();
-        const TDataRecs tail = BuildDataRecs(TailFamilies);
-        r.insert(r.end(), tail.begin(), tail.end());
-        return r;
-    }();
+    static const TDataRecs rows = QX65xDataRecs(TailFamilies);
     return rows;
 }
 

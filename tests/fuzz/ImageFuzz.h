@@ -11,7 +11,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QFile>
 #include <QStringList>
 
 namespace fuzz {
@@ -53,8 +52,6 @@ inline void CheckFirstValues(const QStringList& List, const QStringList& Again) 
 // and checks the values.
 inline void RunImageInput(const TDataRecs& Recs, uint8_t Flags, FuzzedDataProvider& In) {
     const QString text = ImageText(In, Flags);
-    // Each conversion adds a line to the debug file: start it afresh.
-    QFile::remove(DumpFileName());
     QStringList list;
     ImageToList(Recs, list, text);
     if (!(Flags & ROUND_TRIP)) return;

@@ -5,7 +5,10 @@
 // that share a name). Input: see ImageFuzz.h.
 #include "ImageFuzz.h"
 
+#include "qx417/QX417BufDump.h"
 #include "qx417/QX417Defs.h"
+
+#include <QFile>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     InitQX417Defs();
@@ -16,6 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzedDataProvider in(Data, Size);
     const auto flags = in.ConsumeIntegral<uint8_t>();
+    // Each conversion adds a line to the debug file: start it afresh.
+    QFile::remove(DumpFileName());
     fuzz::RunImageInput(DataRecs, flags, in);
     return 0;
 }

@@ -14,11 +14,6 @@ constexpr uint8_t QX658_TABLE = 0x04;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetDumpFileName(QString::fromStdString((fuzz::Folder() / "Buf.txt").string()));
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzedDataProvider in(Data, Size);
     const auto flags = in.ConsumeIntegral<uint8_t>();

@@ -126,7 +126,7 @@ TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
         EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
     }
     for (const auto& l : f.ReportLists())
-        EXPECT_EQ(GetTag(f.Ctl(QLatin1String(l.Numbers))), l.Bit | tfSelfHandled) << l.Numbers;
+        EXPECT_EQ(GetTag(f.Ctl(l.Numbers)), l.Bit | tfSelfHandled) << l.Numbers.toStdString();
     EXPECT_EQ(f.ReportLists().size(), 14);
     EXPECT_EQ(Edit("edPIN")->text(), "    ");
     EXPECT_EQ(Edit("edPIN")->echoMode(), QLineEdit::PasswordEchoOnEdit);

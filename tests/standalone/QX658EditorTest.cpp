@@ -164,7 +164,7 @@ TEST_F(QX658Editor, EmptiedTextsTabsAndUnshownMaskBitsSurviveTheFile) {
     EXPECT_EQ(Edit("edSBLongWeA1")->text(), "A\tB");
     EXPECT_EQ(f.PhoneBook[0].Mask, 3072);
     for (const auto& l : f.ReportLists())
-        EXPECT_EQ(Edit(l.Numbers)->text(), "") << l.Numbers;
+        EXPECT_EQ(Edit(l.Numbers)->text(), "") << l.Numbers.toStdString();
     Edit("edWeOpis1")->setText("");
     Walk();
     ASSERT_TRUE(f.SaveConfig(Path("t2.CEN"), true, 0));

@@ -66,9 +66,7 @@ protected:
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i)
             form->bbForwardClick();
     }
-    QLineEdit* Edit(const char* Name) const {
-        return qobject_cast<QLineEdit*>(form->Ctl(QLatin1String(Name)));
-    }
+    QLineEdit* Edit(const QString& Name) const { return qobject_cast<QLineEdit*>(form->Ctl(Name)); }
     QCheckBox* Box(const char* Name) const {
         return qobject_cast<QCheckBox*>(form->Ctl(QLatin1String(Name)));
     }
