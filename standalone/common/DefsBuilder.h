@@ -42,3 +42,8 @@ struct TDeviceOption {
     int Value;
 };
 using TDeviceOptions = QList<TDeviceOption>;
+
+// The reaction lists of the four programs: low three bits the telephone path (1 CLIP,
+// 2 CLIP+SMS, 3 CLIP/SMS, 4 SMS), plus 8 for "GPRS+" and 16 for "GPRS/" ("Tylko GPRS" alone).
+extern const TDeviceOptions GsmReportModes;
+extern const TDeviceOptions GprsReportModes;

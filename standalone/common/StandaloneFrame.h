@@ -65,6 +65,8 @@ public:
         std::function<void()> ClearPhoneMarks;
         // A check before every send; false sends nothing.
         std::function<bool()> PreSendCheck;
+        // The Send action's check before the save that precedes programming; false ends it.
+        std::function<bool()> BeforeProgramming;
         // The txPanel text of a page; empty function: the frame's texts.
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
@@ -80,6 +82,8 @@ public:
     QString ValidityKey = QStringLiteral("Valid");
     // The wizard fills the status bar on a network link before its network step.
     bool NetworkWizardStatus = true;
+    // Bits the connection parameters' flags always carry.
+    uint8_t ConnectionFlags = 0;
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
 

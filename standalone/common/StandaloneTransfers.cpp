@@ -65,6 +65,7 @@ TConnectionParams TStandaloneFrame::FillConnectionParams() const {
     params.LocalPort = whole("edUser1Port");
     auto* key = qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edCipherKey")));
     CipherKeyBytes(key ? key->text() : QString(), params.Key);
+    params.Flags |= ConnectionFlags;
     return params;
 }
 
@@ -220,6 +221,7 @@ bool TStandaloneFrame::WriteConfigID(const QString& Text) {
 }
 
 void TStandaloneFrame::acSendAllExecute() {
+    if (Hooks.BeforeProgramming && !Hooks.BeforeProgramming()) return;
     if (!(StartFlags() & sfDontSave) && !SaveBeforeProgramming()) return;
     show();
     setEnabled(false);

@@ -29,8 +29,7 @@ using TQX391Option = TDeviceOption;
 using TQX391Options = TDeviceOptions;
 extern const TQX391Options InputKinds;
 extern const TQX391Options OutputFunctions;
-extern const TQX391Options GsmReportModes;
-extern const TQX391Options GprsReportModes;
+// GsmReportModes and GprsReportModes: DefsBuilder.h.
 
 // The program's start-up: the device tables, DataRecs, FactoryValues and DefaultValues.
 void InitQX391Defs();

@@ -104,15 +104,6 @@ const TDeviceOptions OutputFunctions = {
     {"alarm + uzbr./rozbr.", 4}, {"sterowane SMS", 5}, {"sterowane CLIP", 6},
     {"sterowane SMS i CLIP", 7},
 };
-const TDeviceOptions GsmReportModes = {
-    {"Brak", 0}, {"CLIP", 1}, {"CLIP+SMS", 2}, {"CLIP/SMS", 3}, {"SMS", 4},
-};
-const TDeviceOptions GprsReportModes = {
-    {"Brak", 0}, {"Tylko GPRS", 16}, {"GPRS/CLIP", 17}, {"GPRS/CLIP+SMS", 18},
-    {"GPRS/CLIP/SMS", 19}, {"GPRS/SMS", 20}, {"GPRS+CLIP", 9}, {"GPRS+CLIP+SMS", 10},
-    {"GPRS+CLIP/SMS", 11}, {"GPRS+SMS", 12}, {"Tylko CLIP", 1}, {"Tylko CLIP+SMS", 2},
-    {"Tylko CLIP/SMS", 3}, {"Tylko SMS", 4},
-};
 const TDeviceOptions DiallerReportModesGsm = {{"Brak", 0}, {"SMS", 4}};
 const TDeviceOptions DiallerReportModesGprs = {
     {"Brak", 0}, {"Tylko GPRS", 16}, {"GPRS+SMS", 12}, {"GPRS/SMS", 20}, {"Tylko SMS", 4},

@@ -29,13 +29,11 @@ constexpr const char* QX652FactorySMSCenter = "+48601000310";
 // The default field texts: 14 lines, 12 without the mains reports.
 QStringList QX65xDefaultLines(bool MainsReports);
 
-// The six option lists, the same in both programs; each item's value is what the device
-// stores.
+// The option lists, the same in both programs, besides GsmReportModes and GprsReportModes
+// (DefsBuilder.h); each item's value is what the device stores.
 namespace QX652 {
 extern const TDeviceOptions InputKinds;
 extern const TDeviceOptions OutputFunctions;
-extern const TDeviceOptions GsmReportModes;
-extern const TDeviceOptions GprsReportModes;
 extern const TDeviceOptions DiallerReportModesGsm;
 extern const TDeviceOptions DiallerReportModesGprs;
 } // namespace QX652

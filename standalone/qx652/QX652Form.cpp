@@ -41,7 +41,7 @@ TDeviceOptions Options(std::initializer_list<TDeviceOption> Items) {
 // The items of a choice control by its family key.
 TDeviceOptions ChoiceItems(const QString& Key) {
     if (Key == QLatin1String("cmWeRR") || Key == QLatin1String("cmTestAction"))
-        return QX652::GprsReportModes;
+        return GprsReportModes;
     if (Key == QLatin1String("cmKomutR")) return QX652::DiallerReportModesGprs;
     if (Key == QLatin1String("cmWeTyp")) return Options({{"NO", 0}, {"NC", 1}});
     if (Key == QLatin1String("cmWyTyp")) return Options({{"monostabilne", 0}, {"bistabilne", 1}});
