@@ -118,11 +118,12 @@ TEST_F(QX658Editor, FilesKeepValidatedAndRefuseOtherDevices) {
     EXPECT_TRUE(f.edConfigID->text().startsWith('+'));
     EXPECT_TRUE(lines.filter(QRegularExpression("^Valid=")).isEmpty());
     EXPECT_EQ(lines.last(), "CACode=D4B8");
+    const QString id = f.edConfigID->text();
 
-    TFDevice& g = Form();
+    TFDevice& g = Form(); // f goes
     ASSERT_TRUE(g.OpenConfig(Path("v.CEN"), 0));
     EXPECT_TRUE(g.ConfigValid);
-    EXPECT_EQ(g.edConfigID->text(), f.edConfigID->text());
+    EXPECT_EQ(g.edConfigID->text(), id);
     g.ConnectDirect(TRANSPORT_LOCAL, false);
     ASSERT_TRUE(g.Connected);
     EXPECT_TRUE(g.acSendAll->isEnabled());
