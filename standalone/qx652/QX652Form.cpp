@@ -418,6 +418,8 @@ void TFDevice::RefreshDependentControls() {
 // ---- frame steps ----------------------------------------------------------------------------
 
 void TFDevice::ShowStatus(const RStatus& Status) {
+    // A network link shows no status panels.
+    if (!TransmitForm || TransmitForm->Transport() != TRANSPORT_LOCAL) return;
     const QStringList texts = CommonStatusTexts(Status);
     for (int i = 0; i < texts.size(); ++i)
         StatusPanels[i]->setText(texts[i]);

@@ -199,6 +199,21 @@ TEST_F(QX273Editor, SendAllOfMapCWritesTheBlocksWithoutAnIdentifier) {
     EncodeImage(DataRecs, list, image.data());
     EXPECT_EQ(session.Device.ReadMemory(0, 0x14D3), Bytes(image, 0, 0x14D3));
     EXPECT_EQ(session.Device.ReadMemory(0x14DA, 4), "D4B8");
+
+    // A failed block and Yes: the send resumes there, without the clock.
+    session.Device.ClearRecord();
+    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
+    session.Boxes.Answer(idYes);
+    ASSERT_TRUE(f.SendAll());
+    EXPECT_TRUE(session.Boxes.Texts().contains(
+        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
+    const auto again = session.Device.Requests();
+    size_t at = 0;
+    for (size_t i = 1; i < again.size(); ++i)
+        if (again[i] == "07") at = i;
+    ASSERT_GT(at, 0u);
+    EXPECT_EQ(again[at + 1].substr(0, 10), "00D4B800B0"); // the fifth block, 4 * 44
+    EXPECT_EQ(session.RequestsOf("09").size(), 1u);
 }
 
 TEST_F(QX273Editor, TheCodeGoesToTheAddressOfTheMap) {

@@ -412,4 +412,28 @@ TEST_F(QX652Editor, TheFactoryCodeAndKeyComeFromTheSettingsFile) {
     EXPECT_EQ(Edit("edCipherKey")->text(), "00112233445566778899AABBCCDDEEFF");
 }
 
+// A network link is never supervised, whatever the library's description says, and shows no
+// status when it is made.
+TEST(QX652EditorNetwork, OnlyLocalLinksAreSupervised) {
+    setenv("TESTNET_FLAGS", "0x0A", 1);
+    {
+        TStandaloneSession session(TStandaloneModel::QX652, true);
+        session.Device.SetAccessCode("D4B8");
+        session.Device.SetStatus("1F1F192.168.001.010356938035643809125011001101");
+        InitQX652Defs();
+        TFDevice form({});
+        form.RunCommandLine();
+        for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
+            form.bbForwardClick();
+        ASSERT_TRUE(form.acNetConnect->isEnabled());
+        form.ConnectDirect(TRANSPORT_NETWORK, false);
+        ASSERT_TRUE(form.Connected);
+        EXPECT_FALSE(form.Timer->isActive());
+        EXPECT_EQ(form.StatusPanels[0]->text(), "");
+        form.Disconnect();
+        form.Modified = false;
+    }
+    unsetenv("TESTNET_FLAGS");
+}
+
 } // namespace
