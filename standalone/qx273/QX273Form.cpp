@@ -137,7 +137,9 @@ void TFDevice::SetHooks() {
     Hooks.AfterConnect = [this] { ApplyFirmware(); };
     // No identifier to look a file up by: a network link reads the configuration.
     NetworkWizardStatus = false;
-    Hooks.WizardNetworkStep = [this] { GetAllAction(); };
+    Hooks.WizardNetworkStep = [this] {
+        if (!Modified || ConfirmDiscard()) GetAllAction();
+    };
     Hooks.BeforeProgramming = [this] { return CheckBeforeProgramming(); };
     Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
 }

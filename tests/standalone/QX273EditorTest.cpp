@@ -5,6 +5,7 @@
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/ConnWizard.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/FoundationOptions.h"
 #include "foundation/MAFTools.h"
@@ -333,6 +334,38 @@ TEST_F(QX273Editor, FilesKeepTheFirmwareControlsAndRefuseOtherDevices) {
         session.Boxes.shown.clear();
         EXPECT_FALSE(g.OpenConfig(Path(r.Name), 0)) << r.Name;
         EXPECT_EQ(session.Boxes.Texts(), QStringList{r.Message}) << r.Name;
+    }
+}
+
+// A remote connection reads the whole configuration: over a modified editor only when the
+// user gives the changes up.
+TEST(QX273EditorNetwork, ARemoteConnectionAsksBeforeReadingOverChanges) {
+    for (const int answer : {idNo, idYes}) {
+        TStandaloneSession session(TStandaloneModel::QX273, true);
+        session.Device.SetAccessCode("D4B8");
+        session.Device.SetVersion(23, "010208");
+        InitQX273Defs();
+        TFDevice form({});
+        form.RunCommandLine();
+        qobject_cast<QLineEdit*>(form.Ctl("edKonto"))->setText("777");
+        form.OnControlChange(form.Ctl("edKonto"));
+        ASSERT_TRUE(form.Modified);
+        WhenModal<TConnWizardForm>([](TConnWizardForm* w) {
+            for (int i = 0; i < 6 && w->ActivePage() != w->wpFinish; ++i)
+                w->bbNext->click();
+            w->bbNext->click();
+        });
+        session.Boxes.Answer(answer);
+        session.Device.ClearRecord();
+        form.ConnectWithWizard(true);
+        ASSERT_TRUE(form.Connected) << answer;
+        EXPECT_TRUE(session.Boxes.Texts().contains(
+            U("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?")));
+        EXPECT_FALSE(form.Timer->isActive());
+        EXPECT_EQ(session.RequestsOf("01").empty(), answer == idNo) << answer;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form.Ctl("edKonto"))->text() == "777", answer == idNo);
+        form.Disconnect();
+        form.Modified = false;
     }
 }
 
