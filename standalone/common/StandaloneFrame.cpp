@@ -14,12 +14,15 @@
 #include "platform/Components.h"
 #include "platform/MessageBox.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
 #include "platform/Win1250.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -370,6 +373,32 @@ void TStandaloneFrame::FormCreate() {
         if (Hooks.FillLists) Hooks.FillLists();
     }
     m_controlIndex.clear();
+}
+
+void TStandaloneFrame::ConnectChangeEvents() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (GetTag(w) & tfSelfHandled) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
+        else if (auto* box = qobject_cast<QCheckBox*>(w))
+            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
+        else if (auto* group = qobject_cast<TRadioGroup*>(w))
+            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
+        else if (auto* spin = qobject_cast<TSpinEdit*>(w))
+            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
+    }
+    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+}
+
+void TStandaloneFrame::MaskSecretEdits() {
+    for (const char* name : {"edPIN", "edCipherKey"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::Password);
 }
 
 void TStandaloneFrame::BindControls() {

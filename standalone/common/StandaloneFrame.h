@@ -86,6 +86,11 @@ public:
     uint8_t ConnectionFlags = 0;
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
+    // After FormCreate: a user's change of a data control (and of the description) marks the
+    // configuration changed.
+    void ConnectChangeEvents();
+    // The PIN and the cipher key echo only while edited, the APN passwords never.
+    void MaskSecretEdits();
 
     // ---- controls ----
     QToolBar* ToolBar1;

@@ -90,26 +90,8 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
         panel->hide();
     SetHooks();
     FormCreate();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (GetTag(w) & tfSelfHandled) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
-        else if (auto* box = qobject_cast<QCheckBox*>(w))
-            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
-        else if (auto* group = qobject_cast<TRadioGroup*>(w))
-            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
-        else if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
-    }
-    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
-    for (const char* name : {"edPIN", "edCipherKey"})
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
-            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
-            edit->setEchoMode(QLineEdit::Password);
+    ConnectChangeEvents();
+    MaskSecretEdits();
 }
 
 void TFDevice::SetHooks() {

@@ -102,18 +102,7 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
     FormCreate();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (GetTag(w) & tfSelfHandled) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
-        else if (auto* box = qobject_cast<QCheckBox*>(w))
-            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
-        else if (auto* group = qobject_cast<TRadioGroup*>(w))
-            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
-    }
-    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+    ConnectChangeEvents();
 }
 
 void TFDevice::BuildPages() {

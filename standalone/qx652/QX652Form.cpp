@@ -91,27 +91,8 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     StatusPanels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetHooks();
     FormCreate();
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (GetTag(w) & tfSelfHandled) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
-        else if (auto* box = qobject_cast<QCheckBox*>(w))
-            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
-        else if (auto* group = qobject_cast<TRadioGroup*>(w))
-            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
-        else if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
-    }
-    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
-    // Secrets: the PIN and the key echo only while edited, the APN passwords never.
-    for (const char* name : {"edPIN", "edCipherKey"})
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
-            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
-            edit->setEchoMode(QLineEdit::Password);
+    ConnectChangeEvents();
+    MaskSecretEdits();
     for (const TReportList& l : m_reportLists)
         if (auto* button = qobject_cast<QPushButton*>(Ctl(l.Button)))
             connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });
