@@ -22,3 +22,24 @@ void WritePhoneEntry(QStringList& List, int N, const TPhonePoolEntry& Entry) {
     List << QStringLiteral("edStacja") + s + QLatin1Char('=') + Entry.Number;
     List << QStringLiteral("edSBNazwa") + s + QLatin1Char('=') + Entry.Name;
 }
+
+void LoadListPhones(std::span<TListPhoneEntry> Pool, const QStringList& List,
+                    const TPhonePoolVariant& Variant) {
+    for (size_t i = 0; i < Pool.size(); ++i) {
+        const TPhonePoolEntry read = ReadPhoneEntry(List, static_cast<int>(i) + 1, Variant);
+        TListPhoneEntry& e = Pool[i];
+        e.ListKey = static_cast<int>(read.Key);
+        e.Name = read.Name;
+        e.Number = read.Number;
+        e.Used = e.ListKey != 0;
+    }
+}
+
+void SaveListPhones(std::span<const TListPhoneEntry> Pool, QStringList& List) {
+    for (size_t i = 0; i < Pool.size(); ++i) {
+        const TListPhoneEntry& e = Pool[i];
+        WritePhoneEntry(List, static_cast<int>(i) + 1,
+                        e.Used ? TPhonePoolEntry{static_cast<uint32_t>(e.ListKey), e.Number, e.Name}
+                               : TPhonePoolEntry{});
+    }
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 
 struct TPhonePoolVariant {
     int Entries;      // RDeviceCounts.PhoneSlots
@@ -23,3 +24,16 @@ struct TPhonePoolEntry {
 TPhonePoolEntry ReadPhoneEntry(const QStringList& List, int N, const TPhonePoolVariant& Variant);
 // Appends the three lines of entry N.
 void WritePhoneEntry(QStringList& List, int N, const TPhonePoolEntry& Entry);
+
+// An entry of a pool whose entries each serve one report list (QX391, QX273).
+struct TListPhoneEntry {
+    bool Used = false;
+    int ListKey = 0; // the report list; 0: free
+    QString Number;
+    QString Name;
+};
+// The pool from List: an entry with a key is used.
+void LoadListPhones(std::span<TListPhoneEntry> Pool, const QStringList& List,
+                    const TPhonePoolVariant& Variant);
+// Appends the pool's lines; an entry not used as 0 with empty texts.
+void SaveListPhones(std::span<const TListPhoneEntry> Pool, QStringList& List);

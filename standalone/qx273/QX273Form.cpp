@@ -263,26 +263,15 @@ void TFDevice::BuildPages() {
 // ---- phone pool -----------------------------------------------------------------------------
 
 void TFDevice::LoadPhoneBook(const QStringList& List) {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        const TPhonePoolEntry read = ReadPhoneEntry(List, n, QX273Phones);
-        TPhoneEntry& e = PhoneBook[n - 1];
-        e.ListKey = static_cast<int>(read.Key);
-        e.Number = read.Number;
-        e.Name = read.Name;
-        e.Used = e.ListKey != 0;
-    }
+    LoadListPhones(PhoneBook, List, QX273Phones);
     // A reading from the device keeps what the connection showed.
     if (!ReadFromDevice)
         ShowFirmwareControls(VisibleIn(List, RoamingVisible), VisibleIn(List, MsisdnVisible));
 }
 
 void TFDevice::SavePhoneBook(QStringList& List) const {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        const TPhoneEntry& e = PhoneBook[n - 1];
-        WritePhoneEntry(List, n,
-                        e.Used ? TPhonePoolEntry{static_cast<uint32_t>(e.ListKey), e.Number, e.Name}
-                               : TPhonePoolEntry{});
-    }
+    // Only used entries are saved; a free one as 0 with empty texts.
+    SaveListPhones(PhoneBook, List);
     const bool roaming = !Ctl(QStringLiteral("cbRoaming"))->isHidden();
     const bool msisdn = !Ctl(QStringLiteral("edNrTech"))->parentWidget()->isHidden();
     List << RoamingVisible + QLatin1Char('=') + (roaming ? "1" : "0");

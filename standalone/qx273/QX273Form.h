@@ -2,6 +2,7 @@
 // The QX273 editor: the frame with the QX273 controls on its pages, the 36-entry phone pool
 // whose entries each serve one report list, and the QX273 link: no identifier, the memory map
 // and the firmware controls by the connected firmware, supervision by the device's version.
+#include "standalone/common/PhonePool.h"
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
@@ -11,12 +12,7 @@ class TFDevice : public TStandaloneFrame {
 public:
     explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
 
-    struct TPhoneEntry {
-        bool Used = false;
-        int ListKey = 0; // the report list; 0: free
-        QString Number;  // up to 19 characters
-        QString Name;    // up to 19 characters
-    };
+    using TPhoneEntry = TListPhoneEntry; // numbers up to 19 characters, names up to 19
     std::array<TPhoneEntry, 36> PhoneBook;
 
     // A report's number list: its edit, button, check box and code edit (empty where the

@@ -256,24 +256,12 @@ constexpr TPhonePoolVariant QX391Phones = {200, 0xFF, 13, 19};
 } // namespace
 
 void TFDevice::LoadPhoneBook(const QStringList& List) {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        const TPhonePoolEntry read = ReadPhoneEntry(List, n, QX391Phones);
-        TPhoneEntry& e = PhoneBook[n - 1];
-        e.ListKey = static_cast<int>(read.Key);
-        e.Name = read.Name;
-        e.Number = read.Number;
-        e.Used = e.ListKey != 0;
-    }
+    LoadListPhones(PhoneBook, List, QX391Phones);
 }
 
 void TFDevice::SavePhoneBook(QStringList& List) const {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        const TPhoneEntry& e = PhoneBook[n - 1];
-        // Only used entries are saved; a free one as 0 with empty texts.
-        WritePhoneEntry(List, n,
-                        e.Used ? TPhonePoolEntry{static_cast<uint32_t>(e.ListKey), e.Number, e.Name}
-                               : TPhonePoolEntry{});
-    }
+    // Only used entries are saved; a free one as 0 with empty texts.
+    SaveListPhones(PhoneBook, List);
 }
 
 void TFDevice::RefreshNumberLists() {

@@ -2,6 +2,7 @@
 // The QX391 editor: the frame with the QX391 controls on its pages (every control a row of
 // the control-to-memory table names, the report boxes, the numbers edits and their buttons)
 // and the 200-entry phone pool.
+#include "standalone/common/PhonePool.h"
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
@@ -11,12 +12,7 @@ class TFDevice : public TStandaloneFrame {
 public:
     explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
 
-    struct TPhoneEntry {
-        bool Used = false;
-        int ListKey = 0; // the report list; 0: free
-        QString Number;  // up to 13 characters
-        QString Name;    // up to 19 characters
-    };
+    using TPhoneEntry = TListPhoneEntry; // numbers up to 13 characters, names up to 19
     std::array<TPhoneEntry, 200> PhoneBook;
 
     // The numbers edits with their list keys, in component order.
