@@ -192,6 +192,12 @@ TEST_F(QX658Editor, TheFortyThreeCharacterStatusFillsTheSevenPanels) {
     EXPECT_EQ(f.StatusPanels[0]->text(), U("Sygnał GSM: 31/31"));
     EXPECT_EQ(f.StatusPanels[5]->text(), U("Aku: 12,5"));
     EXPECT_EQ(f.StatusPanels[6]->text(), U("Połączenie lokalne"));
+    // "Odczytaj stan" in the transmission window: no mains line.
+    ASSERT_NE(TransmitForm, nullptr);
+    TransmitForm->Button1Click();
+    const QString log = TransmitForm->StatusLines().join('\n');
+    EXPECT_TRUE(log.contains(U("Napięcie akumulatora: ")));
+    EXPECT_FALSE(log.contains(U("Zasilanie główne")));
 }
 
 // The QX658 wizard: the transmitter's address asked for TCP too and always in the summary;
