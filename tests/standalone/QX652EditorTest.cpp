@@ -12,6 +12,7 @@
 #include "foundation/MAFTrans.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
 #include "standalone/common/NumberLists.h"
@@ -152,6 +153,22 @@ TEST_F(QX652Editor, FieldsHoldWhatTheirDeviceFieldsHold) {
     dialler->setCurrentIndex(-1);
     f.BuildConfigList(list, 0);
     EXPECT_EQ(GetValueStr(list, "cmKomutR", ""), "0");
+}
+
+TEST_F(QX652Editor, LeavingTheModePagePicksTheDefaultDiallerReaction) {
+    TFDevice& f = Form();
+    auto* dialler = qobject_cast<QComboBox*>(f.Ctl("cmKomutR"));
+    auto* mode = qobject_cast<TRadioGroup*>(f.Ctl("rgTrybKom"));
+    for (const int item : {0, 1}) { // GPRS, CLIP/SMS
+        f.SelectPage(f.tsMode);
+        mode->SetItemIndex(item);
+        dialler->setCurrentIndex(0);
+        f.Modified = false;
+        f.bbForwardClick();
+        EXPECT_EQ(f.PageControl->currentWidget(), f.tsParams);
+        EXPECT_EQ(dialler->currentData().toInt(), item == 0 ? 20 : 4);
+        EXPECT_FALSE(f.Modified); // the selection fires no change
+    }
 }
 
 TEST_F(QX652Editor, APhoneMaskShowsInEveryListOfItsEvents) {
