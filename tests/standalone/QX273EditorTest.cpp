@@ -217,6 +217,20 @@ TEST_F(QX273Editor, SendAllOfMapCWritesTheBlocksWithoutAnIdentifier) {
     EXPECT_EQ(session.RequestsOf("09").size(), 1u);
 }
 
+// Map A ends where the access code lies: the descriptions past it are never sent.
+TEST_F(QX273Editor, SendAllOfMapAStopsBeforeTheAccessCode) {
+    TFDevice& f = Form();
+    ConnectTo("010205");
+    Edit("edWeOpis1")->setText("Drzwi");
+    Walk();
+    session.Device.ClearRecord();
+    ASSERT_TRUE(f.SendAll());
+    const auto sets = session.RequestsOf("00D4B8");
+    ASSERT_EQ(sets.size(), 101u);
+    EXPECT_EQ(sets.back().substr(0, 10), "00D4B81130");
+    EXPECT_EQ(session.Device.ReadMemory(0x1156, 4), "D4B8");
+}
+
 TEST_F(QX273Editor, TheCodeGoesToTheAddressOfTheMap) {
     const struct {
         const char* Version;
