@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace StandalonePages {
+
 namespace {
 
 QString MemberName(const TControlSpec& Spec, int N) {
@@ -131,3 +133,5 @@ QVBoxLayout* TPageBuilder::ScrolledPage(QWidget* Page) {
     outer->addWidget(scroll);
     return new QVBoxLayout(inner);
 }
+
+} // namespace StandalonePages

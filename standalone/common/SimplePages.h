@@ -13,6 +13,9 @@ class QGroupBox;
 class QVBoxLayout;
 class QWidget;
 
+// In a namespace of its own: other page builders use the same names.
+namespace StandalonePages {
+
 enum class TControlKind { Check, Edit, Spin, Numbers, Button, Combo, Radio };
 
 // One control or a family of members 1 to Last.
@@ -48,3 +51,5 @@ public:
 private:
     TChoiceItems m_items;
 };
+
+} // namespace StandalonePages

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace StandalonePages;
+
 namespace {
 
 constexpr TPhonePoolVariant QX273Phones = {36, 0xFF, 19, 19};

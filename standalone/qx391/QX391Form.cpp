@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace StandalonePages;
+
 namespace {
 
 // The items of a choice control by its family key; by value when the row stores objects.

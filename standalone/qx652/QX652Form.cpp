@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace StandalonePages;
+
 namespace {
 
 constexpr TPhonePoolVariant QX65xPhones = {10, 0xFFFF, 13, 19};
