@@ -315,6 +315,7 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
 }
 
 void TFDevice::ClearChangeMarks() {
+    ClearChangedPackets();
     for (TPhoneEntry& e : PhoneBook)
         e.NumberChanged = e.EventsChanged = e.NameChanged = false;
 }
