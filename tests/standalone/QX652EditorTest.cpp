@@ -316,26 +316,7 @@ TEST_F(QX652Editor, SendAllMarksTheDeviceWritesSixteenBlocksAndResumesAfterAFail
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     ASSERT_TRUE(f.Connected);
     Walk();
-    session.Device.ClearRecord();
-    ASSERT_TRUE(f.SendAll());
-    const auto requests = session.Device.Requests();
-    ASSERT_GE(requests.size(), 20u);
-    EXPECT_EQ(requests[0].substr(0, 12), "00D4B800043F");
-    EXPECT_EQ(requests[1], "07");
-    EXPECT_EQ(requests[2].substr(0, 6), "09D4B8");
-    EXPECT_EQ(requests[2].size(), 18u);
-    const auto sets = session.RequestsOf("00D4B8");
-    ASSERT_EQ(sets.size(), 18u); // "?", 16 blocks, "+"
-    EXPECT_EQ(sets[1].substr(0, 10), "00D4B80018");
-    EXPECT_EQ(sets[16].substr(0, 10), "00D4B80BD0");
-    EXPECT_EQ(sets[16].size(), 10u + 2 * 170);
-    EXPECT_EQ(sets[17].substr(0, 12), "00D4B800042B");
-    ASSERT_NE(TransmitForm, nullptr);
-    EXPECT_EQ(TransmitForm->ProgressBar->maximum(), 17);
-    EXPECT_EQ(TransmitForm->ProgressBar->value(), 17);
-    const std::vector<uint8_t> image = Image();
-    EXPECT_EQ(session.Device.ReadMemory(0x0018, 0x0C7A - 0x0018),
-              Bytes(image, 0x0018, 0x0C7A - 0x0018));
+    ExpectSendAll(16, "00D4B80BD0", 170, 17, 0x0C7A);
     EXPECT_EQ(session.Device.ReadMemory(0x0004, 20), f.edConfigID->text().toStdString());
 
     // The fifth block is answered with an error; Yes resumes there without the clock.

@@ -86,25 +86,7 @@ TEST_F(QX658Editor, SendAllWritesFifteenBlocksTheLastOneShort) {
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     ASSERT_TRUE(f.Connected);
     Walk();
-    session.Device.ClearRecord();
-    ASSERT_TRUE(f.SendAll());
-    const auto requests = session.Device.Requests();
-    ASSERT_GE(requests.size(), 18u);
-    EXPECT_EQ(requests[0].substr(0, 12), "00D4B800043F");
-    EXPECT_EQ(requests[1], "07");
-    EXPECT_EQ(requests[2].substr(0, 6), "09D4B8");
-    const auto sets = session.RequestsOf("00D4B8");
-    ASSERT_EQ(sets.size(), 17u);
-    EXPECT_EQ(sets[1].substr(0, 10), "00D4B80018");
-    EXPECT_EQ(sets[15].substr(0, 10), "00D4B80B08");
-    EXPECT_EQ(sets[15].size(), 10u + 2 * 47);
-    EXPECT_EQ(sets[16].substr(0, 12), "00D4B800042B");
-    ASSERT_NE(TransmitForm, nullptr);
-    EXPECT_EQ(TransmitForm->ProgressBar->maximum(), 15);
-    EXPECT_EQ(TransmitForm->ProgressBar->value(), 15);
-    const std::vector<uint8_t> image = Image();
-    EXPECT_EQ(session.Device.ReadMemory(0x0018, 0x0B37 - 0x0018),
-              Bytes(image, 0x0018, 0x0B37 - 0x0018));
+    ExpectSendAll(15, "00D4B80B08", 47, 15, 0x0B37);
 }
 
 TEST_F(QX658Editor, FilesKeepValidatedAndRefuseOtherDevices) {

@@ -7,6 +7,7 @@
 #include "foundation/FileDialogs.h"
 #include "foundation/FoundationOptions.h"
 #include "foundation/MAFTools.h"
+#include "foundation/MAFTrans.h"
 #include "foundation/ModConsts.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX652Form.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,32 @@ protected:
         form->BuildConfigList(list, 0);
         EncodeImage(DataRecs, list, image.data());
         return image;
+    }
+
+    // Send all: "?", "07", the clock, Blocks blocks from 0x0018 (the last one at Last with
+    // LastSize bytes), "+"; the progress at Progress of Progress; the memory up to End as the
+    // image.
+    void ExpectSendAll(size_t Blocks, const char* Last, int LastSize, int Progress, int End) {
+        session.Device.ClearRecord();
+        ASSERT_TRUE(form->SendAll());
+        const auto requests = session.Device.Requests();
+        ASSERT_GE(requests.size(), Blocks + 3);
+        EXPECT_EQ(requests[0].substr(0, 12), "00D4B800043F");
+        EXPECT_EQ(requests[1], "07");
+        EXPECT_EQ(requests[2].substr(0, 6), "09D4B8");
+        EXPECT_EQ(requests[2].size(), 18u);
+        const auto sets = session.RequestsOf("00D4B8");
+        ASSERT_EQ(sets.size(), Blocks + 2);
+        EXPECT_EQ(sets[1].substr(0, 10), "00D4B80018");
+        EXPECT_EQ(sets[Blocks].substr(0, 10), Last);
+        EXPECT_EQ(sets[Blocks].size(), 10u + 2 * LastSize);
+        EXPECT_EQ(sets[Blocks + 1].substr(0, 12), "00D4B800042B");
+        ASSERT_NE(TransmitForm, nullptr);
+        EXPECT_EQ(TransmitForm->ProgressBar->maximum(), Progress);
+        EXPECT_EQ(TransmitForm->ProgressBar->value(), Progress);
+        const std::vector<uint8_t> image = Image();
+        EXPECT_EQ(session.Device.ReadMemory(0x0018, End - 0x0018),
+                  Bytes(image, 0x0018, End - 0x0018));
     }
 
     const TStandaloneModel Model;
