@@ -132,7 +132,9 @@ void TStandaloneFrame::CreateActions() {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
     acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [] {});
+                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
+                       if (Hooks.Print) Hooks.Print();
+                   });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });
