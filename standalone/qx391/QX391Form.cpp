@@ -62,6 +62,8 @@ QList<TFDevice::TNumbersEdit> TFDevice::NumbersEdits() {
 TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFrame(Params, Parent) {
     (void)EventTextInstalled;
     BuildPages();
+    Report = std::make_unique<TConfigReport>(this);
+    Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     Hooks.Prepare = [this] {
         InputTypes.clear();
         QComboBox* types = Combo(QStringLiteral("cmWeTyp1"));

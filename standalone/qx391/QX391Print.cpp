@@ -31,10 +31,6 @@ constexpr TAlignment L = taLeftJustify, R_ = taRightJustify, C = taCenter;
 TFDevice::~TFDevice() = default;
 
 void TFDevice::PrintConfiguration() {
-    if (!Report) {
-        Report = std::make_unique<TConfigReport>(this);
-        Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
-    }
     Report->PrintConfiguration(FromWin1250(GetShortString(DeviceRecord.Name)));
 }
 
