@@ -332,6 +332,8 @@ void TStandaloneFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
+    // Without the grip the last panel would touch the window's edge.
+    bar->setContentsMargins(0, 0, 6, 0);
     for (int i = 0; i < 9; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));

@@ -191,10 +191,14 @@ QGroupBox* Group(const char* Name, const char* Title, QWidget* Parent) {
 
 // A grid of Count numbered rows: the member number, then a column per family. The
 // controls are created family by family, so each family's members follow each other in the
-// component order. The header row takes the column titles.
+// component order. Row 0 takes the titles of column groups (a report's check, code, numbers
+// and button), row 1 the column titles; the columns keep their widths, the rest of the row
+// stays empty.
 struct TColumn {
     const char* Title; // UTF-8
     TField Field;
+    const char* Group = nullptr; // UTF-8: a title over Span columns from this one
+    int Span = 0;
 };
 
 QGridLayout* FamilyGrid(QWidget* Box, const char* NumberName, int Count,
@@ -202,23 +206,34 @@ QGridLayout* FamilyGrid(QWidget* Box, const char* NumberName, int Count,
     auto* grid = new QGridLayout(Box);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
     for (int n = 1; n <= Count; ++n) {
         auto* number = new QLabel(QString::number(n), Box);
         if (NumberName) number->setObjectName(QLatin1String(NumberName) + QString::number(n));
-        grid->addWidget(number, n, 0);
+        grid->addWidget(number, n + 1, 0);
     }
+    QFont small = Box->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
     int column = 1;
     for (const TColumn& c : Columns) {
+        if (c.Group) {
+            auto* group = new QLabel(QString::fromUtf8(c.Group), Box);
+            group->setAlignment(Qt::AlignCenter);
+            group->setFont(small);
+            grid->addWidget(group, 0, column, 1, c.Span);
+        }
         auto* title = new QLabel(QString::fromUtf8(c.Title), Box);
         title->setObjectName(QStringLiteral("laTitle") + QLatin1String(c.Field.Name));
-        title->setAlignment(Qt::AlignCenter);
-        grid->addWidget(title, 0, column);
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        title->setFont(small);
+        grid->addWidget(title, 1, column);
         for (int n = 1; n <= Count; ++n)
             grid->addWidget(
-                MakeControl(c.Field, QLatin1String(c.Field.Name) + QString::number(n), Box), n,
+                MakeControl(c.Field, QLatin1String(c.Field.Name) + QString::number(n), Box), n + 1,
                 column);
         ++column;
     }
+    grid->setColumnStretch(column, 1);
     return grid;
 }
 
@@ -399,20 +414,20 @@ void BuildInOutPage(QWidget* Page) {
     QWidget* p = Inner(l);
     QGroupBox* inputs = Group("gbWejscia", "Linie wejściowe", p);
     FamilyGrid(inputs, "laWe", 14,
-               {{"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 100}},
-                {"Rodzaj", {"cmWeRo", TKind::Combo, nullptr, 0, 0, 124}},
+               {{"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 92}},
+                {"Rodzaj", {"cmWeRo", TKind::Combo, nullptr, 0, 0, 118}},
                 {"Typ", {"cmWeTyp", TKind::Combo, nullptr, 0, 0, 46}},
-                {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 44}},
-                {"Licznik\nimpulsów", {"edWeLicz", TKind::Spin, nullptr, 1, 9999, 50}},
-                {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 44}},
-                {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 110}},
-                {"Wyzwolenie", {"cbWeA", TKind::Check, nullptr, 0, 0, 18}},
+                {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 58}},
+                {"Licznik\nimpulsów", {"edWeLicz", TKind::Spin, nullptr, 1, 9999, 56}},
+                {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 64}},
+                {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 104}},
+                {"", {"cbWeA", TKind::Check, nullptr, 0, 0, 18}, "Wyzwolenie", 4},
                 {"Kod", {"edSBLongWeA", TKind::Edit, nullptr, 0, 0, 46}},
-                {"Telefony CLIP/SMS", {"edSBNumA", TKind::Numbers, nullptr, 0, 0, 72}},
+                {"Telefony\nCLIP/SMS", {"edSBNumA", TKind::Numbers, nullptr, 0, 0, 70}},
                 {"", {"bbWeA", TKind::Button, nullptr, 0, 0, 24}},
-                {"Powrót", {"cbWeP", TKind::Check, nullptr, 0, 0, 18}},
+                {"", {"cbWeP", TKind::Check, nullptr, 0, 0, 18}, "Powrót", 4},
                 {"Kod", {"edSBLongWeP", TKind::Edit, nullptr, 0, 0, 46}},
-                {"Telefony CLIP/SMS", {"edSBNumP", TKind::Numbers, nullptr, 0, 0, 72}},
+                {"Telefony\nCLIP/SMS", {"edSBNumP", TKind::Numbers, nullptr, 0, 0, 70}},
                 {"", {"bbWeP", TKind::Button, nullptr, 0, 0, 24}}});
     l->addWidget(inputs);
 
@@ -423,22 +438,23 @@ void BuildInOutPage(QWidget* Page) {
              {"edCzasWyj", TKind::Spin, "Czas na wyjście [s]", 0, 999, 60}});
     QGroupBox* outputs = Group("gbWyjscia", "Wyjścia", p);
     FamilyGrid(outputs, "laWy", 4,
-               {{"Rodzaj", {"cmWyRo", TKind::Combo, nullptr, 0, 0, 130}},
-                {"Telefony uprawnione", {"edWyNum", TKind::Numbers, nullptr, 0, 0, 72}},
+               {{"Rodzaj", {"cmWyRo", TKind::Combo, nullptr, 0, 0, 128}},
+                {"Telefony\nuprawnione", {"edWyNum", TKind::Numbers, nullptr, 0, 0, 66}},
                 {"", {"bbWyNum", TKind::Button, nullptr, 0, 0, 24}},
-                {"Typ", {"cmWyTyp", TKind::Combo, nullptr, 0, 0, 96}},
-                {"Czas\ndziałania [s]", {"edWyCzas", TKind::Spin, nullptr, 1, 9999, 50}},
-                {"Reakcja", {"cmWyRR", TKind::Combo, nullptr, 0, 0, 110}},
-                {"Załączenie", {"cbWyA", TKind::Check, nullptr, 0, 0, 18}},
-                {"Kod załączenia", {"edSBLongWyA", TKind::Edit, nullptr, 0, 0, 50}},
-                {"Telefony CLIP/SMS", {"edSBNWyA", TKind::Numbers, nullptr, 0, 0, 64}},
+                {"Typ", {"cmWyTyp", TKind::Combo, nullptr, 0, 0, 92}},
+                {"Czas\ndziałania [s]", {"edWyCzas", TKind::Spin, nullptr, 1, 9999, 64}},
+                {"Reakcja", {"cmWyRR", TKind::Combo, nullptr, 0, 0, 104}},
+                {"", {"cbWyA", TKind::Check, nullptr, 0, 0, 18}, "Załączenie", 4},
+                {"Kod\nzałączenia", {"edSBLongWyA", TKind::Edit, nullptr, 0, 0, 50}},
+                {"Telefony\nCLIP/SMS", {"edSBNWyA", TKind::Numbers, nullptr, 0, 0, 60}},
                 {"", {"bbWyA", TKind::Button, nullptr, 0, 0, 24}},
-                {"Wyłączenie", {"cbWyP", TKind::Check, nullptr, 0, 0, 18}},
-                {"Kod wyłączenia", {"edSBLongWyP", TKind::Edit, nullptr, 0, 0, 50}},
-                {"Telefony CLIP/SMS", {"edSBNWyP", TKind::Numbers, nullptr, 0, 0, 64}},
+                {"", {"cbWyP", TKind::Check, nullptr, 0, 0, 18}, "Wyłączenie", 4},
+                {"Kod\nwyłączenia", {"edSBLongWyP", TKind::Edit, nullptr, 0, 0, 50}},
+                {"Telefony\nCLIP/SMS", {"edSBNWyP", TKind::Numbers, nullptr, 0, 0, 60}},
                 {"", {"bbWyP", TKind::Button, nullptr, 0, 0, 24}}});
-    lower->addWidget(outputs, 1);
-    lower->addWidget(times, 0, Qt::AlignTop);
+    l->addWidget(outputs);
+    lower->addWidget(times);
+    lower->addStretch();
     l->addLayout(lower);
     l->addStretch();
 }

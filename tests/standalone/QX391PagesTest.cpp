@@ -22,7 +22,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -565,6 +567,30 @@ TEST_F(QX391Pages, PrintoutFollowsThePages) {
         EXPECT_EQ(Printer()->pageLayout().orientation(), QPageLayout::Landscape);
         form->Modified = false;
     }
+}
+
+} // namespace
+
+namespace {
+
+// At the window's own size every page fits without a horizontal scroll and the last
+// status-bar panel keeps its border inside the window.
+TEST_F(QX391Pages, PagesAndStatusBarFitTheWindow) {
+    form->show();
+    form->resize(1024, 768);
+    LeaveMode(true, true);
+    form->Check("cbUzyjAPN2")->click();
+    QCoreApplication::processEvents();
+    for (QWidget* page : {form->tsMode, form->tsParams, form->tsWe, form->tsWy}) {
+        form->PageControl->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        auto* inner = page->findChild<QWidget*>(page->objectName() + "Box");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_LE(inner->minimumSizeHint().width(), inner->parentWidget()->width())
+            << page->objectName().toStdString();
+    }
+    const QLabel* last = form->StatusPanels.last();
+    EXPECT_LT(last->mapTo(form.get(), QPoint(last->width(), 0)).x(), form->width());
 }
 
 } // namespace
