@@ -115,6 +115,7 @@ QWidget* MakeControl(const TField& F, const QString& Name, QWidget* Parent) {
     case TKind::Spin: {
         auto* spin = new TSpinEdit(Parent);
         spin->SetRange(F.Min, F.Max);
+        spin->setToolTip(QStringLiteral("%1 - %2").arg(F.Min).arg(F.Max));
         w = spin;
         break;
     }
@@ -409,6 +410,26 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
     l->addStretch();
 }
 
+// The PIN and the key show while they are edited, the APN passwords never; the access code
+// stays readable for the SMS commands.
+void SetEchoModes(QWidget* Page) {
+    const std::pair<const char*, QLineEdit::EchoMode> modes[] = {
+        {"edPIN", QLineEdit::PasswordEchoOnEdit},
+        {"edCipherKey", QLineEdit::PasswordEchoOnEdit},
+        {"edHasloAPN1", QLineEdit::Password},
+        {"edHasloAPN2", QLineEdit::Password}};
+    for (const auto& m : modes)
+        Page->findChild<QLineEdit*>(QLatin1String(m.first))->setEchoMode(m.second);
+}
+
+// A control and the label that names it, hidden together.
+void HideWithLabel(QWidget* Page, const char* Name) {
+    QWidget* control = Page->findChild<QWidget*>(QLatin1String(Name));
+    control->hide();
+    for (QLabel* label : Page->findChildren<QLabel*>())
+        if (label->buddy() == control) label->hide();
+}
+
 void BuildInOutPage(QWidget* Page) {
     QVBoxLayout* l = ScrolledPage(Page);
     QWidget* p = Inner(l);
@@ -582,6 +603,8 @@ void BuildOtherPage(QWidget* Page) {
 void TFDevice::BuildPages() {
     BuildModePage(tsMode);
     BuildParamsPage(this, tsParams);
+    SetEchoModes(tsParams);
+    HideWithLabel(tsParams, "edIntGPRS");
     BuildInOutPage(tsWe);
     BuildOtherPage(tsWy);
 }

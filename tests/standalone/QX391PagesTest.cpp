@@ -594,3 +594,21 @@ TEST_F(QX391Pages, PagesAndStatusBarFitTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// The event download of the transmission window describes the simulator's events by the
+// QX391 texts.
+TEST(QX391EventList, TheSimulatorsEventListsWithItsTime) {
+    TStandaloneSession session(TStandaloneModel::QX391);
+    ASSERT_TRUE(session.Connect());
+    MemoryMap.EventDescFunc = EventText;
+    session.Device.SetEvents({std::string("\x01\x07\x09\x12\x31\x23\x59\x58", 8)});
+    ASSERT_TRUE(session.Window()->DownloadEvents(1));
+    ASSERT_EQ(session.EventLists.size(), 1);
+    ASSERT_EQ(session.EventLists[0].size(), 1);
+    EXPECT_EQ(session.EventLists[0][0],
+              "2009-12-31 23:59:58" + QString(13, ' ') + "Uzbrojenie systemu (kod: 7)");
+}
+
+} // namespace
