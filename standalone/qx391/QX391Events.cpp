@@ -1,7 +1,7 @@
 #include "QX391Events.h"
 
 #include "foundation/MAFTools.h"
-#include "standalone/common/EventTexts.h"
+#include "standalone/common/StandaloneEventTexts.h"
 
 QString LineEventText(int P) {
     static const QStringList fixed = {

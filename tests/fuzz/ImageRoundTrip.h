@@ -51,4 +51,14 @@ inline void CheckFirstValues(const QStringList& List, const QStringList& Again) 
     }
 }
 
+// The decoded List encoded and decoded again through the program's table: every first value
+// comes back alike.
+inline void CheckRoundTrip(const QStringList& List) {
+    QString again;
+    ListToImage(List, again);
+    QStringList relisted;
+    ImageToList(relisted, again);
+    CheckFirstValues(List, relisted);
+}
+
 } // namespace fuzz

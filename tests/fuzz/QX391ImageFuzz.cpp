@@ -54,10 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     ImageToList(list, text);
 
     if (!(flags & ROUND_TRIP)) return 0;
-    QString again;
-    ListToImage(list, again);
-    QStringList relisted;
-    ImageToList(relisted, again);
-    fuzz::CheckFirstValues(list, relisted);
+    fuzz::CheckRoundTrip(list);
     return 0;
 }

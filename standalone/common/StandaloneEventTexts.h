@@ -22,12 +22,10 @@ struct TEventTextStyle {
 void StandaloneEventText(const TEventTextStyle& Style, const uint8_t* Event, bool WithTime,
                          QString& Text);
 
-// The shared details: who armed or used a code (1, 2, 40), the path of a test (17), the line
-// and code of a blocking (38, 39) and the SMS text sent (41).
-QString WhoText(int Param);
+// The details of the standalone programs besides those of foundation/EventTexts (who armed,
+// the SMS text sent): the path of a test (17) and the line and code of a blocking (38, 39).
 QString TestPathText(int Param);
 QString LineCodeText(int Param);
-QString SmsTextText(int Param);
 
 // The report P of a device with Inputs and Outputs: Fixed[P] for the first texts, then the
 // alarms and restores of the lines and the activations and deactivations of the outputs;

@@ -1,19 +1,7 @@
-#include "EventTexts.h"
+#include "StandaloneEventTexts.h"
 
 #include "EventNames.h"
-
-QString WhoText(int Param) {
-    switch (Param) {
-    case 0:
-        return QStringLiteral("wejście");
-    case 25:
-        return QStringLiteral("autouzbrojenie");
-    case 26:
-        return QStringLiteral("uzbrojenie zdalne");
-    default:
-        return QStringLiteral("kod: ") + QString::number(Param);
-    }
-}
+#include "foundation/EventTexts.h"
 
 QString TestPathText(int Param) {
     static const char* const paths[] = {"CLIP", "SMS", "GPRS"};
@@ -25,23 +13,6 @@ QString LineCodeText(int Param) {
     return QStringLiteral("linia %1, kod %2")
         .arg(Param >> 4)
         .arg(code == 15 ? QStringLiteral("16-24") : QString::number(code));
-}
-
-QString SmsTextText(int Param) {
-    static const char* const texts[] = {
-        "Uzbrojenie",
-        "Rozbrojenie",
-        "Brak zasilania sieciowego",
-        "Zasilanie sieciowe OK",
-        "Niskie napięcie akumulatora",
-        "Akumulator OK",
-        "Nieuzbrojenie o czasie",
-        "Odpowiedź na zapytanie",
-    };
-    if (Param <= 134)
-        return QStringLiteral("GSM: %1, Linia: %2").arg(Param / 15 + 1).arg(Param % 15 + 1);
-    if (Param <= 142) return QString::fromUtf8(texts[Param - 135]);
-    return QString::number(Param);
 }
 
 QString CountedLineEventText(int P, const QStringList& Fixed, int Inputs, int Outputs) {
@@ -74,7 +45,7 @@ void StandaloneEventText(const TEventTextStyle& Style, const uint8_t* Event, boo
         case 1:
         case 2:
         case 40:
-            detail = WhoText(param);
+            detail = ArmingSourceText(param);
             break;
         case 16:
         case 43:
@@ -89,7 +60,7 @@ void StandaloneEventText(const TEventTextStyle& Style, const uint8_t* Event, boo
             detail = LineCodeText(param);
             break;
         case 41:
-            detail = SmsTextText(param);
+            detail = GsmLineTextFrom(param, 135);
             break;
         default:
             detail = QString::number(param);
