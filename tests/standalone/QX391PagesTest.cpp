@@ -8,6 +8,7 @@
 #include "foundation/MAFTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/ModToolsReport.h"
 #include "foundation/PlinPrn.h"
 #include "foundation/PlinPrv.h"
 #include "platform/ExitHandler.h"
@@ -29,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 
 #include <QtTest/QTest>
 
@@ -516,6 +518,7 @@ TEST_F(QX391Pages, SaveOpenSaveGivesTheSameFile) {
         const QString second = edited ? "e2.CEN" : "f2.CEN";
         ASSERT_TRUE(form->SaveConfig(Path(first.toLatin1()), true, 0));
         ASSERT_TRUE(form->OpenConfig(Path(first.toLatin1()), 0));
+        EXPECT_FALSE(form->Modified); // loading marks nothing
         ASSERT_TRUE(form->SaveConfig(Path(second.toLatin1()), true, 0));
         QStringList a = FileLines(first), b = FileLines(second);
         a.removeIf([](const QString& l) { return l.startsWith("ConfigID="); });
@@ -564,6 +567,15 @@ TEST_F(QX391Pages, PrintoutFollowsThePages) {
         for (const QString& t : c.HasNot)
             EXPECT_FALSE(text.contains(t)) << t.toStdString();
         EXPECT_EQ(ReportFontName, "Courier New");
+        // An inactive input prints no reporting cells, the entry and exit times always print.
+        EXPECT_TRUE(text.contains(U("Czas na wejście [s]")));
+        Choose("cmWeRo3", 5);
+        form->PrintInputsTable(*form->Report);
+        QStandardItemModel* table = ReportDataSet();
+        const int reaction = FindField(table, "Reakcja");
+        EXPECT_EQ(table->item(2, reaction)->text(), "");
+        EXPECT_NE(table->item(3, reaction)->text(), "");
+        table->clear();
         EXPECT_EQ(Printer()->pageLayout().orientation(), QPageLayout::Landscape);
         form->Modified = false;
     }
