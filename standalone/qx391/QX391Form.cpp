@@ -149,42 +149,14 @@ TRadioGroup* TFDevice::Radio(const QString& Name) const {
 }
 
 // ---- loaded values outside a spin's range ---------------------------------------------------
-// Before a load every spin but the CLIP length gives up its range, so that a loaded value is
-// kept; afterwards a spin whose value fits gets its range back, any other when it is edited.
-// The CLIP length is a 6-bit field: it keeps its range, so a larger value becomes 63.
+// The CLIP length is a 6-bit field: it keeps its range, so a larger loaded value becomes 63
+// (never 100 modulo 64). Every other spin keeps a loaded value until it is edited.
 
-void TFDevice::LooseSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin || spin->objectName() == u"edDlugoscCLIP") continue;
-        if (!spin->property("RangeMin").isValid()) {
-            spin->setProperty("RangeMin", spin->MinValue());
-            spin->setProperty("RangeMax", spin->MaxValue());
-        }
-        spin->SetRange(0, 0);
-    }
-}
-
-void TFDevice::RestoreSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin || !spin->property("RangeMin").isValid()) continue;
-        const double min = spin->property("RangeMin").toDouble();
-        const double max = spin->property("RangeMax").toDouble();
-        const double v = spin->Value();
-        if (v >= min && v <= max) {
-            spin->SetRange(min, max);
-            spin->setProperty("RangeMin", QVariant());
-            spin->setProperty("RangeMax", QVariant());
-        }
-    }
-}
-
-void TFDevice::SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
-    if (Spin->property("RangeMin").isValid())
-        Spin->setProperty("RangeMin", Minimum);
-    else
-        Spin->SetMinValue(Minimum);
+QList<QWidget*> TFDevice::LooseRangeSpins() const {
+    QList<QWidget*> spins;
+    for (QWidget* w : FormComponents(this))
+        if (qobject_cast<TSpinEdit*>(w) && w->objectName() != u"edDlugoscCLIP") spins << w;
+    return spins;
 }
 
 // ---- pages ----------------------------------------------------------------------------------

@@ -116,9 +116,7 @@ private:
     void ConnectRules();
     void ConnectNumberButtons();
     void ConnectKeyFilters();
-    // A loaded value outside a spin's range stays until the spin is edited.
-    void LooseSpinRanges();
-    void RestoreSpinRanges();
-    void SetSpinMinimum(TSpinEdit* Spin, int Minimum);
+    // The spins that keep a loaded value outside their range until edited.
+    QList<QWidget*> LooseRangeSpins() const;
     bool LeavePage(QWidget* Page);
 };

@@ -2,11 +2,12 @@
 // edits (a refused key is dropped).
 #include "standalone/qx391/QX391Form.h"
 
+#include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
+#include "foundation/SpinRanges.h"
 #include "platform/ExitHandler.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
-#include "qx417/QX417KeyGate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,16 +98,7 @@ void TFDevice::ConnectRules() {
     // The minimum rules of the test intervals run on every change, also a loaded one.
     for (const char* n : {"edHBGodz", "edDlugoscCLIP", "edHBGodzGPRS"})
         connect(Spin(QLatin1String(n)), &TSpinEdit::Changed, this, [this] { TestMinimumRules(); });
-    // A user's edit of a spin that kept an out-of-range value gives the spin its range back.
-    for (QWidget* w : findChildren<TSpinEdit*>())
-        connect(static_cast<TSpinEdit*>(w), &TSpinEdit::Changed, this, [this, w] {
-            auto* spin = static_cast<TSpinEdit*>(w);
-            if (IsUpdating() || !spin->property("RangeMin").isValid()) return;
-            spin->SetRange(spin->property("RangeMin").toDouble(),
-                           spin->property("RangeMax").toDouble());
-            spin->setProperty("RangeMin", QVariant());
-            spin->setProperty("RangeMax", QVariant());
-        });
+    RestoreSpinRangesOnEdit(LooseRangeSpins(), this, [this] { return IsUpdating(); });
 }
 
 void TFDevice::ConnectKeyFilters() {

@@ -4,6 +4,7 @@
 
 #include "foundation/MAFTools.h"
 #include "foundation/ModTools.h"
+#include "foundation/PageBuilder.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
@@ -76,21 +77,8 @@ QString FamilyOf(const QString& Name) {
     return Name.left(end);
 }
 
-// The characters an edit takes, from its row: a length-byte text one less than its field,
-// a hex block two digits a byte.
 int EditLength(const QString& Name) {
-    const TDataRec* row = FindDataRec(QX391DataRecs(), Name);
-    if (!row) return 0;
-    switch (row->Kind) {
-    case dkShortText:
-        return row->Param2 - 1;
-    case dkPaddedText:
-        return row->Param2;
-    case dkHexBlock:
-        return 2 * row->Param2;
-    default:
-        return 0;
-    }
+    return RowEditLength(QX391DataRecs(), Name);
 }
 
 QWidget* MakeControl(const TField& F, const QString& Name, QWidget* Parent) {

@@ -9,6 +9,7 @@
 #include "foundation/Misc.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/SpinRanges.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "standalone/common/ReportRules.h"
@@ -51,17 +52,6 @@ int SelectedValue(const QComboBox* Combo) {
 
 void SelectValue(QComboBox* Combo, int Value) {
     if (!SelectComboObject(Combo, Value)) Combo->setCurrentIndex(-1);
-}
-
-// A spin's range while a load keeps it loose.
-double SpinMin(const TSpinEdit* Spin) {
-    const QVariant v = Spin->property("RangeMin");
-    return v.isValid() ? v.toDouble() : Spin->MinValue();
-}
-
-double SpinMax(const TSpinEdit* Spin) {
-    const QVariant v = Spin->property("RangeMax");
-    return v.isValid() ? v.toDouble() : Spin->MaxValue();
 }
 
 bool Blank(const QLineEdit* Edit) {
@@ -353,7 +343,7 @@ void TFDevice::cbBezZabezpClick() {
     for (const auto& f : fields) {
         TSpinEdit* s = Spin(QLatin1String(f.Name));
         if (on)
-            s->SetValue(f.Lowest ? SpinMin(s) : SpinMax(s));
+            s->SetValue(f.Lowest ? SpinRangeMin(s) : SpinRangeMax(s));
         else
             s->SetValue(GetDefaultValue(s->objectName(), QStringLiteral("0")).toDouble());
         s->setEnabled(!on);
@@ -444,7 +434,7 @@ void TFDevice::ResetDependentLists() {
     FillInputKindCombos(QLatin1Char('*'));
     FillOutputFunctionCombos(true);
     SetConfigValid(false);
-    LooseSpinRanges();
+    LooseSpinRanges(LooseRangeSpins());
 }
 
 void TFDevice::RefreshDependentControls() {
@@ -489,7 +479,7 @@ void TFDevice::RefreshDependentControls() {
     rgTrybKomClick();
     OnDownloadChange();
     UpdateMandatoryMarks();
-    RestoreSpinRanges();
+    RestoreSpinRanges(LooseRangeSpins());
 }
 
 void TFDevice::UpdateMandatoryMarks() {
