@@ -2,6 +2,7 @@
 // edits (a refused key is dropped).
 #include "standalone/qx391/QX391Form.h"
 
+#include "foundation/FocusColour.h"
 #include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
 #include "foundation/SpinRanges.h"
@@ -19,22 +20,6 @@ namespace {
 QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
 }
-
-// A check box turns green while it has the focus.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* w = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            w->setStyleSheet(QStringLiteral("background-color: #80ff80"));
-        else if (Event->type() == QEvent::FocusOut)
-            w->setStyleSheet(QString());
-        return false;
-    }
-};
 
 bool IsAsciiLetterOrDigit(QChar C) {
     const char16_t c = C.unicode();
@@ -145,10 +130,10 @@ void TFDevice::ConnectKeyFilters() {
     }
     for (const char* f : {"cbWeA", "cbWeP"})
         for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-            new TFocusColour(W(Nm(f, n)));
+            new TFocusColour(Check(Nm(f, n)));
     for (const char* f : {"cbWyA", "cbWyP"})
         for (int n = 1; n <= DeviceCounts.Outputs; ++n)
-            new TFocusColour(W(Nm(f, n)));
+            new TFocusColour(Check(Nm(f, n)));
     for (const char* n : {"cbAV", "cbPV", "cbA230", "cbP230", "cbUseCipher1", "cbUseCipher2"})
-        new TFocusColour(W(QLatin1String(n)));
+        new TFocusColour(Check(QLatin1String(n)));
 }
