@@ -24,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -621,6 +623,34 @@ TEST(QX391EventList, TheSimulatorsEventListsWithItsTime) {
     ASSERT_EQ(session.EventLists[0].size(), 1);
     EXPECT_EQ(session.EventLists[0][0],
               "2009-12-31 23:59:58" + QString(13, ' ') + "Uzbrojenie systemu (kod: 7)");
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of every page for a reviewer, rendered offscreen into the build tree at the
+// window's own size: a panel with GPRS and a transmitter with CLIP/SMS.
+TEST_F(QX391Pages, EveryPageIsRenderedToAPicture) {
+    const QString folder = QStringLiteral(QX391_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    form->show();
+    form->resize(1024, 768);
+    for (const bool panel : {true, false}) {
+        form->Modified = false;
+        form->NewConfiguration(0, form->tsMode);
+        LeaveMode(panel, panel);
+        for (QWidget* page : {form->tsMode, form->tsParams, form->tsWe, form->tsWy}) {
+            form->SelectPage(page);
+            QCoreApplication::processEvents();
+            const QString file =
+                folder + QLatin1Char('/') + page->objectName() +
+                (panel ? QStringLiteral("-panel-gprs") : QStringLiteral("-transmitter-sms")) +
+                QStringLiteral(".png");
+            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+            EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+        }
+    }
 }
 
 } // namespace
