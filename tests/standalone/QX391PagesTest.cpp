@@ -533,11 +533,14 @@ TEST_F(QX391Pages, SaveOpenSaveGivesTheSameFile) {
     }
 }
 
-// The printout's text: a preview that closes at once.
+// The printout's text: a preview that is gone at once (the printer touches it no more).
 class TNoPreview : public TPreview {
 public:
     using TPreview::TPreview;
-    int exec() override { return 0; }
+    int exec() override {
+        delete this;
+        return 0;
+    }
 };
 
 TEST_F(QX391Pages, PrintoutFollowsThePages) {
