@@ -163,6 +163,7 @@ void TFDevice::ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit
     CodeEdit->setEnabled(Check->isChecked());
     ApplyDefaultText(CodeEdit);
     Button->setEnabled(Check->isChecked());
+    NumbersEdit->setEnabled(Check->isChecked());
     if (!Check->isChecked()) ClearEventNumbers(NumbersEdit, Button);
     SetListEntriesUsed(ListKey(NumbersEdit), Button->isEnabled());
 }
