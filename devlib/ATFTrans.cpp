@@ -48,9 +48,6 @@ namespace {
 constexpr int BlockSize4 = 4609;
 constexpr int BlockSize6 = 16384;
 constexpr int ResultUserBreak = 7;
-constexpr int EventsPerPage = 5;
-constexpr int EventRecordSize = 8;
-constexpr int EventHeader = 3;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
@@ -60,11 +57,6 @@ const QString PortSection = QStringLiteral("Port");
 
 uint32_t Capabilities() {
     return DeviceDefinitions().Info.Capabilities;
-}
-
-QDateTime ToQDateTime(TDateTime Value) {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
 }
 
 const TCommOpRec* SpecialOp(int Slot) {
@@ -118,13 +110,20 @@ bool TATTransferFamily::DecodeField(const uint8_t* Block, int Capacity, int Rece
                                     QStringList& List, int Pos, const TDataRec& Rec) const {
     return DecodeATField(Block, Capacity, Received, List, Pos, Rec);
 }
-void TATTransferFamily::EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const {
-    ATFTools::EncodeATPayload(Block, Text, ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+// The AT payloads are texts; they travel as their Windows-1250 bytes.
+void TATTransferFamily::EncodePayload(const uint8_t* Block, std::string& Payload, int Op,
+                                      int Len) const {
+    QString text;
+    ATFTools::EncodeATPayload(Block, text, ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+    Payload = ToWin1250Std(text);
 }
-void TATTransferFamily::DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
-                                      int& Len) const {
-    ATFTools::DecodeATPayload(Text, Block, Capacity, ATFTools::CommOps[static_cast<size_t>(Op)],
-                              Len);
+void TATTransferFamily::DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity,
+                                      int Op, int& Len) const {
+    ATFTools::DecodeATPayload(FromWin1250(Payload), Block, Capacity,
+                              ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+}
+std::string TATTransferFamily::SubData(int Sub) const {
+    return QStringLiteral("%1").arg(Sub, 2, 16, QLatin1Char('0')).toUpper().toStdString();
 }
 
 // ---- the window --------------------------------------------------------------------------------
@@ -351,12 +350,6 @@ void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
     Shell->StepProgress(Position, Delta, Total);
 }
 
-QString TModTransmitForm::ResultText(int Code) const {
-    std::string desc;
-    if (ProtLib.PL_GetResultDesc) ProtLib.PL_GetResultDesc(&desc, Code);
-    return QString::fromUtf8(desc.data(), static_cast<int>(desc.size()));
-}
-
 bool TModTransmitForm::HasEntryPoints() const {
     return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
            ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
@@ -366,44 +359,26 @@ bool TModTransmitForm::HasEntryPoints() const {
 
 bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data,
                                  QString* Answer) {
-    TTransShell::ProcessMessages();
-    BreakFlag = BreakFlag || Shell->EscRequested;
-    Shell->EscRequested = false;
-    if (BreakFlag) {
-        if (AskYesNoCancel(S("Przerwać transmisję?")) == idYes) {
-            ShowStatus(ResultText(ResultUserBreak), false);
-            return false; // the flag stays set: the next session asks again
-        }
-        BreakFlag = false;
-    }
     const QString sub = Op.Indexed ? QStringLiteral(" (") + Data.left(2) + u')' : QString();
-    const QString description = S(Op.Description) + sub;
-    TBusyCursor cursor;
-    ShowStatus(description + QStringLiteral("..."), true);
-    if (!HasEntryPoints()) {
-        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
-                       ResultText(1),
-                   false);
-        return false;
-    }
-    std::string answer;
-    const int result = ProtLib.PL_DoCommSession(
-        Op.Command, Op.ReplyPrefix, ToWin1250Std(Code), static_cast<int32_t>(Op.DataLen & 0xFFFF),
-        Op.Binary, ToWin1250Std(Data), Answer ? &answer : nullptr);
-    if (result != 0) {
-        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
-                       ResultText(result),
-                   false);
-        return false;
-    }
-    if (Answer) *Answer = FromWin1250(answer);
-    ShowStatus(description + QStringLiteral(" - OK."), false);
-    return true;
+    return RunLibSession(*Shell, BreakFlag, ProtLib, HasEntryPoints(), ResultUserBreak,
+                         S(Op.Description) + sub, [&] {
+                             std::string answer;
+                             const int result = ProtLib.PL_DoCommSession(
+                                 Op.Command, Op.ReplyPrefix, ToWin1250Std(Code),
+                                 static_cast<int32_t>(Op.DataLen & 0xFFFF), Op.Binary,
+                                 ToWin1250Std(Data), Answer ? &answer : nullptr);
+                             if (result == 0 && Answer) *Answer = FromWin1250(answer);
+                             return result;
+                         });
 }
 
-bool TModTransmitForm::RunOp(int Op, const QString& Data, QString* Answer) {
-    return RunCommOp(ATFTools::CommOps[static_cast<size_t>(Op)], GetDeviceAccessCode(), Data,
-                     Answer);
+bool TModTransmitForm::RunOp(int Op, const std::string& Data, std::string* Answer) {
+    QString answer;
+    if (!RunCommOp(ATFTools::CommOps[static_cast<size_t>(Op)], GetDeviceAccessCode(),
+                   FromWin1250(Data), Answer ? &answer : nullptr))
+        return false;
+    if (Answer) *Answer = ToWin1250Std(answer);
+    return true;
 }
 
 bool TModTransmitForm::ObtainProtocolLibrary() {
@@ -463,35 +438,7 @@ bool TModTransmitForm::OpenConnection() {
         ShowStatus(S("Błąd otwarcia połączenia"), true);
         return false;
     }
-    ShowStatus(S("Połączenie otwarte"), false);
-    ShowStatus(S("Odczyt wersji..."), true);
-    int32_t type = 0;
-    std::string version;
-    const int result = ProtLib.PL_GetDeviceVersion(&type, &version);
-    ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
-    if (result != 0) return false;
-    const TDevLibraryInfo& info = DeviceDefinitions().Info;
-    if (type != info.DeviceCode) {
-        ShowStatus(FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"), {QString::number(type)}),
-                   true);
-        edVer->clear();
-        return false;
-    }
-    const QString name = FromWin1250(GetShortString(info.Name));
-    const QString ver = FromWin1250(version);
-    edVer->setText(name + u' ' + ver);
-    const QString line = FormatAt(QStringLiteral("<@ @>"), {name, ver});
-    if (six_ && versionCheck_) {
-        QString msg;
-        if (!versionCheck_(ver, msg)) {
-            ShowStatus(msg.isEmpty() ? FormatAt(S("Nieobsługiwana wersja urządzenia (@)."), {ver})
-                                     : msg,
-                       true);
-            return false;
-        }
-    }
-    ShowStatus(line, true);
-    return true;
+    return ReadDeviceVersion(*Shell, ProtLib, edVer, six_ ? versionCheck_ : nullptr);
 }
 
 // ---- transfers ---------------------------------------------------------------------------------
@@ -654,10 +601,7 @@ bool TModTransmitForm::DownloadEvents(uint16_t N) {
         std::fill(block.begin(), block.end(), 0);
         int len = 0;
         ATFTools::DecodeATPayload(data, block.data(), capacity, *op, len);
-        // No more records than the page claims and than arrived.
-        const int claimed = len > 2 ? block[2] : 0;
-        const int held = std::max(0, (len - EventHeader) / EventRecordSize);
-        const int n = std::min(claimed, held);
+        const int n = EventPageRecords(block.data(), len);
         for (int k = 0; k < n; ++k)
             taEvents->appendRow(new QStandardItem(TabsToSpaces(ATFTools::DecodeATEvent(
                 block.data() + EventHeader + EventRecordSize * k, withTime))));

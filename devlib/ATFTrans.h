@@ -4,6 +4,7 @@
 // serves one piece of work. The interface-6 build loads the protocol library chosen in
 // cmDevProto itself and lets the editor refuse a firmware version.
 #include "ConfigTransfer.h"
+#include "TransSession.h"
 #include "TransmitWindow.h"
 #include "foundation/ProtIface3.h"
 #include "foundation/TransToolsControls.h"
@@ -28,9 +29,6 @@ class TSpinEdit;
 class TTransShell;
 struct TCommOpRec;
 
-// The editor's version gate: false refuses the device, Msg may say why.
-using TVersionCheck = bool (*)(const QString& Version, QString& Msg);
-
 namespace DevLib {
 
 // The AT family for the configuration walk: the ATFTools tables, the AT payloads, a block
@@ -51,9 +49,10 @@ public:
                     const TDataRec& Rec) const override;
     bool DecodeField(const uint8_t* Block, int Capacity, int Received, QStringList& List, int Pos,
                      const TDataRec& Rec) const override;
-    void EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const override;
-    void DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
+    void EncodePayload(const uint8_t* Block, std::string& Payload, int Op, int Len) const override;
+    void DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity, int Op,
                        int& Len) const override;
+    std::string SubData(int Sub) const override;
 
 private:
     int capacity_;
@@ -130,10 +129,9 @@ private:
     void BuildLayout();
     void FillDevProto();
     bool ObtainProtocolLibrary();
-    QString ResultText(int Code) const;
     bool HasEntryPoints() const;
     bool SendClock() override;
-    bool RunOp(int Op, const QString& Data, QString* Answer) override;
+    bool RunOp(int Op, const std::string& Data, std::string* Answer) override;
     // Runs one device action unless another one runs.
     template <typename F> void Action(F Body);
 

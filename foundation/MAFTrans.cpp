@@ -67,12 +67,6 @@ QByteArray BytesOfHex(const QString& Text, int From, int Count) {
     return out;
 }
 
-// Date-time value (days since 1899-12-30) to a date and time.
-QDateTime ToQDateTime(TDateTime Value) {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
-}
-
 QString PortKey(const char* Key) {
     return QString::fromLatin1(Key);
 }

@@ -86,6 +86,16 @@ void TTransToolsControls::BuildTransTools(QWidget* Parent, const TTransToolsLook
         evBox->addWidget(edEvCount, 1, 2);
     }
 
+    if (Look.SerialOnly) {
+        tsStatus = Named<QGroupBox>("tsStatus", S("Stan transmisji"), Parent);
+        gbPort = Named<QGroupBox>("gbPort", S("Port szeregowy"), Parent);
+        edPort = Named<TSpinEdit>("edPort", gbPort);
+        edPort->SetRange(1, 255);
+        // Changed by its arrows only.
+        if (auto* text = edPort->findChild<QLineEdit*>()) text->setReadOnly(true);
+        (new QHBoxLayout(gbPort))->addWidget(edPort);
+        return;
+    }
     pcCfg = Named<QTabWidget>("pcCfg", Parent);
     tsStatus = Named<QWidget>("tsStatus", pcCfg);
     pcCfg->addTab(tsStatus, S("Stan transmisji"));

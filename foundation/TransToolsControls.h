@@ -20,6 +20,9 @@ struct TTransToolsLook {
     bool TimeoutHint = false;   // "(0=domyślny)" next to edTimeout
     bool RemotePortRow = false; // edRPort in a "Port:" row (both hidden)
     QString Note;               // under the local and network settings; empty: none
+    // The serial-only window: tsStatus is the group "Stan transmisji" and edPort sits in the
+    // group "Port szeregowy" (gbPort); no tabs (pcCfg stays nullptr), no network settings.
+    bool SerialOnly = false;
 };
 
 struct TTransToolsControls {
@@ -46,6 +49,7 @@ struct TTransToolsControls {
     QWidget* tsLocal = nullptr;
     QWidget* tsNet = nullptr;
     TSpinEdit* edPort = nullptr;
+    QGroupBox* gbPort = nullptr; // the serial-only window
     QGroupBox* gbRemoteHost1 = nullptr;
     QLineEdit* edRIP = nullptr;
     TSpinEdit* edTimeout = nullptr;
@@ -55,6 +59,6 @@ struct TTransToolsControls {
     TSpinEdit* edLPort = nullptr; // hidden
 
     // Creates the tools as children of Parent; the window places gbVersion, gbTime, gbEvents
-    // and pcCfg in its own layout.
+    // and pcCfg (serial-only: tsStatus and gbPort) in its own layout.
     void BuildTransTools(QWidget* Parent, const TTransToolsLook& Look);
 };

@@ -1,0 +1,515 @@
+#include "PanelTrans.h"
+#include "platform/Components.h"
+
+#include "ATFTools.h"
+#include "BlockFields.h"
+#include "DevDefs.h"
+#include "DevLibrary.h"
+#include "TolvFTools.h"
+#include "TransmissionSets.h"
+#include "foundation/CommonTools.h"
+#include "foundation/FEvents.h"
+#include "foundation/Folders.h"
+#include "foundation/IniFile.h"
+#include "foundation/Misc.h"
+#include "foundation/TransShell.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/Win1250.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace PanelTrans {
+
+namespace {
+
+constexpr int BlockSize = TolvFTools::PanelBlockSize;
+constexpr int ResultUserBreak = 8;
+constexpr int ClockBytes = 6;
+
+QString S(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+
+const QString PortSection = QStringLiteral("Port");
+
+uint32_t Capabilities() {
+    return DeviceDefinitions().Info.Capabilities;
+}
+
+// For the block codecs, which run no session.
+struct TNoSessions : TTransferSessions {
+    bool OpenConnection() override { return false; }
+    bool SendClock() override { return false; }
+    bool RunOp(int, const std::string&, std::string*) override { return false; }
+    void StepProgress(int&, int, int) override {}
+};
+
+uint8_t Bcd(int Value) {
+    return static_cast<uint8_t>((Value / 10) << 4 | Value % 10);
+}
+
+} // namespace
+
+// ---- the panel family for the walk -------------------------------------------------------------
+
+int32_t TPanelTransferFamily::WriteOp(int Group) const {
+    return device_.Pairs[Group].WriteOp;
+}
+int32_t TPanelTransferFamily::ReadOp(int Group) const {
+    return device_.Pairs[Group].ReadOp;
+}
+uint32_t TPanelTransferFamily::BlockLength(int Group) const {
+    return device_.Pairs[Group].BlockLength;
+}
+TTransferOp TPanelTransferFamily::Op(int Index) const {
+    const PTolv::TCommOpRec& op = device_.Ops[Index];
+    return {op.Flags, op.SetMask, op.Kind, op.Indexed != 0};
+}
+int TPanelTransferFamily::BlockCapacity() const {
+    return BlockSize;
+}
+int TPanelTransferFamily::EncodeField(uint8_t* Block, int Capacity, const QStringList& List,
+                                      int Pos, const TDataRec& Rec) const {
+    return EncodePanelField(Block, Capacity, List, Pos, Rec);
+}
+bool TPanelTransferFamily::DecodeField(const uint8_t* Block, int Capacity, int Received,
+                                       QStringList& List, int Pos, const TDataRec& Rec) const {
+    return DecodePanelField(Block, Capacity, Received, List, Pos, Rec);
+}
+void TPanelTransferFamily::EncodePayload(const uint8_t* Block, std::string& Payload, int,
+                                         int Len) const {
+    Payload.assign(reinterpret_cast<const char*>(Block), static_cast<size_t>(std::max(Len, 0)));
+}
+void TPanelTransferFamily::DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity,
+                                         int, int& Len) const {
+    Len = std::min(Capacity, static_cast<int>(Payload.size()));
+    std::memcpy(Block, Payload.data(), static_cast<size_t>(Len));
+}
+std::string TPanelTransferFamily::SubData(int Sub) const {
+    return std::string(1, static_cast<char>(Sub));
+}
+TTransferSteps TPanelTransferFamily::SendSteps() const {
+    return device_.SendSteps ? device_.SendSteps() : TTransferFamily::SendSteps();
+}
+TTransferSteps TPanelTransferFamily::ReadSteps(uint16_t SetMask) const {
+    return device_.ReadSteps ? device_.ReadSteps(SetMask) : TTransferFamily::ReadSteps(SetMask);
+}
+
+QStringList PanelEventPage(const std::string& Answer) {
+    std::vector<uint8_t> page(Answer.begin(),
+                              Answer.begin() + std::min<size_t>(Answer.size(), BlockSize));
+    const int n = DevLib::EventPageRecords(page.data(), static_cast<int>(page.size()));
+    QStringList lines;
+    for (int k = 0; k < n; ++k)
+        lines << TabsToSpaces(TolvFTools::DecodePanelEvent(page.data() + DevLib::EventHeader +
+                                                           DevLib::EventRecordSize * k));
+    return lines;
+}
+
+std::string EncodeDeviceTime(const QDateTime& Moment) {
+    const QDate d = Moment.date();
+    const QTime t = Moment.time();
+    const uint8_t bytes[ClockBytes] = {Bcd(t.second()), Bcd(t.minute()), Bcd(t.hour()),
+                                       Bcd(d.day()),    Bcd(d.month()),  Bcd(d.year() % 100)};
+    return std::string(reinterpret_cast<const char*>(bytes), ClockBytes);
+}
+
+void GetPanelTransmissionSets(const TPanelDevice& Device, const RTransmissionSets& Sets,
+                              TObjectStrings& List, uint16_t& ChangedMask) {
+    std::vector<uint16_t> masks;
+    for (int i = 0; i < Device.OpCount; ++i)
+        masks.push_back(Device.Ops[i].SetMask);
+    GetTransmissionSets(Sets, masks, 0x7F, List, ChangedMask);
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
+TModTransmitForm::TModTransmitForm(const TPanelDevice& Device, const TDataRecs& Recs)
+    : QDialog(nullptr), device_(Device), family_(Device, Recs) {
+    ZeroProtLibRecord(ProtLib);
+    setObjectName(QStringLiteral("ModTransmitForm"));
+    setWindowTitle(S("Transmisja"));
+    resize(420, 480);
+    BuildLayout();
+    // FormCreate
+    {
+        const QSignalBlocker block(edPort);
+        edPort->SetValue(SettingsFile().ReadInteger(PortSection, QStringLiteral("Port"), 1));
+    }
+    rgEvCount->SetItemIndex(1);
+    const QDateTime now = ToQDateTime(TransmitClock().Now());
+    edDate->setDate(now.date());
+    edHour->SetValue(now.time().hour());
+    edMinute->SetValue(now.time().minute());
+    edSecond->SetValue(now.time().second());
+    gbTime->setVisible(Capabilities() & DEVCAP_CLOCK);
+    gbEvents->setVisible(Capabilities() & DEVCAP_EVENTS);
+}
+
+TModTransmitForm::~TModTransmitForm() {
+    // FormDestroy
+    if (ProtLib.Handle && ProtLib.PL_CloseConnections) ProtLib.PL_CloseConnections();
+    ReleaseProtocolLib(ProtLib);
+}
+
+void TModTransmitForm::BuildLayout() {
+    auto* root = new QVBoxLayout(this);
+    Shell = new TTransShell(this);
+    RxDBGrid1 = Shell->RxDBGrid1;
+    taStatus = Shell->taStatus;
+    paProgress = Shell->paProgress;
+    ProgressBar = Shell->ProgressBar;
+    laPacket = Shell->laPacket;
+    Shell->ShowsWindow = true;
+
+    TTransToolsLook look;
+    look.WideFields = true;
+    look.SerialOnly = true;
+    BuildTransTools(this, look);
+    edEventCnt->setEnabled(false);
+    edEvCount->SetRange(1, 1999);
+    edEvCount->SetValue(20);
+    (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
+    RxDBGrid1->setParent(tsStatus);
+    // The clock exists only where the device has one.
+    if (device_.GetCzas < 0) edCzas->hide();
+    root->addWidget(gbTime);
+    root->addWidget(gbEvents);
+    root->addWidget(tsStatus, 1);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(gbPort);
+    tools->addWidget(gbVersion, 1);
+    root->addLayout(tools);
+
+    auto* bottom = new QHBoxLayout;
+    paProgress->setParent(this);
+    paProgress->hide();
+    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), this);
+    bottom->addWidget(paProgress, 1);
+    bottom->addStretch(0);
+    bottom->addWidget(bbClose);
+    root->addLayout(bottom);
+
+    taEvents = new QStandardItemModel(0, 1, this);
+    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
+    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+
+    if (device_.GetCzas >= 0) {
+        connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
+        connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
+    }
+    connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
+    connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
+    connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
+    connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
+    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
+    connect(edPort, &TSpinEdit::Changed, this, &TModTransmitForm::edPortChange);
+    connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TModTransmitForm::SetManualMode(bool Manual, uint16_t) {
+    manual_ = Manual;
+    const uint32_t caps = Capabilities();
+    edPort->setEnabled(Manual);
+    bbClose->setVisible(Manual);
+    bbGetVer->setVisible(Manual);
+    gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
+    gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (Manual)
+        flags |=
+            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+}
+
+void TModTransmitForm::closeEvent(QCloseEvent* Event) {
+    // An automatic window cannot be closed by the user.
+    if (!manual_ || busy_) {
+        Event->ignore();
+        return;
+    }
+    QDialog::closeEvent(Event);
+}
+
+void TModTransmitForm::edPortChange() {
+    try {
+        SettingsFile().WriteInteger(PortSection, QStringLiteral("Port"),
+                                    static_cast<int>(edPort->Value()));
+    } catch (const EIniFileException&) {
+        // A read-only settings file keeps the old port.
+    }
+}
+
+// ---- status ------------------------------------------------------------------------------------
+
+void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
+    Shell->ShowStatus(Text, NewLine);
+}
+
+QStringList TModTransmitForm::StatusLines() const {
+    return Shell->StatusLines();
+}
+
+void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
+    Shell->StepProgress(Position, Delta, Total);
+}
+
+bool TModTransmitForm::HasEntryPoints() const {
+    return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
+           ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
+}
+
+const PTolv::TCommOpRec* TModTransmitForm::FixedOp(int Index) const {
+    return Index >= 0 && Index < device_.OpCount ? &device_.Ops[Index] : nullptr;
+}
+
+// ---- sessions ----------------------------------------------------------------------------------
+
+bool TModTransmitForm::RunCommOp(const PTolv::TCommOpRec& Op, const QString& Code,
+                                 const std::string& Data, std::string* Answer) {
+    const QString sub = Op.Indexed && !Data.empty()
+                            ? QStringLiteral(" (%1)").arg(static_cast<unsigned char>(Data.front()))
+                            : QString();
+    return DevLib::RunLibSession(*Shell, BreakFlag, ProtLib, HasEntryPoints(), ResultUserBreak,
+                                 S(Op.Description) + sub, [&] {
+                                     const std::string cmd(1, static_cast<char>(Op.Command));
+                                     const std::string resp(1, static_cast<char>(Op.ReplyCode));
+                                     std::string answer;
+                                     const int result = ProtLib.PL_DoCommSession(
+                                         cmd, resp, ToWin1250Std(Code), Op.DataLen, 0, Data,
+                                         Answer ? &answer : nullptr);
+                                     if (result == 0 && Answer) *Answer = answer;
+                                     return result;
+                                 });
+}
+
+bool TModTransmitForm::RunOp(int Op, const std::string& Data, std::string* Answer) {
+    return RunCommOp(device_.Ops[Op], GetDeviceAccessCode(), Data, Answer);
+}
+
+bool TModTransmitForm::OpenConnection() {
+    edVer->clear();
+    RequestProtocolLibrary(ProtLib);
+    if (!ProtLib.Handle) {
+        ShowStatus(S("Nie powiodło się załadowanie protokołu."), true);
+        return false;
+    }
+    ShowStatus(S("Otwieranie połączenia..."), true);
+    TConnectionParams params;
+    std::memset(static_cast<void*>(&params), 0, sizeof params);
+    params.LocalPort = static_cast<int32_t>(edPort->Value());
+    if (!HasEntryPoints() || !ProtLib.PL_OpenConnection1(params)) {
+        ShowStatus(S("Błąd otwarcia połączenia"), true);
+        return false;
+    }
+    return DevLib::ReadDeviceVersion(*Shell, ProtLib, edVer, nullptr);
+}
+
+// ---- transfers ---------------------------------------------------------------------------------
+
+std::string TModTransmitForm::EncodePairBlock(int Pair, int Sub, const QStringList& List) const {
+    TNoSessions none;
+    return TConfigTransfer(family_, none).EncodeGroupBlock(Pair, Sub, List);
+}
+
+void TModTransmitForm::DecodePairBlock(int ReadOp, int Sub, QStringList& List,
+                                       const std::string& Answer) const {
+    TNoSessions none;
+    TConfigTransfer(family_, none).DecodeGroupBlock(ReadOp, Sub, List, Answer);
+}
+
+bool TModTransmitForm::SendClock() {
+    if (!(Capabilities() & DEVCAP_CLOCK) || device_.SetCzas < 0) return true;
+    std::string bytes;
+    return SetTimeFromPC(bytes);
+}
+
+bool TModTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(family_, *this).SendConfig(List, ChangedOnly);
+}
+
+bool TModTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(family_, *this).ReadConfig(List, SetMask);
+}
+
+bool TModTransmitForm::SendAccessCode(uint32_t Code) {
+    const QScopedValueRollback busy(busy_, true);
+    const PTolv::TCommOpRec* op = FixedOp(device_.SetKodCA);
+    if (!op || !OpenConnection()) return false;
+    std::string data;
+    for (int i = 0; i < 4; ++i)
+        data += static_cast<char>((Code >> (8 * i)) & 0xFF);
+    return RunCommOp(*op, GetDeviceAccessCode(), data, &data);
+}
+
+// ---- device actions ----------------------------------------------------------------------------
+
+template <typename F> void TModTransmitForm::Action(F Body) {
+    if (busy_) return;
+    const QScopedValueRollback busy(busy_, true);
+    // Nothing may leave a handler: through the event loop it would end the host.
+    try {
+        Body();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+bool TModTransmitForm::SetTimeFromPC(std::string& Bytes) {
+    const PTolv::TCommOpRec* op = FixedOp(device_.SetCzas);
+    if (!op) return false;
+    Bytes = EncodeDeviceTime(ToQDateTime(TransmitClock().Now()));
+    return RunCommOp(*op, GetDeviceAccessCode(), Bytes, nullptr);
+}
+
+void TModTransmitForm::ShowDeviceTime(const std::string& Bytes) {
+    // Twelve digits, from the last byte to the first: year, month, day, hour, minute, second.
+    int digits[ClockBytes] = {};
+    bool ok = Bytes.size() >= ClockBytes;
+    for (int i = 0; ok && i < ClockBytes; ++i) {
+        const auto b = static_cast<uint8_t>(Bytes[static_cast<size_t>(ClockBytes - 1 - i)]);
+        ok = (b >> 4) <= 9 && (b & 0x0F) <= 9;
+        digits[i] = (b >> 4) * 10 + (b & 0x0F);
+    }
+    const QDate date(2000 + digits[0], digits[1], digits[2]);
+    if (!ok || !date.isValid() || digits[3] > 23 || digits[4] > 59 || digits[5] > 59) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return;
+    }
+    edDate->setDate(date);
+    edHour->SetValue(digits[3]);
+    edMinute->SetValue(digits[4]);
+    edSecond->SetValue(digits[5]);
+    const auto two = [&](int i) {
+        return QStringLiteral("%1").arg(static_cast<int>(digits[i]), 2, 10, QLatin1Char('0'));
+    };
+    edCzas->setText(QStringLiteral("20") + two(0) + u'/' + two(1) + u'/' + two(2) +
+                    QStringLiteral(", ") + two(3) + u':' + two(4) + u':' + two(5));
+}
+
+void TModTransmitForm::bbGetTimeClick() {
+    Action([this] {
+        const PTolv::TCommOpRec* op = FixedOp(device_.GetCzas);
+        Shell->HideProgress();
+        if (!op || !OpenConnection()) return;
+        std::string answer;
+        if (RunCommOp(*op, GetDeviceAccessCode(), std::string(), &answer)) ShowDeviceTime(answer);
+    });
+}
+
+void TModTransmitForm::bbSetTimeClick() {
+    bbSynchronizeClick();
+}
+
+void TModTransmitForm::bbSynchronizeClick() {
+    if (device_.SetCzas < 0) return; // no clock
+    Action([this] {
+        Shell->HideProgress();
+        if (!OpenConnection()) return;
+        std::string bytes;
+        if (SetTimeFromPC(bytes)) ShowDeviceTime(bytes);
+    });
+}
+
+bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
+    const PTolv::TCommOpRec* op = FixedOp(device_.GetEventCnt);
+    if (!op || !OpenConnection()) return false;
+    std::string answer;
+    if (!RunCommOp(*op, GetDeviceAccessCode(), std::string(), &answer)) return false;
+    answer.resize(std::max<size_t>(answer.size(), 2), '\0');
+    Count = static_cast<uint16_t>(static_cast<uint8_t>(answer[0]) +
+                                  256 * static_cast<uint8_t>(answer[1]));
+    return true;
+}
+
+void TModTransmitForm::bbGetEventCntClick() {
+    Action([this] {
+        Shell->HideProgress();
+        uint16_t count = 0;
+        if (ReadEventCount(count)) edEventCnt->setText(QString::number(count));
+    });
+}
+
+void TModTransmitForm::bbGetEventsClick() {
+    Action([this] {
+        if (rgEvCount->ItemIndex() == 1)
+            DownloadEvents(static_cast<uint16_t>(edEvCount->Value()));
+        else
+            DownloadAllEvents();
+    });
+}
+
+void TModTransmitForm::rgEvCountClick() {
+    edEvCount->setVisible(rgEvCount->ItemIndex() == 1);
+}
+
+bool TModTransmitForm::DownloadAllEvents() {
+    uint16_t count = 0;
+    if (!ReadEventCount(count)) return false;
+    edEventCnt->setText(QString::number(count));
+    show();
+    TTransShell::ProcessMessages();
+    return DownloadEvents(count);
+}
+
+bool TModTransmitForm::DownloadEvents(uint16_t N) {
+    const PTolv::TCommOpRec* op = FixedOp(device_.GetLastEvents);
+    if (!op || !OpenConnection()) return false;
+    struct TCleanUp {
+        TModTransmitForm* Window;
+        ~TCleanUp() {
+            Window->Shell->HideProgress();
+            Window->taEvents->removeRows(0, Window->taEvents->rowCount());
+        }
+    } cleanUp{this};
+    taEvents->removeRows(0, taEvents->rowCount());
+    const int pages = (static_cast<int>(N) - 1) / DevLib::EventsPerPage + 1;
+    int position = 0;
+    StepProgress(position, 0, pages);
+    for (int p = 0; p < pages; ++p) {
+        const int start = p * DevLib::EventsPerPage;
+        std::string data{static_cast<char>(start & 0xFF), static_cast<char>((start >> 8) & 0xFF)};
+        if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
+        const QStringList lines = PanelEventPage(data);
+        for (const QString& line : lines)
+            taEvents->appendRow(new QStandardItem(line));
+        StepProgress(position, 1, pages);
+        if (lines.size() < DevLib::EventsPerPage) break;
+    }
+    // The prescribed 2000 ms, as the transfers' pause.
+    TransmitClock().Sleep(TransferPauseMs());
+    T_FEvents list(this);
+    list.dgEvents->setModel(taEvents);
+    TransmitModalRunner()(&list);
+    list.dgEvents->setModel(nullptr);
+    return true;
+}
+
+void TModTransmitForm::bbGetVerClick() {
+    Action([this] {
+        TBusyCursor cursor;
+        Shell->HideProgress();
+        OpenConnection();
+    });
+}
+
+} // namespace PanelTrans
