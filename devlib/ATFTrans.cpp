@@ -135,12 +135,8 @@ TModTransmitForm* TModTransmitForm::CreateWithCheck(QWidget*, TVersionCheck Vers
 }
 
 TModTransmitForm::TModTransmitForm(TVersionCheck VersionCheck, bool Six)
-    : QDialog(nullptr), six_(Six), versionCheck_(VersionCheck),
-      family_(Six ? BlockSize6 : BlockSize4) {
-    ZeroProtLibRecord(ProtLib);
+    : six_(Six), versionCheck_(VersionCheck), family_(Six ? BlockSize6 : BlockSize4) {
     std::memset(static_cast<void*>(&ConnParams), 0, sizeof ConnParams);
-    setObjectName(QStringLiteral("ModTransmitForm"));
-    setWindowTitle(S("Transmisja"));
     resize(460, 560);
     BuildLayout();
     // FormCreate
@@ -180,14 +176,6 @@ TModTransmitForm::~TModTransmitForm() {
 
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
-    Shell = new TTransShell(this);
-    RxDBGrid1 = Shell->RxDBGrid1;
-    taStatus = Shell->taStatus;
-    paProgress = Shell->paProgress;
-    ProgressBar = Shell->ProgressBar;
-    laPacket = Shell->laPacket;
-    Shell->ShowsWindow = true;
-
     paDevProto = Named<QWidget>("paDevProto", this);
     auto* protoRow = new QHBoxLayout(paDevProto);
     protoRow->setContentsMargins(0, 0, 0, 0);
@@ -204,9 +192,7 @@ void TModTransmitForm::BuildLayout() {
         look.Note =
             S("Edycja parametrów jest dostępna w menu \"Narzędzia\", \"Parametry transmisji\"");
     BuildTransTools(this, look);
-    edEventCnt->setEnabled(false);
-    edEvCount->SetRange(1, 3519);
-    edEvCount->SetValue(20);
+    ConnectTools(3519);
     edEvCount->setMinimumWidth(80);
     (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
     RxDBGrid1->setParent(tsStatus);
@@ -221,28 +207,12 @@ void TModTransmitForm::BuildLayout() {
                            static_cast<QWidget*>(edLPort)})
             w->setEnabled(false);
 
-    auto* bottom = new QHBoxLayout;
-    paProgress->setParent(this);
-    paProgress->hide();
-    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), this);
-    bottom->addWidget(paProgress, 1);
-    bottom->addStretch(0);
-    bottom->addWidget(bbClose);
-    root->addLayout(bottom);
-
-    taEvents = new QStandardItemModel(0, 1, this);
-    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
-    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+    AddBottomRow(root);
 
     connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
     connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
     connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
-    connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
-    connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
-    connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
-    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
     connect(edPort, &TSpinEdit::Changed, this, &TModTransmitForm::edPortChange);
-    connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmDevProto, &QComboBox::activated, this, &TModTransmitForm::cmDevProtoChange);
 }
 
@@ -325,34 +295,6 @@ void TModTransmitForm::done(int Result) {
         }
     }
     QDialog::done(Result);
-}
-
-void TModTransmitForm::closeEvent(QCloseEvent* Event) {
-    // An automatic window cannot be closed by the user.
-    if (!manual_ || busy_) {
-        Event->ignore();
-        return;
-    }
-    QDialog::closeEvent(Event);
-}
-
-// ---- status ------------------------------------------------------------------------------------
-
-void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
-    Shell->ShowStatus(Text, NewLine);
-}
-
-QStringList TModTransmitForm::StatusLines() const {
-    return Shell->StatusLines();
-}
-
-void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
-    Shell->StepProgress(Position, Delta, Total);
-}
-
-bool TModTransmitForm::HasEntryPoints() const {
-    return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
-           ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
 }
 
 // ---- sessions ----------------------------------------------------------------------------------
@@ -472,12 +414,6 @@ bool TModTransmitForm::SendAccessCode(uint32_t Code) {
 
 // ---- device actions ----------------------------------------------------------------------------
 
-template <typename F> void TModTransmitForm::Action(F Body) {
-    if (busy_) return;
-    const QScopedValueRollback busy(busy_, true);
-    Body();
-}
-
 bool TModTransmitForm::SetTimeFromPC(QString& Text) {
     const TCommOpRec* op = SpecialOp(ATFTools::soSetTime);
     if (!op) return false;
@@ -547,82 +483,26 @@ bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
     return true;
 }
 
-void TModTransmitForm::bbGetEventCntClick() {
-    Action([this] {
-        Shell->HideProgress();
-        uint16_t count = 0;
-        if (ReadEventCount(count)) edEventCnt->setText(QString::number(count));
-    });
+bool TModTransmitForm::HasEventPages() const {
+    return SpecialOp(ATFTools::soLastEvents) != nullptr;
 }
 
-void TModTransmitForm::bbGetEventsClick() {
-    Action([this] {
-        if (rgEvCount->ItemIndex() == 1)
-            DownloadEvents(static_cast<uint16_t>(edEvCount->Value()));
-        else
-            DownloadAllEvents();
-    });
-}
-
-void TModTransmitForm::rgEvCountClick() {
-    edEvCount->setVisible(rgEvCount->ItemIndex() == 1);
-}
-
-bool TModTransmitForm::DownloadAllEvents() {
-    uint16_t count = 0;
-    if (!ReadEventCount(count)) return false;
-    edEventCnt->setText(QString::number(count));
-    show();
-    TTransShell::ProcessMessages();
-    return DownloadEvents(count);
-}
-
-bool TModTransmitForm::DownloadEvents(uint16_t N) {
-    const TCommOpRec* op = SpecialOp(ATFTools::soLastEvents);
-    if (!op || !OpenConnection()) return false;
-    struct TCleanUp {
-        TModTransmitForm* Window;
-        ~TCleanUp() {
-            Window->Shell->HideProgress();
-            Window->taEvents->removeRows(0, Window->taEvents->rowCount());
-        }
-    } cleanUp{this};
-    taEvents->removeRows(0, taEvents->rowCount());
-    const int pages = (static_cast<int>(N) - 1) / EventsPerPage + 1;
-    int position = 0;
-    StepProgress(position, 0, pages);
-    const bool withTime = Capabilities() & DEVCAP_CLOCK;
+bool TModTransmitForm::ReadEventPage(int Start, QStringList& Lines) {
+    QString data;
+    ATFTools::PutHexWordAt(data, 0, Start);
+    if (!RunCommOp(*SpecialOp(ATFTools::soLastEvents), GetDeviceAccessCode(), data, &data))
+        return false;
     const int capacity = family_.BlockCapacity();
     std::vector<uint8_t> block(static_cast<size_t>(capacity), 0);
-    for (int p = 0; p < pages; ++p) {
-        QString data;
-        ATFTools::PutHexWordAt(data, 0, p * EventsPerPage);
-        if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
-        std::fill(block.begin(), block.end(), 0);
-        int len = 0;
-        ATFTools::DecodeATPayload(data, block.data(), capacity, *op, len);
-        const int n = EventPageRecords(block.data(), len);
-        for (int k = 0; k < n; ++k)
-            taEvents->appendRow(new QStandardItem(TabsToSpaces(ATFTools::DecodeATEvent(
-                block.data() + EventHeader + EventRecordSize * k, withTime))));
-        StepProgress(position, 1, pages);
-        if (n < EventsPerPage) break;
-    }
-    // The prescribed 2000 ms, as the transfers' pause.
-    TransmitClock().Sleep(TransferPauseMs());
-    T_FEvents list(this);
-    list.dgEvents->setModel(taEvents);
-    TransmitModalRunner()(&list);
-    list.dgEvents->setModel(nullptr);
+    int len = 0;
+    ATFTools::DecodeATPayload(data, block.data(), capacity, *SpecialOp(ATFTools::soLastEvents),
+                              len);
+    const bool withTime = Capabilities() & DEVCAP_CLOCK;
+    const int n = EventPageRecords(block.data(), len);
+    for (int k = 0; k < n; ++k)
+        Lines << TabsToSpaces(
+            ATFTools::DecodeATEvent(block.data() + EventHeader + EventRecordSize * k, withTime));
     return true;
-}
-
-void TModTransmitForm::bbGetVerClick() {
-    Action([this] {
-        TBusyCursor cursor;
-        Shell->HideProgress();
-        OpenConnection();
-    });
 }
 
 } // namespace DevLib

@@ -6,6 +6,7 @@
 #include "DevDefs.h"
 #include "DevLibrary.h"
 #include "TolvFTools.h"
+#include "TransSession.h"
 #include "TransmissionSets.h"
 #include "foundation/CommonTools.h"
 #include "foundation/FEvents.h"
@@ -142,10 +143,7 @@ void GetPanelTransmissionSets(const TPanelDevice& Device, const RTransmissionSet
 // ---- the window --------------------------------------------------------------------------------
 
 TModTransmitForm::TModTransmitForm(const TPanelDevice& Device, const TDataRecs& Recs)
-    : QDialog(nullptr), device_(Device), family_(Device, Recs) {
-    ZeroProtLibRecord(ProtLib);
-    setObjectName(QStringLiteral("ModTransmitForm"));
-    setWindowTitle(S("Transmisja"));
+    : device_(Device), family_(Device, Recs) {
     resize(420, 480);
     BuildLayout();
     // FormCreate
@@ -171,21 +169,11 @@ TModTransmitForm::~TModTransmitForm() {
 
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
-    Shell = new TTransShell(this);
-    RxDBGrid1 = Shell->RxDBGrid1;
-    taStatus = Shell->taStatus;
-    paProgress = Shell->paProgress;
-    ProgressBar = Shell->ProgressBar;
-    laPacket = Shell->laPacket;
-    Shell->ShowsWindow = true;
-
     TTransToolsLook look;
     look.WideFields = true;
     look.SerialOnly = true;
     BuildTransTools(this, look);
-    edEventCnt->setEnabled(false);
-    edEvCount->SetRange(1, 1999);
-    edEvCount->SetValue(20);
+    ConnectTools(1999);
     (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
     RxDBGrid1->setParent(tsStatus);
     // The clock exists only where the device has one.
@@ -198,30 +186,14 @@ void TModTransmitForm::BuildLayout() {
     tools->addWidget(gbVersion, 1);
     root->addLayout(tools);
 
-    auto* bottom = new QHBoxLayout;
-    paProgress->setParent(this);
-    paProgress->hide();
-    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), this);
-    bottom->addWidget(paProgress, 1);
-    bottom->addStretch(0);
-    bottom->addWidget(bbClose);
-    root->addLayout(bottom);
-
-    taEvents = new QStandardItemModel(0, 1, this);
-    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
-    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+    AddBottomRow(root);
 
     if (device_.GetCzas >= 0) {
         connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
         connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
     }
     connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
-    connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
-    connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
-    connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
-    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
     connect(edPort, &TSpinEdit::Changed, this, &TModTransmitForm::edPortChange);
-    connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TModTransmitForm::SetManualMode(bool Manual, uint16_t) {
@@ -239,15 +211,6 @@ void TModTransmitForm::SetManualMode(bool Manual, uint16_t) {
     setWindowFlags(flags);
 }
 
-void TModTransmitForm::closeEvent(QCloseEvent* Event) {
-    // An automatic window cannot be closed by the user.
-    if (!manual_ || busy_) {
-        Event->ignore();
-        return;
-    }
-    QDialog::closeEvent(Event);
-}
-
 void TModTransmitForm::edPortChange() {
     try {
         SettingsFile().WriteInteger(PortSection, QStringLiteral("Port"),
@@ -255,25 +218,6 @@ void TModTransmitForm::edPortChange() {
     } catch (const EIniFileException&) {
         // A read-only settings file keeps the old port.
     }
-}
-
-// ---- status ------------------------------------------------------------------------------------
-
-void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
-    Shell->ShowStatus(Text, NewLine);
-}
-
-QStringList TModTransmitForm::StatusLines() const {
-    return Shell->StatusLines();
-}
-
-void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
-    Shell->StepProgress(Position, Delta, Total);
-}
-
-bool TModTransmitForm::HasEntryPoints() const {
-    return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
-           ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
 }
 
 const PTolv::TCommOpRec* TModTransmitForm::FixedOp(int Index) const {
@@ -363,17 +307,6 @@ bool TModTransmitForm::SendAccessCode(uint32_t Code) {
 
 // ---- device actions ----------------------------------------------------------------------------
 
-template <typename F> void TModTransmitForm::Action(F Body) {
-    if (busy_) return;
-    const QScopedValueRollback busy(busy_, true);
-    // Nothing may leave a handler: through the event loop it would end the host.
-    try {
-        Body();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-}
-
 bool TModTransmitForm::SetTimeFromPC(std::string& Bytes) {
     const PTolv::TCommOpRec* op = FixedOp(device_.SetCzas);
     if (!op) return false;
@@ -441,75 +374,16 @@ bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
     return true;
 }
 
-void TModTransmitForm::bbGetEventCntClick() {
-    Action([this] {
-        Shell->HideProgress();
-        uint16_t count = 0;
-        if (ReadEventCount(count)) edEventCnt->setText(QString::number(count));
-    });
+bool TModTransmitForm::HasEventPages() const {
+    return FixedOp(device_.GetLastEvents) != nullptr;
 }
 
-void TModTransmitForm::bbGetEventsClick() {
-    Action([this] {
-        if (rgEvCount->ItemIndex() == 1)
-            DownloadEvents(static_cast<uint16_t>(edEvCount->Value()));
-        else
-            DownloadAllEvents();
-    });
-}
-
-void TModTransmitForm::rgEvCountClick() {
-    edEvCount->setVisible(rgEvCount->ItemIndex() == 1);
-}
-
-bool TModTransmitForm::DownloadAllEvents() {
-    uint16_t count = 0;
-    if (!ReadEventCount(count)) return false;
-    edEventCnt->setText(QString::number(count));
-    show();
-    TTransShell::ProcessMessages();
-    return DownloadEvents(count);
-}
-
-bool TModTransmitForm::DownloadEvents(uint16_t N) {
-    const PTolv::TCommOpRec* op = FixedOp(device_.GetLastEvents);
-    if (!op || !OpenConnection()) return false;
-    struct TCleanUp {
-        TModTransmitForm* Window;
-        ~TCleanUp() {
-            Window->Shell->HideProgress();
-            Window->taEvents->removeRows(0, Window->taEvents->rowCount());
-        }
-    } cleanUp{this};
-    taEvents->removeRows(0, taEvents->rowCount());
-    const int pages = (static_cast<int>(N) - 1) / DevLib::EventsPerPage + 1;
-    int position = 0;
-    StepProgress(position, 0, pages);
-    for (int p = 0; p < pages; ++p) {
-        const int start = p * DevLib::EventsPerPage;
-        std::string data{static_cast<char>(start & 0xFF), static_cast<char>((start >> 8) & 0xFF)};
-        if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
-        const QStringList lines = PanelEventPage(data);
-        for (const QString& line : lines)
-            taEvents->appendRow(new QStandardItem(line));
-        StepProgress(position, 1, pages);
-        if (lines.size() < DevLib::EventsPerPage) break;
-    }
-    // The prescribed 2000 ms, as the transfers' pause.
-    TransmitClock().Sleep(TransferPauseMs());
-    T_FEvents list(this);
-    list.dgEvents->setModel(taEvents);
-    TransmitModalRunner()(&list);
-    list.dgEvents->setModel(nullptr);
+bool TModTransmitForm::ReadEventPage(int Start, QStringList& Lines) {
+    std::string data{static_cast<char>(Start & 0xFF), static_cast<char>((Start >> 8) & 0xFF)};
+    if (!RunCommOp(*FixedOp(device_.GetLastEvents), GetDeviceAccessCode(), data, &data))
+        return false;
+    Lines = PanelEventPage(data);
     return true;
-}
-
-void TModTransmitForm::bbGetVerClick() {
-    Action([this] {
-        TBusyCursor cursor;
-        Shell->HideProgress();
-        OpenConnection();
-    });
 }
 
 } // namespace PanelTrans

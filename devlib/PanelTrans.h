@@ -5,24 +5,14 @@
 // its tables, its fixed operations and the order of its pairs as a TPanelDevice.
 #include "ATFTools.h"
 #include "ConfigTransfer.h"
+#include "LibTransmitForm.h"
 #include "PTolvDefs.h"
-#include "TransSession.h"
-#include "TransmitWindow.h"
-#include "foundation/ProtIface3.h"
-#include "foundation/TransToolsControls.h"
-
-#include <QDialog>
+#include "foundation/ObjectStrings.h"
 
 #include <cstdint>
 #include <string>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
-#include "foundation/ObjectStrings.h"
-class TTransShell;
+class QDateTime;
 
 namespace PanelTrans {
 
@@ -85,31 +75,13 @@ std::string EncodeDeviceTime(const QDateTime& Moment);
 void GetPanelTransmissionSets(const TPanelDevice& Device, const RTransmissionSets& Sets,
                               TObjectStrings& List, uint16_t& ChangedMask);
 
-class TModTransmitForm : public QDialog,
-                         public TTransmitWindow,
-                         public TTransToolsControls,
-                         private TTransferSessions {
+class TModTransmitForm : public DevLib::TLibTransmitForm {
     Q_OBJECT
 public:
     TModTransmitForm(const TPanelDevice& Device, const TDataRecs& Recs);
     ~TModTransmitForm() override;
 
-    // ---- controls ----
-    TTransShell* Shell;
-    QTableView* RxDBGrid1;
-    QStandardItemModel* taStatus;
-    QWidget* paProgress;
-    QProgressBar* ProgressBar;
-    QLabel* laPacket;
-    QPushButton* bbClose;
-    QStandardItemModel* taEvents; // "Event"
-
-    // ---- state ----
-    bool BreakFlag = false;
-    TProtocolLibRecord ProtLib;
-
     // ---- TTransmitWindow ----
-    QDialog* Dialog() override { return this; }
     void SetManualMode(bool Manual, uint16_t ProtocolId = 0) override;
     void SetConnectionParams(const TConnectionParams&) override {}
     bool ReadConfig(QStringList& List, uint16_t SetMask) override;
@@ -119,9 +91,6 @@ public:
     bool OpenConnection() override;
     bool RunCommOp(const PTolv::TCommOpRec& Op, const QString& Code, const std::string& Data,
                    std::string* Answer);
-    void ShowStatus(const QString& Text, bool NewLine);
-    QStringList StatusLines() const;
-    void StepProgress(int& Position, int Delta, int Total) override;
 
     // The blocks of the pairs.
     std::string EncodePairBlock(int Pair, int Sub, const QStringList& List) const;
@@ -131,34 +100,24 @@ public:
     void bbGetTimeClick();
     void bbSetTimeClick();
     void bbSynchronizeClick();
-    void bbGetEventCntClick();
-    void bbGetEventsClick();
-    void rgEvCountClick();
-    void bbGetVerClick();
     void edPortChange();
 
     bool SetTimeFromPC(std::string& Bytes);
     void ShowDeviceTime(const std::string& Bytes);
-    bool ReadEventCount(uint16_t& Count);
-    bool DownloadAllEvents();
-    bool DownloadEvents(uint16_t N);
+    bool ReadEventCount(uint16_t& Count) override;
 
 protected:
-    void closeEvent(QCloseEvent* Event) override;
+    bool HasEventPages() const override;
+    bool ReadEventPage(int Start, QStringList& Lines) override;
 
 private:
     void BuildLayout();
-    bool HasEntryPoints() const;
     const PTolv::TCommOpRec* FixedOp(int Index) const;
     bool SendClock() override;
     bool RunOp(int Op, const std::string& Data, std::string* Answer) override;
-    // Runs one device action unless another one runs.
-    template <typename F> void Action(F Body);
 
     const TPanelDevice& device_;
     TPanelTransferFamily family_;
-    bool manual_ = true;
-    bool busy_ = false;
 };
 
 } // namespace PanelTrans
