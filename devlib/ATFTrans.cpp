@@ -391,24 +391,11 @@ bool TModTransmitForm::SendClock() {
     return SetTimeFromPC(text);
 }
 
-bool TModTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).SendConfig(List, ChangedOnly);
-}
-
-bool TModTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).ReadConfig(List, SetMask);
-}
-
 bool TModTransmitForm::SendAccessCode(uint32_t Code) {
     const QScopedValueRollback busy(busy_, true);
     const TCommOpRec* op = SpecialOp(ATFTools::soSetAccessCode);
     if (!op || !OpenConnection()) return false;
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>((Code >> (8 * i)) & 0xFF);
-    QString data = FromWin1250(bytes);
+    QString data = FromWin1250(AccessCodeBytes(Code));
     return RunCommOp(*op, GetDeviceAccessCode(), data, &data);
 }
 

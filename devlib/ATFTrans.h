@@ -73,8 +73,6 @@ public:
     // ---- TTransmitWindow ----
     void SetManualMode(bool Manual, uint16_t ProtocolId = 0) override;
     void SetConnectionParams(const TConnectionParams& Params) override;
-    bool ReadConfig(QStringList& List, uint16_t SetMask) override;
-    bool SendConfig(const QStringList& List, bool ChangedOnly) override;
     bool SendAccessCode(uint32_t Code) override;
 
     bool OpenConnection() override;
@@ -95,6 +93,7 @@ public:
 
 protected:
     void done(int Result) override;
+    const TTransferFamily& Family() const override { return family_; }
     bool HasEventPages() const override;
     bool ReadEventPage(int Start, QStringList& Lines) override;
 

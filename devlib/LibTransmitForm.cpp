@@ -69,6 +69,16 @@ void TLibTransmitForm::AddBottomRow(QVBoxLayout* Root) {
     connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+bool TLibTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(Family(), *this).SendConfig(List, ChangedOnly);
+}
+
+bool TLibTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
+    const QScopedValueRollback busy(busy_, true);
+    return TConfigTransfer(Family(), *this).ReadConfig(List, SetMask);
+}
+
 void TLibTransmitForm::closeEvent(QCloseEvent* Event) {
     // An automatic window cannot be closed by the user.
     if (!manual_ || busy_) {

@@ -47,6 +47,9 @@ public:
     TProtocolLibRecord ProtLib;
 
     QDialog* Dialog() override { return this; }
+    // The configuration walk over the family's tables.
+    bool ReadConfig(QStringList& List, uint16_t SetMask) override;
+    bool SendConfig(const QStringList& List, bool ChangedOnly) override;
     void ShowStatus(const QString& Text, bool NewLine);
     QStringList StatusLines() const;
     void StepProgress(int& Position, int Delta, int Total) override;
@@ -69,6 +72,7 @@ protected:
     // The bottom row: the progress panel and bbClose.
     void AddBottomRow(QVBoxLayout* Root);
     bool HasEntryPoints() const;
+    virtual const TTransferFamily& Family() const = 0;
     void closeEvent(QCloseEvent* Event) override;
     // Runs one device action unless another one runs; nothing it throws leaves the handler
     // (through the event loop it would end the host).

@@ -285,23 +285,11 @@ bool TModTransmitForm::SendClock() {
     return SetTimeFromPC(bytes);
 }
 
-bool TModTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).SendConfig(List, ChangedOnly);
-}
-
-bool TModTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).ReadConfig(List, SetMask);
-}
-
 bool TModTransmitForm::SendAccessCode(uint32_t Code) {
     const QScopedValueRollback busy(busy_, true);
     const PTolv::TCommOpRec* op = FixedOp(device_.SetKodCA);
     if (!op || !OpenConnection()) return false;
-    std::string data;
-    for (int i = 0; i < 4; ++i)
-        data += static_cast<char>((Code >> (8 * i)) & 0xFF);
+    std::string data = DevLib::AccessCodeBytes(Code);
     return RunCommOp(*op, GetDeviceAccessCode(), data, &data);
 }
 
@@ -323,15 +311,10 @@ void TModTransmitForm::ShowDeviceTime(const std::string& Bytes) {
         ok = (b >> 4) <= 9 && (b & 0x0F) <= 9;
         digits[i] = (b >> 4) * 10 + (b & 0x0F);
     }
-    const QDate date(2000 + digits[0], digits[1], digits[2]);
-    if (!ok || !date.isValid() || digits[3] > 23 || digits[4] > 59 || digits[5] > 59) {
-        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
-        return;
-    }
-    edDate->setDate(date);
-    edHour->SetValue(digits[3]);
-    edMinute->SetValue(digits[4]);
-    edSecond->SetValue(digits[5]);
+    int parts[ClockBytes] = {2000 + digits[0], digits[1], digits[2],
+                             digits[3],        digits[4], digits[5]};
+    if (!ok) parts[1] = 0; // a nibble above 9: no date
+    if (!ShowClockParts(parts)) return;
     const auto two = [&](int i) {
         return QStringLiteral("%1").arg(static_cast<int>(digits[i]), 2, 10, QLatin1Char('0'));
     };

@@ -84,8 +84,6 @@ public:
     // ---- TTransmitWindow ----
     void SetManualMode(bool Manual, uint16_t ProtocolId = 0) override;
     void SetConnectionParams(const TConnectionParams&) override {}
-    bool ReadConfig(QStringList& List, uint16_t SetMask) override;
-    bool SendConfig(const QStringList& List, bool ChangedOnly) override;
     bool SendAccessCode(uint32_t Code) override;
 
     bool OpenConnection() override;
@@ -107,6 +105,7 @@ public:
     bool ReadEventCount(uint16_t& Count) override;
 
 protected:
+    const TTransferFamily& Family() const override { return family_; }
     bool HasEventPages() const override;
     bool ReadEventPage(int Start, QStringList& Lines) override;
 

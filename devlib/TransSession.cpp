@@ -83,6 +83,13 @@ bool ReadDeviceVersion(TTransShell& Shell, const TProtocolLibRecord& Lib, QLineE
     return true;
 }
 
+std::string AccessCodeBytes(uint32_t Code) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((Code >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
 int EventPageRecords(const uint8_t* Page, int Len) {
     const int claimed = Len > 2 ? Page[2] : 0;
     const int held = std::max(0, (Len - EventHeader) / EventRecordSize);

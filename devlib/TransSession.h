@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLineEdit;
 class TTransShell;
@@ -33,6 +34,9 @@ bool RunLibSession(TTransShell& Shell, bool& BreakFlag, const TProtocolLibRecord
 // Check (may be nullptr) may refuse the version.
 bool ReadDeviceVersion(TTransShell& Shell, const TProtocolLibRecord& Lib, QLineEdit* edVer,
                        TVersionCheck Check);
+
+// The data of an access-code change: the four code characters, the lowest byte first.
+std::string AccessCodeBytes(uint32_t Code);
 
 // An event page as the devices send it: byte 2 the number of events, eight bytes each from
 // byte 3. The records to take of Len bytes: no more than claimed and than arrived.

@@ -785,15 +785,9 @@ void TModTransmitForm::ShowDeviceTime(const QString& Answer) {
         ok = digits[0].isDigit() && digits[1].isDigit();
         part[i] = digits.toInt();
     }
-    const QDate date(2000 + part[0], part[1], part[2]);
-    if (!ok || !date.isValid() || part[3] > 23 || part[4] > 59 || part[5] > 59) {
-        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
-        return;
-    }
-    edDate->setDate(date);
-    edHour->SetValue(part[3]);
-    edMinute->SetValue(part[4]);
-    edSecond->SetValue(part[5]);
+    part[0] += 2000;
+    if (!ok) part[1] = 0; // no date: the box
+    if (!ShowClockParts(part)) return;
     edCzas->setText("20" + Answer.mid(0, 2) + "-" + Answer.mid(2, 2) + "-" + Answer.mid(4, 2) +
                     ", " + Answer.mid(6, 2) + ":" + Answer.mid(8, 2) + ":" + Answer.mid(10, 2));
 }

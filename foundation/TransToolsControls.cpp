@@ -1,4 +1,5 @@
 #include "TransToolsControls.h"
+#include "foundation/Misc.h"
 #include "platform/Components.h"
 
 #include "platform/RadioGroup.h"
@@ -25,6 +26,20 @@ QString S(const char* Utf8) {
 }
 
 } // namespace
+
+bool TTransToolsControls::ShowClockParts(const int Parts[6]) {
+    const QDate date(Parts[0], Parts[1], Parts[2]);
+    if (!date.isValid() || Parts[3] < 0 || Parts[3] > 23 || Parts[4] < 0 || Parts[4] > 59 ||
+        Parts[5] < 0 || Parts[5] > 59) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return false;
+    }
+    edDate->setDate(date);
+    edHour->SetValue(Parts[3]);
+    edMinute->SetValue(Parts[4]);
+    edSecond->SetValue(Parts[5]);
+    return true;
+}
 
 void TTransToolsControls::BuildTransTools(QWidget* Parent, const TTransToolsLook& Look) {
     const int stretch = Look.WideFields ? 1 : 0;

@@ -58,6 +58,11 @@ struct TTransToolsControls {
     QCheckBox* cbUseTF = nullptr;
     TSpinEdit* edLPort = nullptr; // hidden
 
+    // The device clock's year (4 digits), month, day, hour, minute and second into the hidden
+    // set fields; false (after the box "Niewłaściwe dane w polu daty i czasu!") when they are
+    // no date and time, and nothing is set.
+    bool ShowClockParts(const int Parts[6]);
+
     // Creates the tools as children of Parent; the window places gbVersion, gbTime, gbEvents
     // and pcCfg (serial-only: tsStatus and gbPort) in its own layout.
     void BuildTransTools(QWidget* Parent, const TTransToolsLook& Look);
