@@ -1,6 +1,7 @@
 // The panel transmission window end to end: the panel probe libraries in DevLibHost, the panel
 // protocol library of the run tree, the simulated panel as COM1.
 #include "PanelSim.h"
+#include "PanelWire.h"
 #include "devices/QX2950k/QX2950kDefs.h"
 #include "devices/QX6120/QX6120Defs.h"
 #include "tests/support/DevLibHostFixture.h"
@@ -17,23 +18,6 @@
 namespace {
 
 using testsupport::TDevLibHost;
-
-std::string Hex(const std::string& Bytes) {
-    std::string out;
-    char buf[4];
-    for (const char c : Bytes) {
-        std::snprintf(buf, sizeof buf, out.empty() ? "%02X" : " %02X", static_cast<uint8_t>(c));
-        out += buf;
-    }
-    return out;
-}
-
-std::vector<std::string> Split(const char* Commands) {
-    std::vector<std::string> c;
-    for (const QString& s : QString::fromLatin1(Commands).split(u' '))
-        c.push_back(s.toStdString());
-    return c;
-}
 
 class PanelTransHostTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // as COM1, an injected clock.
 #include "devlib/PanelTrans.h"
 #include "PanelSim.h"
+#include "PanelWire.h"
 #include "ProbeLibraryFixture.h"
 #include "devices/QX2950k/QX2950kDefs.h"
 #include "devices/QX2950k/QX2950kTrans.h"
@@ -35,16 +36,6 @@
 namespace {
 
 using PanelTrans::TModTransmitForm;
-
-std::string Hex(const std::string& Bytes) {
-    std::string out;
-    char buf[4];
-    for (const char c : Bytes) {
-        std::snprintf(buf, sizeof buf, out.empty() ? "%02X" : " %02X", static_cast<uint8_t>(c));
-        out += buf;
-    }
-    return out;
-}
 
 std::string Bytes(std::initializer_list<int> Values) {
     std::string s;
@@ -123,12 +114,6 @@ public:
         for (const std::string& q : Sim.Requests())
             c.push_back(Hex(q.substr(5, 1)));
         Sim.ClearRecord();
-        return c;
-    }
-    static std::vector<std::string> Split(const char* Commands) {
-        std::vector<std::string> c;
-        for (const QString& s : QString::fromLatin1(Commands).split(u' '))
-            c.push_back(s.toStdString());
         return c;
     }
 
