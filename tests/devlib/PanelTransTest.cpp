@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <fstream>
 #include <string>
@@ -233,6 +234,22 @@ TEST_F(PanelTransTest, TheEventsComeInPagesOfFiveWithTwoBytePageData) {
     EXPECT_EQ(Requests().size(), 2u);
 }
 
+TEST_F(PanelTransTest, AButtonDoesNothingWhileAnActionRuns) {
+    Sim.SetEvents(std::vector<std::string>(12, std::string(8, '\x01')));
+    TModTransmitForm& w = Window();
+    w.edEvCount->SetValue(12);
+    // Clicked while the download lets messages run.
+    bool clicked = false;
+    QTimer::singleShot(0, &w, [&w, &clicked] {
+        w.bbGetVer->click();
+        w.bbGetEventCnt->click();
+        clicked = true;
+    });
+    w.bbGetEvents->click();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(Commands(), Split("9C 47 47 47"));
+}
+
 TEST_F(PanelTransTest, ANewAccessCodeGoesWithTheOldOneAndIsUsedAfterwards) {
     TModTransmitForm& w = Window();
     w.SetManualMode(false);
@@ -293,6 +310,22 @@ TEST_F(PanelTransTest, EscAndYesBreakTheSend) {
     EXPECT_FALSE(w.SendConfig(FactoryValues, false));
     EXPECT_EQ(w.StatusLines().last(), QString::fromUtf8("Transmisja przerwana przez użytkownika"));
     EXPECT_EQ(boxes.Texts(), QStringList{QString::fromUtf8("Przerwać transmisję?")});
+}
+
+TEST_F(PanelTransTest, TheChooserOffersTheSetsOfTheOperationsAndNamesChangesBySevenBits) {
+    // A packet id names its operation with bits 0 to 6: 0x83 is SetGrInne.
+    ChangedPackets = {0x83, 0x10017};
+    TObjectStrings sets;
+    uint16_t changed = 0;
+    QX2950kTrans::GetTransmissionSets(sets, changed);
+    QStringList captions;
+    for (const TObjectString& set : sets)
+        captions << set.Text;
+    EXPECT_EQ(captions, QString::fromUtf8("Wejścia|Wyjścia|Powiązania|Klawiatura|Informacje "
+                                          "tekstowe|Stacje bazowe - Konfiguracja|Stacje bazowe - "
+                                          "Numery|Inne")
+                            .split(u'|'));
+    EXPECT_EQ(changed, 0x40 | 0x100);
 }
 
 // ---- the pair codec, no session --------------------------------------------------------------
