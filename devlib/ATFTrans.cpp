@@ -18,7 +18,6 @@
 #include "platform/Win1250.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>

@@ -9,20 +9,7 @@
 
 #include <cstdint>
 
-class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStandardItemModel;
-class QTabWidget;
-class QTableView;
-class TRadioGroup;
-class TSpinEdit;
-class TTransShell;
 struct TCommOpRec;
 
 namespace DevLib {

@@ -18,17 +18,13 @@
 #include "platform/SpinEdit.h"
 #include "platform/Win1250.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
