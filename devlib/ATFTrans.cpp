@@ -252,11 +252,7 @@ void TModTransmitForm::SetManualMode(bool Manual, uint16_t ProtocolId) {
     rgProtocol->setVisible(caps & DEVCAP_TCPCHOICE);
     tsLocal->setEnabled(Manual);
     tsNet->setEnabled(Manual);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (Manual)
-        flags |=
-            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    SetBorderIcons(Manual);
     if (!six_ || ProtocolId == 0) return;
     SelectedIndex = -1;
     const std::vector<RProtLibraryInfo2>& registered = RegisteredProtocols();

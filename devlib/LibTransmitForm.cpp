@@ -79,6 +79,14 @@ bool TLibTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
     return TConfigTransfer(Family(), *this).ReadConfig(List, SetMask);
 }
 
+void TLibTransmitForm::SetBorderIcons(bool Manual) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (Manual)
+        flags |=
+            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+}
+
 void TLibTransmitForm::closeEvent(QCloseEvent* Event) {
     // An automatic window cannot be closed by the user.
     if (!manual_ || busy_) {

@@ -72,6 +72,8 @@ protected:
     // The bottom row: the progress panel and bbClose.
     void AddBottomRow(QVBoxLayout* Root);
     bool HasEntryPoints() const;
+    // The tools dialog has its system menu, maximise and close icons; the automatic window none.
+    void SetBorderIcons(bool Manual);
     virtual const TTransferFamily& Family() const = 0;
     void closeEvent(QCloseEvent* Event) override;
     // Runs one device action unless another one runs; nothing it throws leaves the handler

@@ -200,11 +200,7 @@ void TModTransmitForm::SetManualMode(bool Manual, uint16_t) {
     bbGetVer->setVisible(Manual);
     gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
     gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (Manual)
-        flags |=
-            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    SetBorderIcons(Manual);
 }
 
 void TModTransmitForm::edPortChange() {
