@@ -146,11 +146,7 @@ TModTransmitForm::TModTransmitForm(TVersionCheck VersionCheck, bool Six)
     edRIP->setText(ini.ReadString(PortSection, QStringLiteral("RemoteIP"), QString()));
     rgProtocol->SetItemIndex(ini.ReadInteger(PortSection, QStringLiteral("Flags"), 0));
     rgEvCount->SetItemIndex(1);
-    const QDateTime now = ToQDateTime(TransmitClock().Now());
-    edDate->setDate(now.date());
-    edHour->SetValue(now.time().hour());
-    edMinute->SetValue(now.time().minute());
-    edSecond->SetValue(now.time().second());
+    SetClockFieldsToNow();
     if (six_) FillDevProto();
     cbUseTF->setVisible(Capabilities() & DEVCAP_CIPHERCHOICE);
     pcCfg->setCurrentWidget(tsStatus);

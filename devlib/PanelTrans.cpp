@@ -148,11 +148,7 @@ TModTransmitForm::TModTransmitForm(const TPanelDevice& Device, const TDataRecs& 
         edPort->SetValue(SettingsFile().ReadInteger(PortSection, QStringLiteral("Port"), 1));
     }
     rgEvCount->SetItemIndex(1);
-    const QDateTime now = ToQDateTime(TransmitClock().Now());
-    edDate->setDate(now.date());
-    edHour->SetValue(now.time().hour());
-    edMinute->SetValue(now.time().minute());
-    edSecond->SetValue(now.time().second());
+    SetClockFieldsToNow();
     gbTime->setVisible(Capabilities() & DEVCAP_CLOCK);
     gbEvents->setVisible(Capabilities() & DEVCAP_EVENTS);
 }

@@ -104,11 +104,7 @@ TModTransmitForm::TModTransmitForm() : QDialog(nullptr) {
     rgProtocol->SetItemIndex(ini.ReadInteger(port, PortKey("Flags"), 0));
     edEvCount->SetValue(ini.ReadInteger(port, PortKey("Events"), 0));
     rgEvCount->SetItemIndex(1);
-    const QDateTime now = ToQDateTime(TransmitClock().Now());
-    edDate->setDate(now.date());
-    edHour->SetValue(now.time().hour());
-    edMinute->SetValue(now.time().minute());
-    edSecond->SetValue(now.time().second());
+    SetClockFieldsToNow();
     gbTime->setVisible(DeviceRecord.Capabilities & CAP_CLOCK);
     gbEvents->setVisible(DeviceRecord.Capabilities & CAP_EVENTS);
     cbUseTF->setChecked(false);

@@ -1,5 +1,6 @@
 #include "TransToolsControls.h"
 #include "foundation/Misc.h"
+#include "foundation/TransShell.h"
 #include "platform/Components.h"
 
 #include "platform/RadioGroup.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +41,14 @@ bool TTransToolsControls::ShowClockParts(const int Parts[6]) {
     edMinute->SetValue(Parts[4]);
     edSecond->SetValue(Parts[5]);
     return true;
+}
+
+void TTransToolsControls::SetClockFieldsToNow() {
+    const QDateTime now = ToQDateTime(TransmitClock().Now());
+    edDate->setDate(now.date());
+    edHour->SetValue(now.time().hour());
+    edMinute->SetValue(now.time().minute());
+    edSecond->SetValue(now.time().second());
 }
 
 void TTransToolsControls::BuildTransTools(QWidget* Parent, const TTransToolsLook& Look) {

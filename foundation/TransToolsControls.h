@@ -62,6 +62,8 @@ struct TTransToolsControls {
     // set fields; false (after the box "Niewłaściwe dane w polu daty i czasu!") when they are
     // no date and time, and nothing is set.
     bool ShowClockParts(const int Parts[6]);
+    // The hidden set fields on the transmission clock's present moment.
+    void SetClockFieldsToNow();
 
     // Creates the tools as children of Parent; the window places gbVersion, gbTime, gbEvents
     // and pcCfg (serial-only: tsStatus and gbPort) in its own layout.
