@@ -59,3 +59,11 @@ void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,
                 GiveRangeBack(spin);
             });
 }
+
+double SpinRangeMin(const TSpinEdit* Spin) {
+    return KeepsLoadedValue(Spin) ? Spin->property(RangeMin).toDouble() : Spin->MinValue();
+}
+
+double SpinRangeMax(const TSpinEdit* Spin) {
+    return KeepsLoadedValue(Spin) ? Spin->property(RangeMax).toDouble() : Spin->MaxValue();
+}

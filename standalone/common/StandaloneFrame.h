@@ -67,6 +67,8 @@ public:
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
         std::function<void()> Help;
+        // The Print action.
+        std::function<void()> Print;
     };
 
     // Params: the program's parameters without the program name.
