@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -42,12 +43,25 @@ QByteArray FileBytes(const fs::path& Path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The library's data-set chooser (a window of the library's module): every set, OK.
-void AllSets(QWidget* w) {
-    ASSERT_EQ(w->objectName(), "TransmissionSetForm2");
-    w->findChild<QRadioButton*>("rbAll")->click();
-    w->findChild<QPushButton*>("bbOK")->click();
-}
+// Answers every data-set chooser of the library (a window of the library's module) with all
+// sets and OK; the library's other windows are left alone.
+class TSetsAnswers {
+public:
+    TSetsAnswers() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || w->objectName() != "TransmissionSetForm2") return;
+            ++Answered;
+            w->findChild<QRadioButton*>("rbAll")->click();
+            w->findChild<QPushButton*>("bbOK")->click();
+        });
+        m_timer.start(0);
+    }
+    int Answered = 0;
+
+private:
+    QTimer m_timer;
+};
 
 class HostMain : public HostFixture {
 protected:
@@ -250,6 +264,14 @@ TEST_F(HostMain, SavingWritesTheMarkerAndKeepsTheOldFileAsBackup) {
     Device(HostProbe("TD6"), "TD6.so");
     Protocols();
     const fs::path file = root / "biuro.cen";
+    // The library's own error box (its module's message boxes are not the test's).
+    QString libraryBox;
+    ModalScript script({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        libraryBox = box->text();
+        box->accept();
+    }});
     EXPECT_TRUE(Run(Hosts::Tolvern2009, {}, [&](T_MainForm* Form) {
         chosenFiles = {Q(file)};
         Form->acFileSave->trigger();
@@ -277,7 +299,7 @@ TEST_F(HostMain, SavingWritesTheMarkerAndKeepsTheOldFileAsBackup) {
         EXPECT_EQ(FileBytes(file), second);
         EXPECT_EQ(FileBytes(root / "biuro.bak"), first);
     }));
-    EXPECT_TRUE(messages.Texts().contains(QString::fromUtf8("Nazwa nie może być pusta")));
+    EXPECT_EQ(libraryBox, QString::fromUtf8("Nazwa nie może być pusta"));
 }
 
 TEST_F(HostMain, ParametersAreSwitchesOnlyWhenTheyEqualOne) {
@@ -444,12 +466,12 @@ TEST_F(HostMain, GetAfterRecognitionReadsWithTheLocalLibraryOfTheDevice) {
     device.SetVersion(0x12, "010601");
     device.LinkAs(root.path(), 1);
     device.Start();
-    ModalScript script({AllSets});
+    TSetsAnswers sets;
     EXPECT_TRUE(Run(Hosts::Tolvern2009, {"/GET"}, [&](T_MainForm* Form) {
         EXPECT_EQ(Form->SelectedProtocolId(), 0);
         EXPECT_EQ(Form->LocalProtocolId(), 4);
     }));
-    EXPECT_EQ(script.Done(), 1);
+    EXPECT_EQ(sets.Answered, 1);
     EXPECT_EQ(ProbeTransfers(), QStringList{"ReadConfig 65535 4"});
     const QStringList calls = Calls();
     const qsizetype get = calls.indexOf("TD6 DL_GetAll 4");
@@ -544,13 +566,13 @@ TEST_F(HostMain, Tolvern3OffersTheSuitingProtocolsLocalOnesFirst) {
     EXPECT_EQ(FileLines(file).value(0), "Application=TolvernIII");
 }
 
-TEST_F(HostMain, Tolvern3ReadsAndSendsWithoutModes) {
+TEST_F(HostMain, Tolvern3ReadsAndSendsWithoutModesAndSavesFirst) {
     Device(HostProbe("TD4"), "TD4.so");
     Device(HostProbe("W4"), "W4.so");
     Protocols({"Cmdwire"});
     SettingsFile().WriteInteger("QX-539", "Set", 0xFFFF);
     const fs::path file = WriteConfig(root / "b.cen", {}, "TolvernIII");
-    ModalScript script({AllSets});
+    TSetsAnswers sets;
     EXPECT_TRUE(Run(Hosts::Tolvern3, {Q(file)}, [&](T_MainForm* Form) {
         EXPECT_EQ(Form->windowTitle(), "TOLVERN III -  QX-539 [b.cen]");
         EXPECT_TRUE(Calls().contains(
@@ -561,9 +583,18 @@ TEST_F(HostMain, Tolvern3ReadsAndSendsWithoutModes) {
         Form->acRSGetAll->trigger();
         EXPECT_TRUE(Form->CurrentFile().isEmpty());
         EXPECT_EQ(Form->windowTitle(), "TOLVERN III -  QX-539");
+
+        // A send saves first, under a name the user gives.
+        chosenFiles = {Q(file)};
+        Form->acRSSendAll->trigger();
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs[0].Title,
+                  QString::fromUtf8("Przed programowaniem nadajnika zapisz plik jako:"));
+        EXPECT_EQ(Form->windowTitle(), "TOLVERN III -  QX-539 [b.cen]");
     }));
-    EXPECT_EQ(script.Done(), 1);
-    EXPECT_EQ(ProbeTransfers(), QStringList{"ReadConfig 65535 0"});
+    EXPECT_EQ(sets.Answered, 2);
+    EXPECT_EQ(ProbeTransfers().value(0), "ReadConfig 65535 0");
+    EXPECT_TRUE(ProbeTransfers().value(1).startsWith("SendConfig 0 "));
     EXPECT_TRUE(Calls().filter("DL_SetFlags").isEmpty());
 }
 
