@@ -276,6 +276,8 @@ QAction* T_MainForm::AddAction(const TActionRow& Row) {
     const QString hint = QString::fromUtf8(!six && Row.Hint3 ? Row.Hint3 : Row.Hint);
     const qsizetype bar = hint.indexOf(u'|');
     action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    // The toolbar's buttons carry the short text of the hint.
+    if (bar > 0) action->setIconText(hint.left(bar));
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
     return action;
 }
@@ -323,7 +325,10 @@ void T_MainForm::BuildToolBar() {
         ToolBar1->addAction(acSaveCurrent);
         ToolBar1->addSeparator();
         ToolBar1->addAction(acTemplateList);
-        ToolBar1->addSeparator();
+        // Hidden with the template list, so that no empty group stands between the separators.
+        QAction* templatesEnd = ToolBar1->addSeparator();
+        connect(acTemplateList, &QAction::visibleChanged, templatesEnd,
+                [this, templatesEnd] { templatesEnd->setVisible(acTemplateList->isVisible()); });
         ToolBar1->addAction(acPrint);
     }
     ToolBar1->addSeparator();

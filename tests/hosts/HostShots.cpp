@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     form.pcCfg->setCurrentWidget(form.tsNet);
     Shoot(&form, out, QStringLiteral("6-transmit-network"));
     device.Stop();
+    form.hide(); // the hosts' message loops end with the last window shown
 
     // A line nobody answers: every serial library is tried.
     sim::TMemAccessSim silent;
