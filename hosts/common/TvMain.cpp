@@ -263,6 +263,8 @@ T_MainForm::T_MainForm(const QStringList& Params, QWidget* Parent)
 }
 
 T_MainForm::~T_MainForm() {
+    // The editor goes with its library before the MDI area does.
+    CloseDevLibrary();
     SetDevLibScreen(nullptr);
 }
 

@@ -374,6 +374,24 @@ TEST_F(HostMain, AFileThatCannotBeOpenedNeverReachesTheLibrary) {
     }));
 }
 
+TEST_F(HostMain, ANumberThatIsNoneStopsTheOpeningAndTheLocksAreUndone) {
+    Device(HostProbe("TD6"), "TD6.so");
+    Protocols({"Cmdwire"});
+    const fs::path open = WriteConfig(root / "biuro.cen");
+    const fs::path bad = WriteConfig(root / "zly.cen", {"CfgVersion=jeden"});
+    EXPECT_TRUE(Run(Hosts::Tolvern2009, {Q(open)}, [&](T_MainForm* Form) {
+        ClearLog();
+        EXPECT_ANY_THROW(Form->OpenConfig(Q(bad), 0));
+        EXPECT_TRUE(Form->acFileOpen->isEnabled());
+        EXPECT_TRUE(Form->acFileNew->isEnabled());
+        EXPECT_TRUE(Form->acRecognize->isEnabled());
+        // The editor is shown again, unmodified, and got nothing of the file.
+        EXPECT_EQ(Calls(),
+                  (QStringList{"TD6 DL_HideForm", "TD6 DL_SetDataChanged 0", "TD6 DL_ShowForm"}));
+        EXPECT_EQ(Form->CurrentFile(), Q(open));
+    }));
+}
+
 // A library that does not bind ---------------------------------------------------------------
 
 TEST_F(HostMain, AFallBackToThePreviousLibraryHoldsNoFile) {
