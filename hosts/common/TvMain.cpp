@@ -371,11 +371,9 @@ bool T_MainForm::SelectDevice(int Index, int32_t Mode) {
         Terminate();
         return false;
     }
+    // Tolvern3's LoadDevice built the menu once already; this is its second build.
     BuildDeviceMenu();
-    if (six)
-        LibShowForm();
-    else
-        BuildDeviceMenu();
+    if (six) LibShowForm();
     return bound;
 }
 
