@@ -24,9 +24,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -821,6 +823,19 @@ void T_MainForm::showEvent(QShowEvent* Event) {
     if (m_shown) return;
     m_shown = true;
     FormShow();
+}
+
+bool T_MainForm::focusNextPrevChild(bool Next) {
+    const QList<QMdiSubWindow*> children = Screen->subWindowList();
+    if (children.isEmpty()) return true;
+    QMdiSubWindow* first = children.first();
+    Screen->setActiveSubWindow(first);
+    if (QWidget* editor = first->widget()) {
+        editor->setFocus(Qt::TabFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, Next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->focusWidget() ? editor->focusWidget() : editor, &tab);
+    }
+    return true;
 }
 
 void T_MainForm::FormShow() {

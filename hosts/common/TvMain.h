@@ -119,6 +119,8 @@ protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // Tab in the frame's own area: into the first MDI child, dropped without one.
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     class TFileActionsLock;

@@ -21,11 +21,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
@@ -255,6 +258,10 @@ TEST_F(HostMain, ASingleLibraryStartsANewConfigurationWithoutAChooser) {
         EXPECT_EQ(Form->acFileNew->statusTip(), "Utworzenie nowej konfiguracji");
         EXPECT_EQ(Form->acFileNew->shortcut(), QKeySequence("Ctrl+N"));
         EXPECT_EQ(Form->acAbout->text(), "TOLVERN 2009 - informacje");
+        // Tab in the frame's own area goes into the editor.
+        Form->ToolBar1->setFocus();
+        QTest::keyClick(Form->ToolBar1, Qt::Key_Tab);
+        EXPECT_TRUE(Form->Screen->subWindowList().value(0)->isAncestorOf(Form->focusWidget()));
     }));
     EXPECT_EQ(script.Unexpected, 0);
     EXPECT_TRUE(messages.Texts().contains(QString::fromUtf8("Zakończyć pracę programu?")));
