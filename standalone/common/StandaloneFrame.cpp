@@ -135,7 +135,9 @@ void TStandaloneFrame::CreateActions() {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
     acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [] {});
+                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
+                       if (Hooks.Print) Hooks.Print();
+                   });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });
@@ -333,6 +335,8 @@ void TStandaloneFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
+    // Without the grip the last panel would touch the window's edge.
+    bar->setContentsMargins(0, 0, 6, 0);
     for (int i = 0; i < 9; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
@@ -376,7 +380,7 @@ void TStandaloneFrame::FormCreate() {
 }
 
 void TStandaloneFrame::ConnectChangeEvents() {
-    for (QWidget* w : findChildren<QWidget*>()) {
+    for (QWidget* w : FormComponents(this)) {
         if (GetTag(w) & tfSelfHandled) continue;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });

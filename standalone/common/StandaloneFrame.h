@@ -71,6 +71,8 @@ public:
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
         std::function<void()> Help;
+        // The Print action.
+        std::function<void()> Print;
     };
 
     // Params: the program's parameters without the program name.
@@ -87,7 +89,7 @@ public:
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
     // After FormCreate: a user's change of a data control (and of the description) marks the
-    // configuration changed.
+    // configuration changed; controls tagged tfSelfHandled are left to the program.
     void ConnectChangeEvents();
     // The PIN and the cipher key echo only while edited, the APN passwords never.
     void MaskSecretEdits();

@@ -1,78 +1,54 @@
-// The QX391 controls on the frame's pages, in a plain layout: each family of numbered
-// controls is a column of one grid per group, single controls stand one per row.
+// The QX391 editor: creation, the frame's hooks, control look-ups and the spin ranges.
 #include "standalone/qx391/QX391Form.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/MAFTools.h"
 #include "foundation/ModTools.h"
+#include "platform/Components.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
-#include "standalone/common/PhonePool.h"
-#include "standalone/common/SimplePages.h"
+#include "standalone/common/ConfigReport.h"
 #include "standalone/qx391/QX391Defs.h"
+#include "standalone/qx391/QX391Events.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-using namespace StandalonePages;
 
 namespace {
 
-// The items of a choice control by its family key; by value when the row stores objects.
-TDeviceOptions ChoiceItems(const QString& Key) {
-    if (Key == QLatin1String("cmWeRo")) return InputKinds;
-    if (Key == QLatin1String("cmWyRo")) return OutputFunctions;
-    if (Key == QLatin1String("cmWeRR") || Key == QLatin1String("cmWyRR") ||
-        Key == QLatin1String("cmTestAction"))
-        return GprsReportModes;
-    if (Key == QLatin1String("cmWeTyp")) return TDeviceOptions{{"NO", 0}, {"NC", 1}};
-    if (Key == QLatin1String("cmWyTyp"))
-        return TDeviceOptions{{"monostabilne", 0}, {"bistabilne", 1}};
-    if (Key == QLatin1String("cmAPNProto"))
-        return TDeviceOptions{{"Prywatny", 0}, {"Publiczny", 1}};
-    if (Key == QLatin1String("rgTrybKom")) return TDeviceOptions{{"GPRS", 2}, {"CLIP/SMS", 0}};
-    if (Key == QLatin1String("rgMode"))
-        return TDeviceOptions{{"Nadajnik GSM", 0}, {"Centralka z nadajnikiem GSM", 1}};
-    if (Key == QLatin1String("rbAccessCln"))
-        return TDeviceOptions{{"Dostęp zdalny nieaktywny", 0},
-                              {"Weryfikuj tylko kod dostępu", 1},
-                              {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
-    if (Key == QLatin1String("rbAccessSrv"))
-        return TDeviceOptions{{"Dostęp zdalny nieaktywny", 0},
-                              {"Weryfikuj tylko kod dostępu", 1},
-                              {"Weryfikuj kod dostępu i IP", 2}};
-    return {};
-}
+// The form unit's initialisation: the event download describes events by this unit.
+const bool EventTextInstalled = [] {
+    MemoryMap.EventDescFunc = EventText;
+    return true;
+}();
 
 } // namespace
 
 QList<TFDevice::TNumbersEdit> TFDevice::NumbersEdits() {
     static const QList<TNumbersEdit> edits = [] {
-        // Names must outlive the list: they are kept as literals per family.
+        // Names must outlive the list: they are kept here.
         static QList<QByteArray> names;
         QList<TNumbersEdit> e;
         auto add = [&e](const QByteArray& Name, int Key) {
             names.append(Name);
             e.append({names.last().constData(), Key});
         };
-        for (int n = 1; n <= 14; ++n)
-            add("edSBNumA" + QByteArray::number(n), 63 + n);
-        for (int n = 1; n <= 14; ++n)
-            add("edSBNumP" + QByteArray::number(n), 95 + n);
-        for (int n = 1; n <= 4; ++n)
-            add("edWyNum" + QByteArray::number(n), 19 + n);
-        for (int n = 1; n <= 4; ++n)
-            add("edSBNWyA" + QByteArray::number(n), 87 + n);
-        for (int n = 1; n <= 4; ++n)
-            add("edSBNWyP" + QByteArray::number(n), 119 + n);
+        const struct {
+            const char* Family;
+            int Count, Offset;
+        } families[] = {{"edSBNumA", 14, 63},
+                        {"edSBNumP", 14, 95},
+                        {"edWyNum", 4, 19},
+                        {"edSBNWyA", 4, 87},
+                        {"edSBNWyP", 4, 119}};
+        for (const auto& f : families)
+            for (int n = 1; n <= f.Count; ++n)
+                add(QByteArray(f.Family) + QByteArray::number(n), f.Offset + n);
         add("edSBNumTest", 128);
         add("edSBNumVA", 95);
         add("edSBNumVP", 127);
@@ -84,195 +60,102 @@ QList<TFDevice::TNumbersEdit> TFDevice::NumbersEdits() {
 }
 
 TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFrame(Params, Parent) {
+    (void)EventTextInstalled;
     BuildPages();
+    Report = std::make_unique<TConfigReport>(this);
+    Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     Hooks.Prepare = [this] {
-        // The numbers edits carry their list keys; the report boxes and buttons are the form's.
+        InputTypes.clear();
+        QComboBox* types = Combo(QStringLiteral("cmWeTyp1"));
+        for (int i = 0; i < types->count(); ++i)
+            InputTypes << types->itemText(i);
+        // The numbers edits carry their list keys; the report boxes, the buttons and the
+        // safety switch are the form's.
         for (const TNumbersEdit& e : NumbersEdits())
-            if (QWidget* w = Ctl(QLatin1String(e.Name))) SetTag(w, e.Key | tfSelfHandled);
-        for (QWidget* w : findChildren<QWidget*>()) {
-            const QString name = w->objectName();
-            const QString family = FamilyOf(name);
-            static const QStringList own = {"cbWeA", "cbWeP", "cbWyA",  "cbWyP",
-                                            "cbAV",  "cbPV",  "cbA230", "cbP230"};
-            if (own.contains(family) || own.contains(name) || qobject_cast<QPushButton*>(w))
+            SetTag(W(QLatin1String(e.Name)), e.Key | tfSelfHandled);
+        static const QStringList own = {"cbWeA", "cbWeP",  "cbWyA",  "cbWyP",      "cbAV",
+                                        "cbPV",  "cbA230", "cbP230", "cbBezZabezp"};
+        for (QWidget* w : FormComponents(this)) {
+            QString family = w->objectName();
+            while (!family.isEmpty() && family.back().isDigit())
+                family.chop(1);
+            if (own.contains(family) || qobject_cast<QPushButton*>(w))
                 SetTag(w, GetTag(w) | tfSelfHandled);
         }
     };
-    Hooks.LoadPhoneBook = [this](const QStringList& List) {
-        LoadPhoneBook(List);
-        RefreshNumberLists();
+    Hooks.FillLists = [this] {
+        FillInputTypeCombos();
+        FillInputKindCombos(QLatin1Char('*'));
+        FillOutputFunctionCombos(true);
     };
+    Hooks.ResetDependentLists = [this] { ResetDependentLists(); };
+    Hooks.RefreshDependentControls = [this] { RefreshDependentControls(); };
+    Hooks.ParamsComplete = [this] { return CheckMandatoryFields(); };
+    Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
+    Hooks.LoadPhoneBook = [this](const QStringList& List) { LoadPhoneBook(List); };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
+    Hooks.Print = [this] { PrintConfiguration(); };
     FormCreate();
+    ConnectRules();
+    ConnectNumberButtons();
+    ConnectKeyFilters();
+    // Every other data control marks the configuration changed.
     ConnectChangeEvents();
+    MaskSecretEdits();
 }
 
-void TFDevice::BuildPages() {
-    const TPageBuilder pages(ChoiceItems);
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsMode);
-        QWidget* p = l->parentWidget();
-        auto* row = new QHBoxLayout;
-        row->addWidget(
-            pages.Control({"rgTrybKom", 0, TControlKind::Radio}, QStringLiteral("rgTrybKom"), p));
-        row->addWidget(
-            pages.Control({"rgMode", 0, TControlKind::Radio}, QStringLiteral("rgMode"), p));
-        static_cast<QGroupBox*>(p->findChild<QWidget*>(QStringLiteral("rgTrybKom")))
-            ->setTitle(QStringLiteral("Podstawowe medium komunikacji"));
-        static_cast<QGroupBox*>(p->findChild<QWidget*>(QStringLiteral("rgMode")))
-            ->setTitle(QStringLiteral("Tryb pracy"));
-        l->addLayout(row);
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsParams);
-        QWidget* p = l->parentWidget();
-        auto* code = new QGroupBox(QStringLiteral("Kod dostępu"), p);
-        auto* codeRow = new QHBoxLayout(code);
-        edKodDostepu->setParent(code);
-        bbChangeKodDostepu->setParent(code);
-        codeRow->addWidget(edKodDostepu);
-        codeRow->addWidget(bbChangeKodDostepu);
-        codeRow->addStretch();
-        l->addWidget(code);
-        auto* columns = new QHBoxLayout;
-        columns->addWidget(
-            pages.Group(p, nullptr, "Karta SIM i GPRS",
-                        {{"edPIN", 0, TControlKind::Edit, "PIN"},
-                         {"edSMSCenter", 0, TControlKind::Edit, "Numer centrum SMS"},
-                         {"cbRoaming", 0, TControlKind::Check, "Roaming"},
-                         {"edKonto", 0, TControlKind::Edit, "Numer konta"},
-                         {"edCipherKey", 0, TControlKind::Edit, "Klucz szyfrowania"},
-                         {"edLocalPort", 0, TControlKind::Edit, "Port lokalny"},
-                         {"edIntGPRS", 0, TControlKind::Edit, "Odstęp pomiędzy sesjami"},
-                         {"edHBGodzGPRS", 0, TControlKind::Edit, "Test GPRS [godz]"},
-                         {"edHBMinGPRS", 0, TControlKind::Edit, "Test GPRS [min]"}}));
-        columns->addWidget(
-            pages.Group(p, nullptr, "Połączenia",
-                        {{"edRemoteIP", 2, TControlKind::Edit, "Adres IP"},
-                         {"edRemotePort", 2, TControlKind::Edit, "Port"},
-                         {"edNazwaAPN", 2, TControlKind::Edit, "APN"},
-                         {"edUzytkownikAPN", 2, TControlKind::Edit, "Użytkownik"},
-                         {"edHasloAPN", 2, TControlKind::Edit, "Hasło"},
-                         {"cmAPNProto", 2, TControlKind::Combo, "Rodzaj APN"},
-                         {"cbUseCipher", 2, TControlKind::Check, "Szyfruj dane"},
-                         {"cbUzyjAPN2", 0, TControlKind::Check, "Użyj APN rezerwowego"}}));
-        columns->addWidget(pages.Group(
-            p, nullptr, "Dostęp zdalny",
-            {{"rbAccessCln", 0, TControlKind::Radio, "Połączenie inicjowane przez nadajnik"},
-             {"rbAccessSrv", 0, TControlKind::Radio, "Połączenie inicjowane przez Tolverna"},
-             {"edUser1IP", 0, TControlKind::Edit, "IP 1"},
-             {"edUser2IP", 0, TControlKind::Edit, "IP 2"},
-             {"edUser1Port", 0, TControlKind::Edit, "Port"}}));
-        l->addLayout(columns);
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWe);
-        QWidget* p = l->parentWidget();
-        l->addWidget(pages.Grid(p, nullptr, "Wejścia", 14,
-                                {{"edWeOpis", 0, TControlKind::Edit, "Opis"},
-                                 {"cmWeRo", 0, TControlKind::Combo, "Rodzaj"},
-                                 {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
-                                 {"edWePob", 0, TControlKind::Edit, "Czułość"},
-                                 {"edWeWyz", 0, TControlKind::Edit, "Wyzwolenia"},
-                                 {"edWeLicz", 0, TControlKind::Edit, "Licznik"},
-                                 {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
-                                 {"cbWeA", 0, TControlKind::Check, "A"},
-                                 {"edSBLongWeA", 0, TControlKind::Edit, "Kod"},
-                                 {"edSBNumA", 0, TControlKind::Numbers, "Telefony"},
-                                 {"bbWeA", 0, TControlKind::Button, ""},
-                                 {"cbWeP", 0, TControlKind::Check, "P"},
-                                 {"edSBLongWeP", 0, TControlKind::Edit, "Kod"},
-                                 {"edSBNumP", 0, TControlKind::Numbers, "Telefony"},
-                                 {"bbWeP", 0, TControlKind::Button, ""}}));
-        l->addWidget(pages.Grid(p, nullptr, "Wyjścia", 4,
-                                {{"cmWyRo", 0, TControlKind::Combo, "Rodzaj"},
-                                 {"edWyNum", 0, TControlKind::Numbers, "Telefony uprawnione"},
-                                 {"bbWyNum", 0, TControlKind::Button, ""},
-                                 {"cmWyTyp", 0, TControlKind::Combo, "Typ"},
-                                 {"edWyCzas", 0, TControlKind::Edit, "Czas działania [s]"},
-                                 {"cmWyRR", 0, TControlKind::Combo, "Reakcja"},
-                                 {"cbWyA", 0, TControlKind::Check, "Zał."},
-                                 {"edSBLongWyA", 0, TControlKind::Edit, "Kod załączenia"},
-                                 {"edSBNWyA", 0, TControlKind::Numbers, "Telefony"},
-                                 {"bbWyA", 0, TControlKind::Button, ""},
-                                 {"cbWyP", 0, TControlKind::Check, "Wył."},
-                                 {"edSBLongWyP", 0, TControlKind::Edit, "Kod wyłączenia"},
-                                 {"edSBNWyP", 0, TControlKind::Numbers, "Telefony"},
-                                 {"bbWyP", 0, TControlKind::Button, ""}}));
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWy);
-        QWidget* p = l->parentWidget();
-        auto* columns = new QHBoxLayout;
-        columns->addWidget(
-            pages.Group(p, nullptr, "Czasy i zabezpieczenia",
-                        {{"edCzasWyj", 0, TControlKind::Edit, "Czas na wyjście [s]"},
-                         {"edWeOp", 0, TControlKind::Edit, "Czas na wejście [s]"},
-                         {"edOpoznRap", 0, TControlKind::Edit, "Opóźnienie raportu"},
-                         {"edResetIlWyzw", 0, TControlKind::Edit, "Reset wyzwoleń"},
-                         {"edMaxSMS", 0, TControlKind::Edit, "Limit SMS"},
-                         {"edCzestSMS", 0, TControlKind::Edit, "Częstość SMS"},
-                         {"edDlugoscCLIP", 0, TControlKind::Edit, "Długość CLIP [s]"},
-                         {"cbSN", 0, TControlKind::Check, "Raport rozszerzony"}}));
-        columns->addWidget(
-            pages.Group(p, nullptr, "Test aktywności",
-                        {{"cmTestAction", 0, TControlKind::Combo, "Reakcja"},
-                         {"edSBKod8", 0, TControlKind::Edit, "Kod testu"},
-                         {"edSBNumTest", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-                         {"bbTest", 0, TControlKind::Button, "Telefony"},
-                         {"edHBGodz", 0, TControlKind::Edit, "Co [godz]"},
-                         {"edHBMin", 0, TControlKind::Edit, "Co [min]"},
-                         {"edHBIlPow", 0, TControlKind::Edit, "Powtórzenia"},
-                         {"cbTestOnRing", 0, TControlKind::Check, "Test na dzwonek"}}));
-        l->addLayout(columns);
-        l->addWidget(pages.Group(p, nullptr, "Raporty o zasilaniu",
-                                 {{"cbAV", 0, TControlKind::Check, "Niskie napięcie zasilania"},
-                                  {"edSBKodLong4", 0, TControlKind::Edit, "Kod raportu"},
-                                  {"edSBNumVA", 0, TControlKind::Numbers, "Telefony SMS"},
-                                  {"bbAV", 0, TControlKind::Button, "Telefony"},
-                                  {"cbPV", 0, TControlKind::Check, "Napięcie zasilania OK"},
-                                  {"edSBKodLong5", 0, TControlKind::Edit, "Kod raportu"},
-                                  {"edSBNumVP", 0, TControlKind::Numbers, "Telefony SMS"},
-                                  {"bbPV", 0, TControlKind::Button, "Telefony"},
-                                  {"cbA230", 0, TControlKind::Check, "Brak zasilania sieciowego"},
-                                  {"edSBKodLong2", 0, TControlKind::Edit, "Kod raportu"},
-                                  {"edSBNum230A", 0, TControlKind::Numbers, "Telefony SMS"},
-                                  {"bbA230", 0, TControlKind::Button, "Telefony"},
-                                  {"cbP230", 0, TControlKind::Check, "Powrót zasilania sieciowego"},
-                                  {"edSBKodLong3", 0, TControlKind::Edit, "Kod raportu"},
-                                  {"edSBNum230P", 0, TControlKind::Numbers, "Telefony SMS"},
-                                  {"bbP230", 0, TControlKind::Button, "Telefony"}}));
-        l->addStretch();
-    }
+// ---- look-ups -------------------------------------------------------------------------------
+
+QWidget* TFDevice::W(const QString& Name) const {
+    QWidget* w = Ctl(Name);
+    Q_ASSERT_X(w, "TFDevice", qPrintable(Name));
+    return w;
 }
 
-// ---- phone pool -----------------------------------------------------------------------------
-
-namespace {
-
-constexpr TPhonePoolVariant QX391Phones = {200, 0xFF, 13, 19};
-
-} // namespace
-
-void TFDevice::LoadPhoneBook(const QStringList& List) {
-    LoadListPhones(PhoneBook, List, QX391Phones);
+QCheckBox* TFDevice::Check(const QString& Name) const {
+    return qobject_cast<QCheckBox*>(W(Name));
 }
 
-void TFDevice::SavePhoneBook(QStringList& List) const {
-    // Only used entries are saved; a free one as 0 with empty texts.
-    SaveListPhones(PhoneBook, List);
+QComboBox* TFDevice::Combo(const QString& Name) const {
+    return qobject_cast<QComboBox*>(W(Name));
 }
 
-void TFDevice::RefreshNumberLists() {
-    for (const TNumbersEdit& ne : NumbersEdits()) {
-        auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(ne.Name)));
-        if (!edit) continue;
-        QStringList numbers;
-        for (const TPhoneEntry& e : PhoneBook)
-            if (e.Used && e.ListKey == ne.Key) numbers << e.Number;
-        edit->setText(numbers.join(QLatin1Char(',')));
+QLineEdit* TFDevice::Edit(const QString& Name) const {
+    return qobject_cast<QLineEdit*>(W(Name));
+}
+
+TSpinEdit* TFDevice::Spin(const QString& Name) const {
+    return qobject_cast<TSpinEdit*>(W(Name));
+}
+
+QPushButton* TFDevice::Button(const QString& Name) const {
+    return qobject_cast<QPushButton*>(W(Name));
+}
+
+TRadioGroup* TFDevice::Radio(const QString& Name) const {
+    return qobject_cast<TRadioGroup*>(W(Name));
+}
+
+// ---- loaded values outside a spin's range ---------------------------------------------------
+// The CLIP length is a 6-bit field: it keeps its range, so a larger loaded value becomes 63
+// (never 100 modulo 64). Every other spin keeps a loaded value until it is edited.
+
+QList<QWidget*> TFDevice::LooseRangeSpins() const {
+    QList<QWidget*> spins;
+    for (QWidget* w : FormComponents(this))
+        if (qobject_cast<TSpinEdit*>(w) && w->objectName() != u"edDlugoscCLIP") spins << w;
+    return spins;
+}
+
+// ---- pages ----------------------------------------------------------------------------------
+
+bool TFDevice::LeavePage(QWidget* Page) {
+    if (Page == tsMode) {
+        ApplyMediumLayout();
+        ApplyModeDefaults();
+        return true;
     }
+    if (Page == tsWe) return CheckInputsOutputs();
+    if (Page == tsWy) return CheckOtherSettings();
+    return true;
 }

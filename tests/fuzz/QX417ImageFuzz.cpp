@@ -1,9 +1,8 @@
 // The QX417 memory image read from a device, decoded into the configuration list through
 // the device's table. Every value decoded must come back alike when the list is encoded and
 // decoded again (the encoding fills the rows the image did not reach with their defaults).
-// A value is what a reader of the list sees: the first line of its name (the table has rows
-// that share a name). Input: see ImageFuzz.h.
-#include "ImageFuzz.h"
+// Input: see ImageRoundTrip.h.
+#include "ImageRoundTrip.h"
 
 #include "qx417/QX417BufDump.h"
 #include "qx417/QX417Defs.h"

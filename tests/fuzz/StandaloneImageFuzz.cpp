@@ -1,8 +1,8 @@
 // The memory images of the QX652, QX658 and QX273 transmitters read from a device, decoded
 // into the configuration list through the model's table; with ROUND_TRIP every value decoded
-// must come back alike when the list is encoded and decoded again. Input: see ImageFuzz.h;
+// must come back alike when the list is encoded and decoded again. Input: see ImageRoundTrip.h;
 // flag QX273_TABLE picks the QX273's table, else QX658_TABLE the QX658's, else the QX652's.
-#include "ImageFuzz.h"
+#include "ImageRoundTrip.h"
 
 #include "foundation/FoundationOptions.h"
 #include "standalone/qx273/QX273Defs.h"

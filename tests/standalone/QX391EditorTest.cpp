@@ -11,11 +11,13 @@
 #include "foundation/IniFile.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "platform/RadioGroup.h"
 #include "platform/Tag.h"
 #include "standalone/qx391/QX391Defs.h"
 #include "standalone/qx391/QX391Form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,10 +89,18 @@ protected:
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }
-    // Forward through every page to tsFinish; the texts of txPanel on the way.
+    // Forward through every page to tsFinish; the texts of txPanel on the way. On the mode
+    // page a panel with CLIP/SMS is chosen and on the parameters page a PIN given, so that the
+    // page checks pass.
     QStringList Walk() {
         QStringList titles{form->txPanel->text()};
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i) {
+            if (form->PageControl->currentWidget() == form->tsMode) {
+                form->Radio("rgTrybKom")->SetItemIndex(1);
+                form->Radio("rgMode")->SetItemIndex(1);
+            }
+            if (form->PageControl->currentWidget() == form->tsParams)
+                Edit("edPIN")->setText("1234");
             form->bbForwardClick();
             titles << form->txPanel->text();
         }
@@ -151,8 +161,11 @@ TEST_F(QX391Editor, TheWalkMakesAPlusIdentifierThatAChangeTurnsToMinus) {
 TEST_F(QX391Editor, SaveWritesTheHeaderThePhoneBookTheMemoAndTheCodeLast) {
     TFDevice& f = Form();
     f.edOpis->setPlainText("a\n\nb");
+    // A test number: the test list stays active while the test answers a ring.
+    f.Check("cbTestOnRing")->click();
+    f.PhoneBook[4] = {true, 128, "600100200", "Jan"};
+    Edit("edSBNumTest")->setText("600100200");
     Walk();
-    f.PhoneBook[4] = {true, 64, "600100200", "Jan"};
     DialogFile = Path("f.CEN");
     ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
     const QStringList lines = FileLines(DialogFile);
@@ -161,7 +174,7 @@ TEST_F(QX391Editor, SaveWritesTheHeaderThePhoneBookTheMemoAndTheCodeLast) {
               (QStringList{"Valid=1", "Application=Tolvern2009", "ConfigID=" + f.edConfigID->text(),
                            "CfgVersion=1", "Device=26"}));
     EXPECT_EQ(lines.filter(QRegularExpression("^(cmSBOpis|edStacja|edSBNazwa)\\d+=")).size(), 600);
-    EXPECT_TRUE(lines.contains("cmSBOpis5=64"));
+    EXPECT_TRUE(lines.contains("cmSBOpis5=128"));
     EXPECT_TRUE(lines.contains("edStacja5=600100200"));
     EXPECT_TRUE(lines.contains("InfoCount=3"));
     EXPECT_TRUE(lines.contains("InfoText0=a"));
@@ -317,7 +330,8 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
     EXPECT_FALSE(f.SendAll());
     EXPECT_TRUE(session.Device.Requests().empty());
     ASSERT_EQ(session.Boxes.Texts().size(), 1);
-    EXPECT_TRUE(session.Boxes.Texts()[0].contains("edCipherKey"));
+    EXPECT_TRUE(session.Boxes.Texts()[0].contains("edCipherKey"))
+        << session.Boxes.Texts()[0].toStdString();
 }
 
 TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
@@ -401,7 +415,8 @@ TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
     EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
     EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
     EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
-    f.RefreshNumberLists();
+    f.RefreshNumberList(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
+    f.RefreshNumberList(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
     EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
     EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
 }
@@ -449,6 +464,9 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
         TFDevice form({});
         form.RunCommandLine();
         EXPECT_FALSE(form.acNetConnect->isEnabled());
+        form.Radio("rgTrybKom")->SetItemIndex(1);
+        form.Radio("rgMode")->SetItemIndex(1);
+        qobject_cast<QLineEdit*>(form.Ctl("edPIN"))->setText("1234");
         for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
             form.bbForwardClick();
         EXPECT_TRUE(form.acNetConnect->isEnabled());
