@@ -74,11 +74,8 @@ void TStandaloneFrame::GetAvailableProtocols(uint32_t& Ids, uint32_t& Transports
 }
 
 bool TStandaloneFrame::ChooseProtocol(uint16_t Kind, int32_t& ProtocolId) {
-    uint32_t ids = 0, transports = 0;
-    GetAvailableProtocols(ids, transports);
-    const TObjectStrings items = ProtocolItems(Kind, ids);
-    const auto chosen = SelectProtocol(items);
-    ProtocolId = chosen ? static_cast<int32_t>(*chosen) : 0;
+    // Remote connection only for a valid configuration.
+    ProtocolId = ChooseAllowedProtocol(Kind, ConfigValid).value_or(0);
     return ProtocolId != 0;
 }
 
