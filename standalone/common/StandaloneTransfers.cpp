@@ -99,6 +99,10 @@ bool TStandaloneFrame::Connect(int32_t ProtocolId, bool Show, const QString* Giv
     const bool ok =
         OpenTransmitForm(static_cast<uint16_t>(ProtocolId), Params, Show, {}, &DeviceConfigID,
                          MemoryMap.ConfigIdLength, MemoryMap.ConfigIdAddress, provider, this);
+    // Set before the supervision starts: a tick (in the after-connect step, or in any event
+    // processing before the caller has the result) must find the link up, or it stops the
+    // timer for good.
+    Connected = ok;
     if (ok && SupervisedLink()) {
         UpdateStatusBar();
         Timer->start();

@@ -348,6 +348,24 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
 }
 
+// A supervision tick while the after-connect step runs (its questions and reads let the
+// timer fire) finds the link up and keeps the supervision going.
+TEST_F(QX391Editor, ATickDuringTheAfterConnectStepKeepsTheSupervision) {
+    session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    TFDevice& f = Form();
+    int ticks = 0;
+    f.Hooks.AfterConnect = [&f, &ticks] {
+        f.TimerTimer();
+        ++ticks;
+    };
+    session.Device.ClearRecord();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_EQ(ticks, 1);
+    EXPECT_TRUE(f.Connected);
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(session.RequestsOf("01D4B83F0E").size(), 2u); // the connect's read and the tick's
+}
+
 TEST_F(QX391Editor, TheCodeChangeWritesTheDeviceTheEditAndTheOpenFile) {
     TFDevice& f = Form();
     session.Boxes.shown.clear();
