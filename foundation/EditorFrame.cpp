@@ -3,6 +3,7 @@
 #include "foundation/Misc.h"
 #include "foundation/ProtIface.h"
 #include "foundation/tvSelProt.h"
+#include "foundation/tvTools.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>
@@ -84,6 +85,15 @@ bool ConfirmEditorClose(bool Busy, bool Modified) {
     if (Busy) return false;
     if (AskYesNoCancel(QStringLiteral("Zakończyć pracę programu?")) != idYes) return false;
     return !Modified || AskDiscardChanges();
+}
+
+void RunWizardNetworkStep(const TWizardNetworkStep& Step) {
+    QString found;
+    if (FindConfigByID(Step.Folder, Step.DeviceConfigId, found)) {
+        if (!Step.Modified || AskDiscardChanges()) Step.Open(found);
+    } else if (!Step.AskBeforeRead || !Step.Modified || AskDiscardChanges()) {
+        Step.Read();
+    }
 }
 
 void RunStartRequest(const TCommandLine& Line, const TStartSteps& Steps) {

@@ -41,6 +41,19 @@ QString EditorCaption(bool WithFile, const QString& Suffix);
 // the changes, when Modified, may be discarded.
 bool ConfirmEditorClose(bool Busy, bool Modified);
 
+// The connection wizard's step after a network link: the configuration file under Folder
+// whose identifier starts with the device's opens (Open) once the changes, when Modified, may
+// be discarded; without one Read runs (with AskBeforeRead after the same question).
+struct TWizardNetworkStep {
+    QString Folder;
+    QString DeviceConfigId;
+    bool Modified = false;
+    bool AskBeforeRead = false;
+    std::function<void(const QString& File)> Open;
+    std::function<void()> Read;
+};
+void RunWizardNetworkStep(const TWizardNetworkStep& Step);
+
 // What the editor does for the command line's start.
 struct TStartSteps {
     std::function<bool(const QString& File)> Open; // opens File and takes its name

@@ -691,19 +691,13 @@ void TFDevice::ConnectWithWizard(bool FromCommandLine) {
             TTransmitLink* link = TransmitLink();
             if (link && link->Transport() == TRANSPORT_NETWORK) {
                 UpdateStatusBar();
-                QString folder = GetDataDir();
-                while (folder.endsWith(QLatin1Char('/')))
-                    folder.chop(1);
-                QString found;
-                if (FindConfigByID(folder, DeviceConfigId, found)) {
-                    if (!Modified || AskDiscardChanges()) {
-                        if (OpenConfig(found)) SetCurrentFile(found);
-                        UpdateTitle(true);
-                    }
-                } else if (!Modified || AskDiscardChanges()) {
-                    // Unsaved edits get the discard question of a local read.
-                    ReadAllInteractive();
-                }
+                // Unsaved edits get the discard question of a local read too.
+                RunWizardNetworkStep({GetDataDir(), DeviceConfigId, Modified, true,
+                                      [this](const QString& File) {
+                                          if (OpenConfig(File)) SetCurrentFile(File);
+                                          UpdateTitle(true);
+                                      },
+                                      [this] { ReadAllInteractive(); }});
             }
             if (link) link->FinishSession();
         }

@@ -150,18 +150,13 @@ void TStandaloneFrame::ConnectWithWizard(bool Remote) {
             if (Hooks.WizardNetworkStep) {
                 Hooks.WizardNetworkStep();
             } else {
-                QString folder = DataFolder();
-                while (folder.endsWith(QLatin1Char('/')))
-                    folder.chop(1);
-                QString found;
-                if (FindConfigByID(folder, DeviceConfigID, found)) {
-                    if (!Modified || ConfirmDiscard()) {
-                        if (OpenConfig(found, 0)) SetFileName(found, QString(), false);
-                        UpdateCaption(true);
-                    }
-                } else {
-                    GetAllAction();
-                }
+                RunWizardNetworkStep({DataFolder(), DeviceConfigID, Modified, false,
+                                      [this](const QString& File) {
+                                          if (OpenConfig(File, 0))
+                                              SetFileName(File, QString(), false);
+                                          UpdateCaption(true);
+                                      },
+                                      [this] { GetAllAction(); }});
             }
         }
         if (TransmitForm) TransmitForm->FinishSession();
