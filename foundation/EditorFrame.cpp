@@ -32,22 +32,26 @@ QAction* AddFileMenu(QMenuBar* Bar, const TEditorActions& Actions) {
 void UpdateLinkActions(const TEditorActions& Actions, bool Connected, bool Valid) {
     Actions.acSaveAs->setEnabled(Valid);
     Actions.acSaveCurrent->setEnabled(Valid);
-    if (Connected) {
-        Actions.acConnect->setEnabled(false);
-        Actions.acLocalConnect->setEnabled(false);
-        Actions.acNetConnect->setEnabled(false);
-    } else {
-        uint32_t ids = 0, transports = 0;
-        AllowedProtocols(Valid, ids, transports);
-        Actions.acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-        Actions.acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-        Actions.acConnect->setEnabled(Actions.acLocalConnect->isEnabled() ||
-                                      Actions.acNetConnect->isEnabled());
-    }
+    UpdateConnectActions(Actions, Connected, Valid);
     Actions.acSendAll->setEnabled(Connected && Valid);
     Actions.acGetAll->setEnabled(Connected);
     Actions.acComm->setEnabled(Connected);
     Actions.acDisconnect->setEnabled(Connected);
+}
+
+void UpdateConnectActions(const TEditorActions& Actions, bool Connected, bool Valid) {
+    if (Connected) {
+        Actions.acConnect->setEnabled(false);
+        Actions.acLocalConnect->setEnabled(false);
+        Actions.acNetConnect->setEnabled(false);
+        return;
+    }
+    uint32_t ids = 0, transports = 0;
+    AllowedProtocols(Valid, ids, transports);
+    Actions.acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
+    Actions.acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
+    Actions.acConnect->setEnabled(Actions.acLocalConnect->isEnabled() ||
+                                  Actions.acNetConnect->isEnabled());
 }
 
 void EnableFileActions(QWidget* Editor, const TEditorActions& Actions, bool Value, bool NoOpen) {

@@ -27,6 +27,8 @@ QAction* AddFileMenu(QMenuBar* Bar, const TEditorActions& Actions);
 // configuration, connecting an allowed library (a network one a Valid configuration too),
 // sending a link and a Valid configuration.
 void UpdateLinkActions(const TEditorActions& Actions, bool Connected, bool Valid);
+// Of those, connect, local and remote connect: off when Connected, else as the libraries allow.
+void UpdateConnectActions(const TEditorActions& Actions, bool Connected, bool Valid);
 // The file actions off while an operation runs (Value false) and on after it; "Otwórz" stays
 // off with NoOpen. The editor is shown and the events processed.
 void EnableFileActions(QWidget* Editor, const TEditorActions& Actions, bool Value, bool NoOpen);
