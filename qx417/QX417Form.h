@@ -371,9 +371,6 @@ constexpr int QX417ConfigIdLength = 20;
 inline QString MakeTempConfigID(const QString& Prefix) {
     return MakeTempConfigID(Prefix, QX417ConfigIdLength);
 }
-inline QString FitConfigID(const QString& Text) {
-    return FitConfigID(Text, QX417ConfigIdLength);
-}
 // The open and save dialogs: foundation/FileDialogs.h.
 
 // The program's editor, set while it exists.
