@@ -1,9 +1,9 @@
 #include "GsmDefs.h"
 
+#include "devlib/DevLibrary.h"
 #include "foundation/CommonTools.h"
 #include "foundation/Folders.h"
 #include "foundation/ModConsts.h"
-#include "devlib/DevLibrary.h"
 
 #include <QRegularExpression>
 
@@ -62,8 +62,7 @@ const TOpPair Pairs[] = {
     {"SetAPNPwdB", "GetAPNPwdB", "AT+PZAPNPASSB", "AT+POAPNPASSB", "+PAPNPASSB: ", 0, 'G', 0, 0,
      "Zapis hasła rezerwowego APN", "Odczyt hasła rezerwowego APN"},
     {"SetSzyfr", "GetSzyfr", "AT+PZSZYFR", "AT+POSZYFR", "+PSZYFR: ", 74, 'Z', 0, 0,
-     "Zapis grupy \"Szyfrowanie i downloading\"",
-     "Odczyt grupy \"Szyfrowanie i downloading\""},
+     "Zapis grupy \"Szyfrowanie i downloading\"", "Odczyt grupy \"Szyfrowanie i downloading\""},
 };
 
 const TCommOpRec VersionOps[] = {
@@ -76,22 +75,29 @@ const TCommOpRec VersionOps[] = {
 const TCommOpRec SpecialTail[] = {
     {"SetKodCA", "AT+PZKD", 4, "+PKD: ", 0, 0, okSpecialWrite, "Ustawienie kodu CA", 0, 0, 1},
     {"GetKodCA", "AT+POKD", 4, "+PKD: ", 0, 0, okSpecialRead, "Odczyt kodu CA", 0, 0, 1},
-    {"GetEventCnt", "AT+POIZ", 4, "+PIZ: ", 0, 0, okSpecialRead, "Odczyt ilości zdarzeń", 0, 1,
-     1},
+    {"GetEventCnt", "AT+POIZ", 4, "+PIZ: ", 0, 0, okSpecialRead, "Odczyt ilości zdarzeń", 0, 1, 1},
     {"GetLastEvents", "AT+POBZ", 1, "+PBZ: ", 0, 0, okSpecialRead, "Odczyt zdarzeń", 0, 1, 1},
 };
 
 uint16_t FamilySet(const TGsmTableVariant& V, char Family) {
     switch (Family) {
-    case 'I': return V.SetInne;
-    case 'B': return 0x20;
-    case 'W': return 0x1;
-    case 'S': return 0x10;
-    case 'N': return V.SetSBNum;
-    case 'O': return 0x2;
+    case 'I':
+        return V.SetInne;
+    case 'B':
+        return 0x20;
+    case 'W':
+        return 0x1;
+    case 'S':
+        return 0x10;
+    case 'N':
+        return V.SetSBNum;
+    case 'O':
+        return 0x2;
     case 'G':
-    case 'P': return V.SetGprs;
-    default: return V.SetSzyfr;
+    case 'P':
+        return V.SetGprs;
+    default:
+        return V.SetSzyfr;
     }
 }
 
@@ -124,14 +130,22 @@ TDataGroups BuildGroups(const TGsmTableVariant& V, const TCommOpRecs& Ops) {
         uint32_t Length;
     };
     static const TGroupRow Rows[] = {
-        {"SetGrWejscia", "GetGrWejscia", 88}, {"SetGrWyjscia", "GetGrWyjscia", 9},
-        {"SetGrSB", "GetGrSB", 48},           {"SetSBNum", "GetSBNum", 0},
-        {"SetGrInne", "GetGrInne", 4},        {"SetSMSCenter", "GetSMSCenter", 0},
-        {"SetPIN", "GetPIN", 4},              {"SetSMS", "GetSMS", 0},
-        {"SetGPRS", "GetGPRS", 50},           {"SetAPNA", "GetAPNA", 0},
-        {"SetAPNB", "GetAPNB", 0},            {"SetAPNUsrA", "GetAPNUsrA", 0},
-        {"SetAPNUsrB", "GetAPNUsrB", 0},      {"SetAPNPwdA", "GetAPNPwdA", 0},
-        {"SetAPNPwdB", "GetAPNPwdB", 0},      {"SetSzyfr", "GetSzyfr", 74},
+        {"SetGrWejscia", "GetGrWejscia", 88},
+        {"SetGrWyjscia", "GetGrWyjscia", 9},
+        {"SetGrSB", "GetGrSB", 48},
+        {"SetSBNum", "GetSBNum", 0},
+        {"SetGrInne", "GetGrInne", 4},
+        {"SetSMSCenter", "GetSMSCenter", 0},
+        {"SetPIN", "GetPIN", 4},
+        {"SetSMS", "GetSMS", 0},
+        {"SetGPRS", "GetGPRS", 50},
+        {"SetAPNA", "GetAPNA", 0},
+        {"SetAPNB", "GetAPNB", 0},
+        {"SetAPNUsrA", "GetAPNUsrA", 0},
+        {"SetAPNUsrB", "GetAPNUsrB", 0},
+        {"SetAPNPwdA", "GetAPNPwdA", 0},
+        {"SetAPNPwdB", "GetAPNPwdB", 0},
+        {"SetSzyfr", "GetSzyfr", 74},
     };
     TDataGroups groups;
     for (const TGroupRow& r : Rows) {
@@ -148,8 +162,8 @@ struct TRecBuilder {
         Recs.push_back({Name, Kind, Address, P1, P2, Group, Sub, Set});
     }
     // A family Name1..NameN at consecutive (Step) addresses.
-    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step,
-                uint16_t P1, uint16_t P2, uint16_t Group, uint32_t Set, int FirstNumber = 1) {
+    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step, uint16_t P1,
+                uint16_t P2, uint16_t Group, uint32_t Set, int FirstNumber = 1) {
         for (int i = 0; i < Count; ++i)
             Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), Kind,
                 static_cast<uint16_t>(Address + Step * i), P1, P2, Group, NoSub, Set);
@@ -158,8 +172,8 @@ struct TRecBuilder {
     void Indexed(const char* Name, int Count, uint16_t Group, int FirstSub, uint32_t Set,
                  int FirstNumber = 1) {
         for (int i = 0; i < Count; ++i)
-            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), dkShortText, 0, 0,
-                0, Group, static_cast<uint16_t>(FirstSub + i), Set);
+            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), dkShortText, 0, 0, 0,
+                Group, static_cast<uint16_t>(FirstSub + i), Set);
     }
 };
 
@@ -309,10 +323,10 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     l.Family("cmWyMonoBi", 4, QStringLiteral("1"));
     l.Add(QStringLiteral("rgInOutMode"), QStringLiteral("0"));
     const char* const tests[][2] = {
-        {"cmRodzPow", "0"},     {"cmRodzPowGPRS", "0"},     {"edSBKod8", "FF"},
-        {"edHBGodz", "0"},      {"edHBMin", "30"},          {"edHBGodzGPRS", "0"},
-        {"edHBMinGPRS", "10"},  {"edHBIlPow", "10"},        {"edMaxSMS", "40"},
-        {"cmDlugoscCLIP", "2"}, {"cbTestOnRing", "1"},      {"cbUzbReactionLong", "0"},
+        {"cmRodzPow", "0"},         {"cmRodzPowGPRS", "0"}, {"edSBKod8", "FF"},
+        {"edHBGodz", "0"},          {"edHBMin", "30"},      {"edHBGodzGPRS", "0"},
+        {"edHBMinGPRS", "10"},      {"edHBIlPow", "10"},    {"edMaxSMS", "40"},
+        {"cmDlugoscCLIP", "2"},     {"cbTestOnRing", "1"},  {"cbUzbReactionLong", "0"},
         {"cbUzbReactionGPRS", "0"}, {"edOpoznRap", "30"},   {"edCzestSMS", "1"}};
     for (const auto& t : tests)
         l.Add(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
@@ -327,10 +341,10 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     l.Family("edSBLongWeA", 14, QString());
     l.Family("edSBLongWeP", 14, QString());
     if (V.ExtendedReport) l.Add(QStringLiteral("cbSN"), QStringLiteral("0"));
-    const char* const gprs[][2] = {{"edKonto", ""},         {"edProbGPRS", "2"},
-                                   {"edIntGPRS", "30"},     {"edLocalPort", "8082"},
-                                   {"edRemoteIP1", "0"},    {"edRemotePort1", "8083"},
-                                   {"edRemoteIP2", "0"},    {"edRemotePort2", "8083"}};
+    const char* const gprs[][2] = {{"edKonto", ""},      {"edProbGPRS", "2"},
+                                   {"edIntGPRS", "30"},  {"edLocalPort", "8082"},
+                                   {"edRemoteIP1", "0"}, {"edRemotePort1", "8083"},
+                                   {"edRemoteIP2", "0"}, {"edRemotePort2", "8083"}};
     for (const auto& t : gprs)
         l.Add(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
     if (V.Download) {

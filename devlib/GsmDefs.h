@@ -18,11 +18,11 @@ struct TGsmTableVariant {
     // The extended-report bit of the outputs block (cbSN).
     bool ExtendedReport = true;
     // Data-set bits of the operation families.
-    uint16_t SetInne = 0x80;  // other parameters, SMS centre, PIN
-    uint16_t SetSBNum = 0x200; // base-station numbers
-    uint16_t SetGprs = 0x400;  // GPRS block and the twelve APN operations
-    uint16_t SetSzyfr = 0x40;  // cipher and downloading
-    uint32_t GprsLength = 51;  // DataLen of the GPRS pair
+    uint16_t SetInne = 0x80;    // other parameters, SMS centre, PIN
+    uint16_t SetSBNum = 0x200;  // base-station numbers
+    uint16_t SetGprs = 0x400;   // GPRS block and the twelve APN operations
+    uint16_t SetSzyfr = 0x40;   // cipher and downloading
+    uint32_t GprsLength = 51;   // DataLen of the GPRS pair
     uint16_t KontoAddress = 51; // where the account name begins in the GPRS block
     // Factory values that differ between the models (the names of the default text).
     std::span<const char* const> FactoryOverrides; // "name=value" lines replacing the defaults

@@ -119,7 +119,8 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease) static_cast<QLineEdit*>(Watched)->selectAll();
+        if (Event->type() == QEvent::MouseButtonRelease)
+            static_cast<QLineEdit*>(Watched)->selectAll();
         return false;
     }
 };
@@ -188,9 +189,15 @@ void TGsmEditor::BuildInputsPage() {
     QGroupBox* rows = Group(tsWejscia, "gbWejscia", U("Parametry indywidualne"));
     page->addWidget(rows);
     auto* grid = new QGridLayout(rows);
-    const char* const titles[] = {"We",      "Rodzaj", "Typ", "Czas \r\npobudzenia\r\n[x 100 ms]",
-                                  "Licznik \r\nimpulsów", "Liczba\r\nwyzwoleń\r\n(0 = zawsze)",
-                                  "GPRS", "GSM", "Opis"};
+    const char* const titles[] = {"We",
+                                  "Rodzaj",
+                                  "Typ",
+                                  "Czas \r\npobudzenia\r\n[x 100 ms]",
+                                  "Licznik \r\nimpulsów",
+                                  "Liczba\r\nwyzwoleń\r\n(0 = zawsze)",
+                                  "GPRS",
+                                  "GSM",
+                                  "Opis"};
     for (int c = 0; c < 9; ++c) {
         QString t = U(titles[c]);
         grid->addWidget(new QLabel(t.remove(u'\r'), rows), 0, c);
@@ -207,9 +214,9 @@ void TGsmEditor::BuildInputsPage() {
         cmWeRG << Combo(rows, Numbered("cmWeRG", n), GprsReactions);
         cmWeRR << Combo(rows, Numbered("cmWeRR", n), GsmReactions);
         edWeOpis << Edit(rows, Numbered("edWeOpis", n), 15);
-        QWidget* row[] = {laWe.back(),   cmWeRo.back(), cmWeTyp.back(), edWePob.back(),
-                          edWeLicz.back(), edWeWyz.back(), cmWeRG.back(), cmWeRR.back(),
-                          edWeOpis.back()};
+        QWidget* row[] = {laWe.back(),    cmWeRo.back(),   cmWeTyp.back(),
+                          edWePob.back(), edWeLicz.back(), edWeWyz.back(),
+                          cmWeRG.back(),  cmWeRR.back(),   edWeOpis.back()};
         for (int c = 0; c < 9; ++c)
             grid->addWidget(row[c], n, c);
         laWe.back()->setBuddy(cmWeRo.back());
@@ -282,8 +289,8 @@ void TGsmEditor::BuildStationsPage() {
     auto* gsm = new QGridLayout(gbTest);
     edHBGodz = Row(gsm, U("Powtarzaj co"), Spin(gbTest, "edHBGodz", 0, 999));
     edHBMin = Row(gsm, U("minut"), Spin(gbTest, "edHBMin", 1, 59));
-    cmDlugoscCLIP =
-        Row(gsm, U("Długość CLIP"), Combo(gbTest, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
+    cmDlugoscCLIP = Row(gsm, U("Długość CLIP"),
+                        Combo(gbTest, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
     gbTestGPRS = Group(gbTestAktywnosci, "gbTestGPRS", U("Testy GPRS"));
     tests->addWidget(gbTestGPRS, tests->rowCount(), 0, 1, 2);
     auto* gprs = new QGridLayout(gbTestGPRS);
@@ -355,10 +362,10 @@ void TGsmEditor::BuildStationsPage() {
     for (int i = 0; i < 6; ++i)
         edSBKodLong << Row(technical, U(captions[i]),
                            Edit(gbZdarzeniaOgolneLong, Numbered("edSBKodLong", i), 160));
-    cbUzbReactionLong = Row(technical, U("GSM"),
-                            Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
-    cbUzbReactionGPRS = Row(technical, U("GPRS"),
-                            Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
+    cbUzbReactionLong =
+        Row(technical, U("GSM"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
+    cbUzbReactionGPRS =
+        Row(technical, U("GPRS"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
     for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong)
         e->setEnabled(false);
 }
@@ -386,8 +393,10 @@ void TGsmEditor::BuildDownloadPage() {
     gbUser1 = Group(downloading, "gbUser1", U("Uprawnione IP"));
     dl->addWidget(gbUser1);
     auto* users = new QGridLayout(gbUser1);
-    edUser1IP = Row(users, U("Adres 1"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser1IP")));
-    edUser2IP = Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
+    edUser1IP =
+        Row(users, U("Adres 1"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser1IP")));
+    edUser2IP =
+        Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
     edUser1Port = Row(users, U("Port"), Spin(gbUser1, "edUser1Port", 0, 65535));
     edUser2Port = Spin(gbUser1, "edUser2Port", 0, 65535);
     edUser2Port->hide();
@@ -406,8 +415,8 @@ void TGsmEditor::BuildOtherPage() {
     edTargetNum->hide();
     if (auto* label = qobject_cast<QLabel*>(l->itemAtPosition(l->rowCount() - 1, 0)->widget()))
         label->hide();
-    auto* info = new QLabel(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"),
-                            local);
+    auto* info =
+        new QLabel(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"), local);
     l->addWidget(info, l->rowCount(), 0, 1, 2);
     QGroupBox* code = Group(tsInne, "gbKodDostepu", U("Kod dostępu"));
     page->addWidget(code);
@@ -420,13 +429,16 @@ void TGsmEditor::BuildOtherPage() {
     QGroupBox* other = Group(tsInne, "gbInneParametry", U("Inne parametry"));
     page->addWidget(other);
     auto* o = new QGridLayout(other);
-    edCzestSMS = Row(o, U("Czas blokowania wejść po wyzwoleniu [min]"), Spin(other, "edCzestSMS", 0, 9));
+    edCzestSMS =
+        Row(o, U("Czas blokowania wejść po wyzwoleniu [min]"), Spin(other, "edCzestSMS", 0, 9));
     edHBIlPow = Row(o, U("Liczba prób komunikacji (CLIP/SMS)"), Spin(other, "edHBIlPow", 1, 255));
-    edOpoznRap = Row(o, U(variant_.OpoznRapCaption), Spin(other, "edOpoznRap", 0, variant_.OpoznRapMax));
-    edMaxSMS = Row(o,
-                   variant_.CompactReport ? U("Maksymalna liczba SMSów wysyłanych\r\nw ciągu 1 godz.")
-                                          : U("Maksymalna liczba SMSów wysyłanych w ciągu 1 godz."),
-                   Spin(other, "edMaxSMS", 1, 255));
+    edOpoznRap =
+        Row(o, U(variant_.OpoznRapCaption), Spin(other, "edOpoznRap", 0, variant_.OpoznRapMax));
+    edMaxSMS =
+        Row(o,
+            variant_.CompactReport ? U("Maksymalna liczba SMSów wysyłanych\r\nw ciągu 1 godz.")
+                                   : U("Maksymalna liczba SMSów wysyłanych w ciągu 1 godz."),
+            Spin(other, "edMaxSMS", 1, 255));
 }
 
 void TGsmEditor::BuildGprsPage() {
@@ -447,7 +459,8 @@ void TGsmEditor::BuildGprsPage() {
     else
         session->setLayout(s);
     edKonto = Row(s, U("Konto"), Edit(session, "edKonto", 15));
-    edProbGPRS = Row(s, U("Liczba prób zestawienia połączenia w sesji"), Spin(session, "edProbGPRS", 1, 15));
+    edProbGPRS =
+        Row(s, U("Liczba prób zestawienia połączenia w sesji"), Spin(session, "edProbGPRS", 1, 15));
     edIntGPRS = Row(s, U("Czas pomiędzy sesjami zestawienia połączenia [min]"),
                     Spin(session, "edIntGPRS", 1, 255));
     edLocalPort = Row(s, U("Port lokalny"), Spin(session, "edLocalPort", 0, 65535));
@@ -481,7 +494,8 @@ void TGsmEditor::BuildGprsPage() {
         auto* host = new QGridLayout(gbRemoteHost[i]);
         edRemoteIP[i] = Row(host, U("Adres IP"),
                             Make<TIPAddressEdit>(gbRemoteHost[i], Numbered("edRemoteIP", n)));
-        edRemotePort[i] = Row(host, U("Port"), Spin(gbRemoteHost[i], Numbered("edRemotePort", n), 0, 65535));
+        edRemotePort[i] =
+            Row(host, U("Port"), Spin(gbRemoteHost[i], Numbered("edRemotePort", n), 0, 65535));
         if (i == 0) {
             v->addWidget(gbAPN[i]);
             v->addWidget(gbRemoteHost[i]);
@@ -566,7 +580,8 @@ void TGsmEditor::ConnectHandlers() {
             connect(r, &TRadioGroup::Clicked, this, [this, r] {
                 if (!IsUpdating()) OnDownloadChange(r);
             });
-        for (QLineEdit* e : {static_cast<QLineEdit*>(edUser1IP), static_cast<QLineEdit*>(edUser2IP)})
+        for (QLineEdit* e :
+             {static_cast<QLineEdit*>(edUser1IP), static_cast<QLineEdit*>(edUser2IP)})
             connect(e, &QLineEdit::textChanged, this, change(e));
     }
     connect(edPIN, &QLineEdit::textChanged, this, change(edPIN));

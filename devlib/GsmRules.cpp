@@ -122,7 +122,8 @@ void TGsmEditor::FilterInputKinds(QChar Mode) {
         if (!GetComboObject(c, kind)) kind = -1;
         AssignItems(c, IndexedItems());
         if (variant_.DeviceOptions & doArmingKindFilter) {
-            if (Mode != u' ' && (!(kind == 4 || IsArmingKind(static_cast<int>(kind))) || Mode == u'2')) {
+            if (Mode != u' ' &&
+                (!(kind == 4 || IsArmingKind(static_cast<int>(kind))) || Mode == u'2')) {
                 DeleteObjectItem(c, KindArmingLevel);
                 if (Mode == u'P') DeleteObjectItem(c, KindArmingImpulse);
             }
@@ -281,15 +282,16 @@ void TGsmEditor::BuildStationEvents(bool All) {
     }
     items.append({sEvBatteryFault + sms, codes[4]});
     items.append({sEvBatteryOk + sms, codes[5]});
-    if (variant_.DeviceOptions & doNotArmedInTime) items.append({sEvNotArmedInTime + sms, codes[6]});
+    if (variant_.DeviceOptions & doNotArmedInTime)
+        items.append({sEvNotArmedInTime + sms, codes[6]});
     for (int i = 0; i < cmWeRR.size(); ++i) {
         const int reaction = cmWeRR[i]->currentIndex();
         if (!All && !(reaction >= 1 && reaction <= 4 && !IsArmingInput(i))) continue;
         const QString text = cmWeRR[i]->currentText();
-        items.append({FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, false), text}),
-                      0x40 + i});
-        items.append({FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, true), text}),
-                      0x60 + i});
+        items.append(
+            {FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, false), text}), 0x40 + i});
+        items.append(
+            {FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, true), text}), 0x60 + i});
     }
     for (QComboBox* c : cmSBOpis) {
         const int code = SelectedCode(c);
@@ -319,8 +321,7 @@ void TGsmEditor::UpdateSmsFields() {
     bool anyArming = false;
     for (int i = 0; i < inputs; ++i) {
         const int kind = InputKind(i);
-        const bool kindBlocks =
-            !variant_.SmsTextFromEventName && (kind == 4 || IsArmingKind(kind));
+        const bool kindBlocks = !variant_.SmsTextFromEventName && (kind == 4 || IsArmingKind(kind));
         const bool g = cmWeRG[i]->currentIndex() > 0 && !kindBlocks;
         if (variant_.SmsTextFromEventName) {
             const QString a = ToSmsText(InputEventName(i + 1, false));

@@ -52,7 +52,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() != QEvent::MouseButtonPress) return false;
-        const int at = tabs_->tabBar()->tabAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        const int at =
+            tabs_->tabBar()->tabAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
         return at >= 0 && at != tabs_->currentIndex() && !changing_();
     }
 
@@ -127,9 +128,8 @@ void TLibEditor::BindPackets() {
         for (const TDataRec& row : ATFTools::DataRecs) {
             if (row.Name.compare(w->objectName(), Qt::CaseInsensitive) != 0) continue;
             if (row.Group >= ATFTools::DataGroups.size()) break;
-            const uint32_t packet =
-                static_cast<uint32_t>(ATFTools::DataGroups[row.Group].WriteOp) +
-                (static_cast<uint32_t>(row.SubIndex) << 16);
+            const uint32_t packet = static_cast<uint32_t>(ATFTools::DataGroups[row.Group].WriteOp) +
+                                    (static_cast<uint32_t>(row.SubIndex) << 16);
             int32_t tag = static_cast<int32_t>((static_cast<uint32_t>(GetTag(w)) & 0xFF000000u) |
                                                (packet & tfAddressMask));
             if (row.Kind == dkChoiceByte || row.Kind == dkChoiceBitField) tag |= tfItemObject;
@@ -326,8 +326,8 @@ void TLibEditor::SetEditEnabled(bool Enabled, QLineEdit* Edit, const QString& De
     if (!Enabled || old.trimmed().isEmpty()) Edit->setText(DefaultText);
 }
 
-void TLibEditor::SetSmsFieldEnabled(bool Enabled, QLineEdit* Edit, const QString* Text,
-                                    bool Always, const QString& DisabledText) {
+void TLibEditor::SetSmsFieldEnabled(bool Enabled, QLineEdit* Edit, const QString* Text, bool Always,
+                                    const QString& DisabledText) {
     if (!Enabled) {
         SetEditEnabled(false, Edit, DisabledText);
         return;
@@ -382,8 +382,12 @@ void TLibEditor::RunDebugCheck(int Index) {
         for (const TDataRec& row : ATFTools::DataRecs)
             if (!HasName(this, row.Name)) names << row.Name;
         break;
-    case 1: missing(FactoryValues); break;
-    case 2: missing(DefaultValues); break;
+    case 1:
+        missing(FactoryValues);
+        break;
+    case 2:
+        missing(DefaultValues);
+        break;
     default:
         for (QWidget* w : FormComponents(this)) {
             if (GetTag(w) & tfSelfHandled) continue;

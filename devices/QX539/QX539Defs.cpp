@@ -55,13 +55,10 @@ TTransmitWindow* CreateTransmitWindow() {
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
-    static const TDeviceDefinitions defs = {{LIB_KIND_DEVICE, 4},
-                                            MakeDevLibraryInfo(18, QStringLiteral("QX-539"), 0x3E,
-                                                               0x0C),
-                                            QStringLiteral("D4B8"),
-                                            BuildDeviceTables,
-                                            CreateEditor,
-                                            CreateTransmitWindow,
-                                            FillGsmConnectionParams};
+    static const TDeviceDefinitions defs = {
+        {LIB_KIND_DEVICE, 4},   MakeDevLibraryInfo(18, QStringLiteral("QX-539"), 0x3E, 0x0C),
+        QStringLiteral("D4B8"), BuildDeviceTables,
+        CreateEditor,           CreateTransmitWindow,
+        FillGsmConnectionParams};
     return defs;
 }

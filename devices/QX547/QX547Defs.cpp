@@ -14,7 +14,7 @@ const char* const FactoryDifferences[] = {
 };
 
 // The SMS texts of this device are plain words, not event codes.
-const char* const TechnicalTexts[] = {"Uzbrojenie", "Rozbrojenie",         "Brak 230V",
+const char* const TechnicalTexts[] = {"Uzbrojenie",  "Rozbrojenie",         "Brak 230V",
                                       "Powrot 230V", "Niskie napiecie AKU", "Napiecie AKU OK"};
 
 TGsmTableVariant MakeTables() {
@@ -86,13 +86,13 @@ TTransmitWindow* CreateTransmitWindow() {
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
-    static const TDeviceDefinitions defs = {{LIB_KIND_DEVICE, 4},
-                                            MakeDevLibraryInfo(15, QStringLiteral("QX-547"), 0x06,
-                                                               0x04),
-                                            QStringLiteral("D4B8"),
-                                            BuildDeviceTables,
-                                            CreateEditor,
-                                            CreateTransmitWindow,
-                                            nullptr};
+    static const TDeviceDefinitions defs = {
+        {LIB_KIND_DEVICE, 4},
+        MakeDevLibraryInfo(15, QStringLiteral("QX-547"), 0x06, 0x04),
+        QStringLiteral("D4B8"),
+        BuildDeviceTables,
+        CreateEditor,
+        CreateTransmitWindow,
+        nullptr};
     return defs;
 }
