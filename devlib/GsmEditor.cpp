@@ -3,6 +3,7 @@
 
 #include "devlib/LibEngine.h"
 #include "foundation/EditorTools.h"
+#include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
 #include "foundation/ModConsts.h"
@@ -14,7 +15,6 @@
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
 #include "platform/Tag.h"
-#include "qx417/QX417KeyGate.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "devlib/LibEngine.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
+#include "foundation/SpinRanges.h"
 #include "foundation/mSimples.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"

@@ -12,6 +12,7 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PlinPrn.h"
+#include "foundation/SpinRanges.h"
 #include "platform/Components.h"
 #include "platform/Errors.h"
 #include "platform/ExitHandler.h"
@@ -38,8 +39,6 @@ namespace {
 const QString sCACode = QStringLiteral("CACode");
 const QString sInfoCount = QStringLiteral("InfoCount");
 const QString sInfoText = QStringLiteral("InfoText");
-const char* const RangeMin = "LoadRangeMin";
-const char* const RangeMax = "LoadRangeMax";
 
 // A mouse press on another tab asks Changing first; a refusal keeps the page.
 class TPageVeto : public QObject {
@@ -89,16 +88,8 @@ void TLibEditor::FinishCreate() {
     if (bbChangeKodDostepu)
         connect(bbChangeKodDostepu, &QPushButton::clicked, this,
                 &TLibEditor::bbChangeKodDostepuClick);
-    // A user's edit of a spin that kept an out-of-range value gives it its range back.
-    for (QWidget* w : FormComponents(this))
-        if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            connect(spin, &TSpinEdit::Changed, this, [this, spin] {
-                if (IsUpdating() || !spin->property(RangeMin).isValid()) return;
-                spin->SetRange(spin->property(RangeMin).toDouble(),
-                               spin->property(RangeMax).toDouble());
-                spin->setProperty(RangeMin, QVariant());
-                spin->setProperty(RangeMax, QVariant());
-            });
+    // A loaded value outside a spin's range is kept until the user edits it.
+    RestoreSpinRangesOnEdit(FormComponents(this), this, [this] { return IsUpdating(); });
     {
         const TUpdateLock lock(this);
         InitialLoad();
@@ -157,47 +148,6 @@ void TLibEditor::OnControlChange(QObject* Sender) {
 
 // ---- the configuration operations ------------------------------------------------------------
 
-// A loaded value outside a spin's range is kept: before a load every spin gives up its range;
-// afterwards a spin whose value fits gets it back, any other when the user edits it.
-void TLibEditor::LooseSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin) continue;
-        if (!spin->property(RangeMin).isValid()) {
-            spin->setProperty(RangeMin, spin->MinValue());
-            spin->setProperty(RangeMax, spin->MaxValue());
-        }
-        spin->SetRange(0, 0);
-    }
-}
-
-void TLibEditor::RestoreSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin || !spin->property(RangeMin).isValid()) continue;
-        const double min = spin->property(RangeMin).toDouble();
-        const double max = spin->property(RangeMax).toDouble();
-        const double v = spin->Value();
-        if (min == max || (v >= min && v <= max)) {
-            spin->SetRange(min, max);
-            spin->setProperty(RangeMin, QVariant());
-            spin->setProperty(RangeMax, QVariant());
-        }
-    }
-}
-
-void TLibEditor::SetSpinMinimum(TSpinEdit* Spin, double Minimum) {
-    if (Spin->property(RangeMin).isValid())
-        Spin->setProperty(RangeMin, Minimum);
-    else
-        Spin->SetMinValue(Minimum);
-}
-
-double TLibEditor::SpinMinimum(const TSpinEdit* Spin) {
-    const QVariant kept = Spin->property(RangeMin);
-    return kept.isValid() ? kept.toDouble() : Spin->MinValue();
-}
-
 void TLibEditor::LoadFromList(const QStringList& List) {
     const TBusyCursor busy;
     show();
@@ -227,7 +177,7 @@ void TLibEditor::LoadDefaultAccessCode() {
 void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
     {
         const TUpdateLock lock(this);
-        LooseSpinRanges();
+        LooseSpinRanges(FormComponents(this));
         RebuildStationEvents(true);
         LoadDefaults();
         if (List) {
@@ -242,7 +192,7 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
             LoadDefaultAccessCode();
         }
         RefreshDependentControls();
-        RestoreSpinRanges();
+        RestoreSpinRanges(FormComponents(this));
         ClearChangedPackets();
         ResetDataChanged(false);
     }
@@ -251,11 +201,11 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
 
 void TLibEditor::UpdateConfig(const QStringList* List) {
     const TUpdateLock lock(this);
-    LooseSpinRanges();
+    LooseSpinRanges(FormComponents(this));
     RebuildStationEvents(true);
     if (List) LoadFromList(*List);
     RefreshDependentControls();
-    RestoreSpinRanges();
+    RestoreSpinRanges(FormComponents(this));
 }
 
 bool TLibEditor::SaveConfig(QStringList& List, int32_t) {

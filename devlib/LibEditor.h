@@ -15,7 +15,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TSpinEdit;
 class QWidget;
 
 class TLibEditor : public TMDIChild {
@@ -85,15 +84,10 @@ protected:
     // A page change of Tabs asks ValidateActiveEdit first (a refused one stays).
     void InstallPageHooks(QTabWidget* Tabs);
 
-    // A spin's minimum, also while a load keeps its range loose.
-    static void SetSpinMinimum(TSpinEdit* Spin, double Minimum);
-    static double SpinMinimum(const TSpinEdit* Spin);
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void BindPackets();
-    void LooseSpinRanges();
-    void RestoreSpinRanges();
 
     int debugCheckIndex_ = 0;
 };

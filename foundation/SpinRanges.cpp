@@ -50,6 +50,10 @@ void SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
         Spin->SetMinValue(Minimum);
 }
 
+double SpinMinimum(const TSpinEdit* Spin) {
+    return KeepsLoadedValue(Spin) ? Spin->property(RangeMin).toDouble() : Spin->MinValue();
+}
+
 void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,
                              std::function<bool()> IsProgramChange) {
     for (QWidget* w : Controls)
