@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -182,7 +183,8 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
         LoadDefaults();
         if (List) {
             LoadFromList(*List);
-            const int64_t count = GetValueInt(*List, sInfoCount, 0);
+            // A count beyond the list's lines could only add empty lines (and would run on).
+            const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
             for (int64_t i = 0; edOpis && i < count; ++i)
                 edOpis->appendPlainText(
                     GetValueStr(*List, sInfoText + QString::number(i), QString()));
