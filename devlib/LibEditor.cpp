@@ -184,7 +184,8 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
         if (List) {
             LoadFromList(*List);
             // A count beyond the list's lines could only add empty lines (and would run on).
-            const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
+            const int64_t count =
+                std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
             for (int64_t i = 0; edOpis && i < count; ++i)
                 edOpis->appendPlainText(
                     GetValueStr(*List, sInfoText + QString::number(i), QString()));

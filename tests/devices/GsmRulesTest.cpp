@@ -5,6 +5,7 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "platform/Errors.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
@@ -12,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -209,6 +213,23 @@ TEST_F(GsmRulesTest, DebugChecksFindNothingMissingAndCycle) {
                 expected << QStringLiteral("edWeOpis%1").arg(n);
         EXPECT_EQ(lines.mid(2), expected) << i;
     }
+}
+
+// The report shows the device and its settings, and the secrets only as stars.
+TEST_F(GsmRulesTest, TheReportPrintsSecretsAsStars) {
+    Form->edHasloAPN[0]->setText(QStringLiteral("tajne77"));
+    Form->show();
+    Form->PageControl->setCurrentWidget(Form->tsGPRS);
+    QTimer::singleShot(0, [] {
+        if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+    });
+    Form->PrintConfig();
+    const QString report = Form->PlinPrinter->Pages().join(u'\n');
+    EXPECT_TRUE(report.contains(Is539 ? "QX-539" : "QX-547"));
+    EXPECT_TRUE(report.contains(Form->edSMSCenter->text()));
+    for (const char* secret : {"8462", "D4B8", "tajne77", "9F3B6D1E8A4C7F25B0E9D3A61C8F4B72"})
+        EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
+    EXPECT_TRUE(report.contains("*******"));
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "foundation/LibIface.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QTimer>
 
 #include <dlfcn.h>
@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
     const TLibrary& lib = Libraries[Data[0] & 1];
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(Data + 1), static_cast<qsizetype>(Size - 1));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(Data + 1),
+                                           static_cast<qsizetype>(Size - 1));
     const QStringList list = text.split(u'\n');
     lib.LoadConfig(&list);
     if (lib.GetDataChanged()) fuzz::Fail("a load marked the configuration modified");
