@@ -113,22 +113,39 @@ bool TLibEditor::eventFilter(QObject* Watched, QEvent* Event) {
     return TMDIChild::eventFilter(Watched, Event);
 }
 
-// The packet id of each data control: its group's write operation plus the sub-number * 65536;
-// the choice kinds store the item's object.
+// The packet id of each data control; the choice kinds store the item's object.
 void TLibEditor::BindPackets() {
     for (QWidget* w : FormComponents(this)) {
         for (const TDataRec& row : ATFTools::DataRecs) {
             if (row.Name.compare(w->objectName(), Qt::CaseInsensitive) != 0) continue;
-            if (row.Group >= ATFTools::DataGroups.size()) break;
-            const uint32_t packet = static_cast<uint32_t>(ATFTools::DataGroups[row.Group].WriteOp) +
-                                    (static_cast<uint32_t>(row.SubIndex) << 16);
             int32_t tag = static_cast<int32_t>((static_cast<uint32_t>(GetTag(w)) & 0xFF000000u) |
-                                               (packet & tfAddressMask));
+                                               (RowPacket(row) & tfAddressMask));
             if (row.Kind == dkChoiceByte || row.Kind == dkChoiceBitField) tag |= tfItemObject;
             SetTag(w, tag);
             break;
         }
     }
+}
+
+// The write operation of the row's group plus the sub-number * 65536.
+uint32_t TLibEditor::RowPacket(const TDataRec& Row) const {
+    if (Row.Group >= ATFTools::DataGroups.size()) return tfAddressMask;
+    return static_cast<uint32_t>(ATFTools::DataGroups[Row.Group].WriteOp) +
+           (static_cast<uint32_t>(Row.SubIndex) << 16);
+}
+
+bool TLibEditor::IsWritePacket(uint32_t Id) const {
+    const uint32_t op = Id & 0xFF;
+    return op < ATFTools::CommOps.size() && (ATFTools::CommOps[op].Kind & okGroupWrite);
+}
+
+// The operation's description, for an indexed one with the sub-number in parentheses.
+QString TLibEditor::PacketText(uint32_t Id) const {
+    const uint32_t op = Id & 0xFF;
+    if (op >= ATFTools::CommOps.size()) return {};
+    QString text = QString::fromUtf8(ATFTools::CommOps[op].Description);
+    if (ATFTools::CommOps[op].Indexed) text += QStringLiteral(" (%1)").arg((Id >> 16) & 0xFF);
+    return text;
 }
 
 void TLibEditor::InstallPageHooks(QTabWidget* Tabs) {
@@ -142,9 +159,8 @@ void TLibEditor::MarkFormHandled(const QList<QWidget*>& Controls) {
 
 void TLibEditor::OnControlChange(QObject* Sender) {
     if (IsUpdating() || !Sender) return;
-    const uint32_t op = static_cast<uint32_t>(GetTag(Sender)) & 0xFF;
-    if (op >= ATFTools::CommOps.size() || !(ATFTools::CommOps[op].Kind & okGroupWrite)) return;
-    ControlChanged(Sender);
+    if (IsWritePacket(static_cast<uint32_t>(GetTag(Sender)) & tfAddressMask))
+        ControlChanged(Sender);
 }
 
 // ---- the configuration operations ------------------------------------------------------------
@@ -240,13 +256,8 @@ void TLibEditor::ShowForm() {
 
 QString TLibEditor::GetChangedPacketsText() {
     QString text;
-    for (uint32_t id : ChangedPackets) {
-        const uint32_t op = id & 0xFF;
-        if (op >= ATFTools::CommOps.size()) continue;
-        text += QString::fromUtf8(ATFTools::CommOps[op].Description);
-        if (ATFTools::CommOps[op].Indexed) text += QStringLiteral(" (%1)").arg((id >> 16) & 0xFF);
-        text += u'\r';
-    }
+    for (uint32_t id : ChangedPackets)
+        text += PacketText(id) + u'\r';
     return text;
 }
 

@@ -6,6 +6,7 @@
 // A model's editor builds its pages, then calls FinishCreate, and gives its rules through the
 // virtual hooks.
 #include "devlib/Childwin.h"
+#include "foundation/DataRec.h"
 
 #include <QString>
 
@@ -71,6 +72,11 @@ protected:
     virtual void RebuildStationEvents(bool /*All*/) {}
     virtual void RefreshDependentControls() {}
     virtual void PrintPages() {}
+    // The packets of the device's family (by default the AT family's tables): the packet id of
+    // a map row, whether an id names a group write, and its line in the changed-packets text.
+    virtual uint32_t RowPacket(const TDataRec& Row) const;
+    virtual bool IsWritePacket(uint32_t Id) const;
+    virtual QString PacketText(uint32_t Id) const;
     // Pages shown once at creation (the last one stays): by default the first page.
     virtual QList<QWidget*> InitialPages() const;
 

@@ -1,6 +1,7 @@
 // The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
 // library of the run tree and the simulated transmitter as COM1.
 #include "AtSim.h"
+#include "foundation/ConfigFiles.h"
 #include "tests/support/DevLibHostFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -172,7 +173,15 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     host.Ok("Type edStacja2 +48602000002");
     host.Ok("Focus edKonto");
     EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
-    host.Ok("LoadConfig " + File("edited.txt"));
+    // As the host keeps it: a configuration file with its marker first, opened again.
+    QStringList file = Lines("edited.txt");
+    file.prepend("Application=TolvernIII");
+    ASSERT_TRUE(SaveConfigFile(File("edited.CEN"), file));
+    QStringList reopened;
+    ASSERT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, "TolvernIII"));
+    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
+    Write("reopened.txt", reopened);
+    host.Ok("LoadConfig " + File("reopened.txt"));
     EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
     Requests();
     host.Ok("Modal Click OK");
@@ -253,6 +262,14 @@ TEST_F(GsmLibraryTest, ASilentGroupOffersARepeatFromTheStart) {
         << send.Events.join('\n').toStdString();
     const std::vector<std::string> r = Requests();
     EXPECT_EQ(std::count(r.begin(), r.end(), "AT+POVER"), 2);
+
+    // No: the send fails and the changes stay to be sent.
+    host.Ok("Type edWePob3 7");
+    Sim.InjectFault(sim::TAtFault::Silence, 1, 2);
+    host.Ok("Modal Click OK");
+    host.Ok("Modal Click No");
+    EXPECT_EQ(host.Value("SendAll"), "0");
+    EXPECT_EQ(PacketList(host), QString::fromUtf8("Zapis grupy \"Wejścia\""));
 }
 
 TEST_F(GsmLibraryTest, AnotherDeviceIsRefusedAndTheValuesKept) {
