@@ -368,6 +368,13 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     return l.Lines;
 }
 
+RTransmissionSets GsmTransmissionSets(std::span<const TSetRow> Rows) {
+    RTransmissionSets sets;
+    for (const TSetRow& r : Rows)
+        sets.push_back({r.Bit, QString::fromUtf8(r.Caption)});
+    return sets;
+}
+
 void BuildGsmTables(const TGsmTableVariant& V, const RTransmissionSets& Sets) {
     using namespace ATFTools;
     CommOps = BuildOps(V);

@@ -42,6 +42,13 @@ struct TGsmSecrets {
 };
 TGsmSecrets ReadGsmSecrets();
 
+// One data set of a model's table: its bit and caption (UTF-8).
+struct TSetRow {
+    uint32_t Bit;
+    const char* Caption;
+};
+RTransmissionSets GsmTransmissionSets(std::span<const TSetRow> Rows);
+
 // Fills ATFTools' tables, SpecialOps, FactoryValues and DefaultValues for a model.
 void BuildGsmTables(const TGsmTableVariant& Variant, const RTransmissionSets& Sets);
 

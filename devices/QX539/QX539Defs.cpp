@@ -17,31 +17,23 @@ TGsmTableVariant MakeTables() {
 
 const TGsmEditorVariant Editor{};
 
-RTransmissionSets Sets() {
-    const struct {
-        uint32_t Bit;
-        const char* Caption;
-    } captions[] = {
-        {0x1, "Wejścia"},
-        {0x2, "Wyjścia"},
-        {0x4, "Powiązania"},
-        {0x8, "Klawiatura"},
-        {0x10, "Informacje tekstowe"},
-        {0x20, "Stacje bazowe - Konfiguracja"},
-        {0x200, "Stacje bazowe - Numery"},
-        {0x40, "Szyfrowanie i downloading"},
-        {0x80, "Inne"},
-        {0x100, "Stacje bazowe - Kody SMS"},
-        {0x400, "GPRS"},
-    };
-    RTransmissionSets sets;
-    for (const auto& c : captions)
-        sets.push_back({c.Bit, QString::fromUtf8(c.Caption)});
-    return sets;
-}
+// The data sets in table order (the chooser offers those that an operation uses).
+const TSetRow Sets[] = {
+    {0x1, "Wejścia"},
+    {0x2, "Wyjścia"},
+    {0x4, "Powiązania"},
+    {0x8, "Klawiatura"},
+    {0x10, "Informacje tekstowe"},
+    {0x20, "Stacje bazowe - Konfiguracja"},
+    {0x200, "Stacje bazowe - Numery"},
+    {0x40, "Szyfrowanie i downloading"},
+    {0x80, "Inne"},
+    {0x100, "Stacje bazowe - Kody SMS"},
+    {0x400, "GPRS"},
+};
 
 void BuildDeviceTables() {
-    BuildGsmTables(MakeTables(), Sets());
+    BuildGsmTables(MakeTables(), GsmTransmissionSets(Sets));
 }
 
 TMDIChild* CreateEditor(QWidget* Parent) {
