@@ -145,7 +145,6 @@ protected:
 
 TGsmEditor::TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent)
     : TLibEditor(Parent), variant_(Variant) {
-    setFont(QFont(QStringLiteral("Arial")));
     resize(804, 598);
     BuildInputsPage();
     BuildOutputsPage();

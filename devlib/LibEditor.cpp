@@ -205,8 +205,10 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
             for (int64_t i = 0; edOpis && i < count; ++i)
                 edOpis->appendPlainText(
                     GetValueStr(*List, sInfoText + QString::number(i), QString()));
+            // The code goes into every device command: no control character, at most the
+            // edit's length, as every loaded text.
             if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
-                edKodDostepu->setText(GetValueStr(*List, sCACode, QString()));
+                edKodDostepu->setText(ControlCharsToSpaces(GetValueStr(*List, sCACode, QString())));
         } else {
             LoadDefaultAccessCode();
         }

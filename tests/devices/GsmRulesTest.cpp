@@ -186,6 +186,10 @@ TEST_F(GsmRulesTest, LoadedValuesAreKeptAndABadOneIsRefused) {
     ASSERT_TRUE(Form->SaveConfig(saved, 0));
     EXPECT_EQ(GetValueStr(saved, "edWePob1", {}), "500");
     EXPECT_EQ(GetValueStr(saved, "edWeLicz2", {}), "0");
+    // The access code goes into every command: a loaded one has no control character.
+    const QStringList code = {QStringLiteral("CACode=12\r3\x01")};
+    Form->LoadConfig(&code, 0);
+    EXPECT_EQ(Form->GetAccessCode(), "12 3");
     const QStringList bad = {QStringLiteral("edWePob1=abc")};
     try {
         Form->LoadConfig(&bad, 0);

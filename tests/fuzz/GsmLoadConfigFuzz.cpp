@@ -27,6 +27,8 @@ struct TLibrary {
     DL_LoadConfig4_t LoadConfig = nullptr;
     DL_SaveConfig4_t SaveConfig = nullptr;
     DL_GetDataChanged_t GetDataChanged = nullptr;
+    DL_DestroyLibForm_t DestroyLibForm = nullptr;
+    void* Module = nullptr;
 };
 
 TLibrary Libraries[2];
@@ -42,33 +44,56 @@ TLibrary Bind(const char* File, QMdiArea* Screen) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) fuzz::Fail(std::string("cannot load ") + path);
     TLibrary lib;
+    lib.Module = module;
     lib.DeviceCode = Entry<DL_GetDevLibraryInfo_t>(module, "DL_GetDevLibraryInfo")().DeviceCode;
     lib.LoadConfig = Entry<DL_LoadConfig4_t>(module, "DL_LoadConfig");
     lib.SaveConfig = Entry<DL_SaveConfig4_t>(module, "DL_SaveConfig");
     lib.GetDataChanged = Entry<DL_GetDataChanged_t>(module, "DL_GetDataChanged");
+    lib.DestroyLibForm = Entry<DL_DestroyLibForm_t>(module, "DL_DestroyLibForm");
     Entry<DL_CreateLibForm_t>(module, "DL_CreateLibForm")(qApp, Screen);
     return lib;
 }
 
 } // namespace
 
+// The font library keeps what it allocates while the first texts are laid out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(fuzz::Folder().string()));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QApplication app(*argc, *argv);
-    static QMainWindow window;
-    auto* screen = new QMdiArea(&window);
-    window.setCentralWidget(screen);
-    window.show();
+    // Kept to the end of the process: the libraries free their forms when they are unloaded.
+    static QApplication* app = new QApplication(*argc, *argv);
+    static QMainWindow* window = new QMainWindow;
+    auto* screen = new QMdiArea(window);
+    window->setCentralWidget(screen);
+    window->show();
     // A message box (a value that is no number) is answered at once.
-    auto* closer = new QTimer(&window);
+    auto* closer = new QTimer(app);
     QObject::connect(closer, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     closer->start(0);
     Libraries[0] = Bind("QX539.so", screen);
     Libraries[1] = Bind("QX547.so", screen);
+    // As a host ends: each form goes and its library is unloaded while the library is whole
+    // (at the process's end its statics would go before its finalisers run).
+    std::atexit([] {
+        for (const TLibrary& lib : Libraries) {
+            lib.DestroyLibForm();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dlclose(lib.Module);
+        }
+    });
+    // The first load and save of each, so that what Qt sets up once is not taken for a leak.
+    for (const TLibrary& lib : Libraries) {
+        lib.LoadConfig(nullptr);
+        QStringList saved;
+        lib.SaveConfig(&saved);
+    }
     return 0;
 }
 
