@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -190,7 +191,23 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     ASSERT_GT(sent.size(), 10u);
     EXPECT_EQ(sent[0], "AT+POVER");
     EXPECT_EQ(sent[1].substr(0, 13), "AT+PZTIMED4B8");
-    EXPECT_EQ(sent[2].substr(0, 11), "AT+PZWED4B8");
+    EXPECT_TRUE(QRegularExpression("^AT\\+PZTIMED4B8\\d\\d/\\d\\d/\\d\\d,\\d\\d:\\d\\d:\\d\\d$")
+                    .match(QString::fromStdString(sent[1]))
+                    .hasMatch())
+        << sent[1];
+    // The groups in the order of the group table, each indexed one once per sub-number.
+    QStringList order;
+    for (size_t i = 2; i < sent.size(); ++i) {
+        const QString command = QString::fromStdString(sent[i]).section("D4B8", 0, 0);
+        if (order.isEmpty() || order.back() != command) order << command;
+    }
+    EXPECT_EQ(order, QStringList({"AT+PZWE", "AT+PZWY", "AT+PZSB", "AT+PZGSM", "AT+PZ_IN",
+                                  "AT+PZCSMS", "AT+PZPIN", "AT+PZSMS", "AT+PZGPRS", "AT+PZAPNNAMEA",
+                                  "AT+PZAPNNAMEB", "AT+PZAPNUSERA", "AT+PZAPNUSERB",
+                                  "AT+PZAPNPASSA", "AT+PZAPNPASSB", "AT+PZSZYFR"}));
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& r) { return r.rfind("AT+PZGSM", 0) == 0; }),
+              36);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "AT+PZSMSD4B820  "), sent.end());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "AT+PZAPNNAMEAD4B8internet"), sent.end());
 

@@ -227,6 +227,37 @@ TEST_F(GsmTablesTest, TheChooserOffersTheSetsThatOperationsUse) {
     EXPECT_EQ(changed, 0);
 }
 
+// The description record as the host reads its bytes.
+TEST_F(GsmTablesTest, TheDescriptionRecordHasTheDevicesBytes) {
+    const TLibraryIdInfo id = DeviceDefinitions().Id;
+    EXPECT_EQ(id.Kind, 1u);
+    EXPECT_EQ(id.Version, 4u);
+    const TDevLibraryInfo info = DeviceDefinitions().Info;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&info);
+    EXPECT_EQ(bytes[0], Is539 ? 0x12 : 0x0F);
+    EXPECT_EQ(bytes[1], 0);
+    EXPECT_EQ(bytes[2], 6);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 3), 6),
+              Is539 ? "QX-539" : "QX-547");
+    EXPECT_EQ(bytes[260], Is539 ? 0x3E : 0x06);
+    EXPECT_EQ(bytes[264], Is539 ? 0x0C : 0x04);
+}
+
+// The factory values loaded and saved again: each name once, none lost.
+TEST_F(GsmTablesTest, TheDefaultsSaveEveryFactoryName) {
+    std::unique_ptr<TGsmEditor> form = Model.Editor();
+    QStringList saved;
+    ASSERT_TRUE(form->SaveConfig(saved, 0));
+    for (const QString& line : FactoryValues) {
+        const QString name = NameOfLine(line);
+        int count = 0;
+        for (const QString& s : saved)
+            if (NameOfLine(s) == name) ++count;
+        EXPECT_EQ(count, 1) << name.toStdString();
+    }
+    EXPECT_FALSE(form->DataChanged());
+}
+
 TEST_F(GsmTablesTest, ControlsAreBoundToTheirPackets) {
     std::unique_ptr<TGsmEditor> form = Model.Editor();
     EXPECT_EQ(GetTag(form->edStacja[4]) & tfAddressMask, 15 + 4 * 65536);
