@@ -8,6 +8,7 @@
 #include "foundation/ModCodecs.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/PageBuilder.h"
 #include "platform/Components.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
@@ -102,6 +103,37 @@ QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
     return page;
 }
 
+// The item sets of the choice controls the page tables build.
+enum : uint8_t { itLineTypes = 1, itGprsReactions, itGsmReactions };
+
+TPageKnowledge GsmPageKnowledge() {
+    TPageKnowledge k;
+    k.FillChoice = [](QWidget* Control, uint8_t Items) {
+        auto* combo = static_cast<QComboBox*>(Control);
+        if (Items == itLineTypes)
+            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+        else
+            combo->addItems(Items == itGprsReactions ? GprsReactions : GsmReactions);
+    };
+    k.EditLength = [](const QString& Name) {
+        if (Name.startsWith(QStringLiteral("edWeOpis"))) return 15;
+        if (Name == u"edPIN" || Name == u"edKodDostepu") return 4;
+        return 19; // the telephone numbers
+    };
+    return k;
+}
+
+template <typename W> W* Child(QWidget* Page, const QString& Name) {
+    return Page->findChild<W*>(Name);
+}
+
+// The caption label of a control on a page.
+QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
+    for (QLabel* label : Page->findChildren<QLabel*>())
+        if (label->buddy() == Control) return label;
+    return nullptr;
+}
+
 // The edit's typed keys: only those of Rule pass.
 void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
     new TKeyGate(Edit, std::move(Rule));
@@ -184,51 +216,39 @@ QList<QWidget*> TGsmEditor::InitialPages() const {
 
 void TGsmEditor::BuildInputsPage() {
     tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
-    auto* page = new QVBoxLayout(tsWejscia);
-    QGroupBox* rows = Group(tsWejscia, "gbWejscia", U("Parametry indywidualne"));
-    page->addWidget(rows);
-    auto* grid = new QGridLayout(rows);
-    const char* const titles[] = {"We",
-                                  "Rodzaj",
-                                  "Typ",
-                                  "Czas \r\npobudzenia\r\n[x 100 ms]",
-                                  "Licznik \r\nimpulsów",
-                                  "Liczba\r\nwyzwoleń\r\n(0 = zawsze)",
-                                  "GPRS",
-                                  "GSM",
-                                  "Opis"};
-    for (int c = 0; c < 9; ++c) {
-        QString t = U(titles[c]);
-        grid->addWidget(new QLabel(t.remove(u'\r'), rows), 0, c);
-    }
-    for (int n = 1; n <= variant_.InputCount; ++n) {
-        laWe << Make<QLabel>(rows, Numbered("laWe", n));
-        laWe.back()->setText(QString::number(n));
-        cmWeRo << Make<QComboBox>(rows, Numbered("cmWeRo", n));
-        cmWeTyp << Combo(rows, Numbered("cmWeTyp", n),
-                         {U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
-        edWePob << Spin(rows, Numbered("edWePob", n), 1, 100);
-        edWeLicz << Spin(rows, Numbered("edWeLicz", n), 1, 9999);
-        edWeWyz << Spin(rows, Numbered("edWeWyz", n), 0, 255);
-        cmWeRG << Combo(rows, Numbered("cmWeRG", n), GprsReactions);
-        cmWeRR << Combo(rows, Numbered("cmWeRR", n), GsmReactions);
-        edWeOpis << Edit(rows, Numbered("edWeOpis", n), 15);
-        QWidget* row[] = {laWe.back(),    cmWeRo.back(),   cmWeTyp.back(),
-                          edWePob.back(), edWeLicz.back(), edWeWyz.back(),
-                          cmWeRG.back(),  cmWeRR.back(),   edWeOpis.back()};
-        for (int c = 0; c < 9; ++c)
-            grid->addWidget(row[c], n, c);
-        laWe.back()->setBuddy(cmWeRo.back());
+    const int n = variant_.InputCount;
+    const TControlSpec specs[] = {
+        {"Parametry indywidualne", 0, 0, TCtl::Section},
+        {"cmWeRo", 1, n, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
+        {"cmWeTyp", 1, n, TCtl::Combo, itLineTypes, 0, 0, false, "Typ"},
+        {"edWePob", 1, n, TCtl::Spin, 0, 1, 100, false, "Czas \npobudzenia\n[x 100 ms]"},
+        {"edWeLicz", 1, n, TCtl::Spin, 0, 1, 9999, false, "Licznik \nimpulsów"},
+        {"edWeWyz", 1, n, TCtl::Spin, 0, 0, 255, false, "Liczba\nwyzwoleń\n(0 = zawsze)"},
+        {"cmWeRG", 1, n, TCtl::Combo, itGprsReactions, 0, 0, false, "GPRS"},
+        {"cmWeRR", 1, n, TCtl::Combo, itGsmReactions, 0, 0, false, "GSM"},
+        {"edWeOpis", 1, n, TCtl::Edit, 0, 0, 0, false, "Opis"},
+        {"Czasy", 0, 0, TCtl::Section},
+        {"edWeOp", 0, 0, TCtl::Spin, 0, 1, 255, false, "Opóźnienie (dla linii opóźnionych) [s]"},
+        {"edCzasWyj", 0, 0, TCtl::Spin, 0, 0, 999, false, "Czas na wyjście [s]"},
+        {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, 1, 24, false, "Reset ilości wyzwoleń"},
+    };
+    BuildPage(tsWejscia, specs, GsmPageKnowledge());
+    for (int i = 1; i <= n; ++i) {
+        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
+        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
+        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
+        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
+        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
+        cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
+        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
+        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
     }
     InputDescriptions = edWeOpis;
-    QGroupBox* times = Group(tsWejscia, "gbCzasy", U("Czasy"));
-    page->addWidget(times);
-    auto* form = new QGridLayout(times);
-    edWeOp = Row(form, U("Opóźnienie (dla linii opóźnionych) [s]"), Spin(times, "edWeOp", 1, 255));
-    laWeOp = qobject_cast<QLabel*>(form->itemAtPosition(form->rowCount() - 1, 0)->widget());
-    edCzasWyj = Row(form, U("Czas na wyjście [s]"), Spin(times, "edCzasWyj", 0, 999));
-    laCzasWyj = qobject_cast<QLabel*>(form->itemAtPosition(form->rowCount() - 1, 0)->widget());
-    edResetIlWyzw = Row(form, U("Reset ilości wyzwoleń"), Spin(times, "edResetIlWyzw", 1, 24));
+    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
+    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
+    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
+    laWeOp = BuddyLabel(tsWejscia, edWeOp);
+    laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
 }
 
 void TGsmEditor::BuildOutputsPage() {
@@ -403,41 +423,40 @@ void TGsmEditor::BuildDownloadPage() {
 
 void TGsmEditor::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    auto* page = new QVBoxLayout(tsInne);
-    QGroupBox* local = Group(tsInne, "gbLocalData", U("Nadajnik"));
-    page->addWidget(local);
-    auto* l = new QGridLayout(local);
-    edPIN = Row(l, U("PIN"), Edit(local, "edPIN", 4));
+    const char* maxSms = variant_.CompactReport
+                             ? "Maksymalna liczba SMSów wysyłanych\nw ciągu 1 godz."
+                             : "Maksymalna liczba SMSów wysyłanych w ciągu 1 godz.";
+    const TControlSpec specs[] = {
+        {"Nadajnik", 0, 0, TCtl::Section},
+        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
+        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
+        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
+        {"txCentraSMS", 0, 0, TCtl::Text},
+        {"Kod dostępu", 0, 0, TCtl::Section},
+        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
+        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+        {"Inne parametry", 0, 0, TCtl::Section},
+        {"edCzestSMS", 0, 0, TCtl::Spin, 0, 0, 9, false,
+         "Czas blokowania wejść po wyzwoleniu [min]"},
+        {"edHBIlPow", 0, 0, TCtl::Spin, 0, 1, 255, false, "Liczba prób komunikacji (CLIP/SMS)"},
+        {"edOpoznRap", 0, 0, TCtl::Spin, 0, 0, variant_.OpoznRapMax, false,
+         variant_.OpoznRapCaption},
+        {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false, maxSms},
+    };
+    BuildPage(tsInne, specs, GsmPageKnowledge());
+    edPIN = Child<QLineEdit>(tsInne, QStringLiteral("edPIN"));
     edPIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    edSMSCenter = Row(l, U("Centrum SMS"), Edit(local, "edSMSCenter", 19));
-    edTargetNum = Row(l, U("Numer komórki"), Edit(local, "edTargetNum", 19));
-    edTargetNum->hide();
-    if (auto* label = qobject_cast<QLabel*>(l->itemAtPosition(l->rowCount() - 1, 0)->widget()))
-        label->hide();
-    auto* info =
-        new QLabel(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"), local);
-    l->addWidget(info, l->rowCount(), 0, 1, 2);
-    QGroupBox* code = Group(tsInne, "gbKodDostepu", U("Kod dostępu"));
-    page->addWidget(code);
-    auto* c = new QGridLayout(code);
-    edKodDostepu = Row(c, U("Kod"), Edit(code, "edKodDostepu", 4));
+    edSMSCenter = Child<QLineEdit>(tsInne, QStringLiteral("edSMSCenter"));
+    edTargetNum = Child<QLineEdit>(tsInne, QStringLiteral("edTargetNum"));
+    Child<TStaticText>(tsInne, QStringLiteral("txCentraSMS"))
+        ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
+    edKodDostepu = Child<QLineEdit>(tsInne, QStringLiteral("edKodDostepu"));
     edKodDostepu->setReadOnly(true);
-    bbChangeKodDostepu = Make<QPushButton>(code, QStringLiteral("bbChangeKodDostepu"));
-    bbChangeKodDostepu->setText(U("Zmień i prześlij"));
-    c->addWidget(bbChangeKodDostepu, c->rowCount(), 1);
-    QGroupBox* other = Group(tsInne, "gbInneParametry", U("Inne parametry"));
-    page->addWidget(other);
-    auto* o = new QGridLayout(other);
-    edCzestSMS =
-        Row(o, U("Czas blokowania wejść po wyzwoleniu [min]"), Spin(other, "edCzestSMS", 0, 9));
-    edHBIlPow = Row(o, U("Liczba prób komunikacji (CLIP/SMS)"), Spin(other, "edHBIlPow", 1, 255));
-    edOpoznRap =
-        Row(o, U(variant_.OpoznRapCaption), Spin(other, "edOpoznRap", 0, variant_.OpoznRapMax));
-    edMaxSMS =
-        Row(o,
-            variant_.CompactReport ? U("Maksymalna liczba SMSów wysyłanych\r\nw ciągu 1 godz.")
-                                   : U("Maksymalna liczba SMSów wysyłanych w ciągu 1 godz."),
-            Spin(other, "edMaxSMS", 1, 255));
+    bbChangeKodDostepu = Child<QPushButton>(tsInne, QStringLiteral("bbChangeKodDostepu"));
+    edCzestSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edCzestSMS"));
+    edHBIlPow = Child<TSpinEdit>(tsInne, QStringLiteral("edHBIlPow"));
+    edOpoznRap = Child<TSpinEdit>(tsInne, QStringLiteral("edOpoznRap"));
+    edMaxSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edMaxSMS"));
 }
 
 void TGsmEditor::BuildGprsPage() {

@@ -68,7 +68,6 @@ public:
 
     // ---- page "Wejścia" ----
     QWidget* tsWejscia;
-    QList<QLabel*> laWe;
     QList<QComboBox*> cmWeRo, cmWeTyp, cmWeRG, cmWeRR;
     QList<TSpinEdit*> edWePob, edWeLicz, edWeWyz;
     QList<QLineEdit*> edWeOpis;

@@ -101,7 +101,7 @@ void TGsmEditor::PrintInputs() {
     for (int i = 0; i < variant_.InputCount; ++i) {
         const QString counter = ValueOf(edWeLicz[i]);
         const QString triggers = ValueOf(edWeWyz[i]);
-        rows.push_back({laWe[i]->text(), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
+        rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
                         ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
                         variant_.CompactReport ? counter : triggers, ValueOf(cmWeRG[i]),
                         ValueOf(cmWeRR[i]), edWeOpis[i]->text()});
