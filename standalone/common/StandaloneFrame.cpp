@@ -164,18 +164,7 @@ void TStandaloneFrame::CreateActions() {
 }
 
 void TStandaloneFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    file->setObjectName(QStringLiteral("mnFile"));
-    file->addAction(acFileNew);
-    file->addAction(acFileOpen);
-    file->addAction(acSaveAs);
-    file->addSeparator();
-    file->addAction(acChangePass);
-    miAbout = file->addAction(QString());
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    connect(miAbout, &QAction::triggered, acAbout, &QAction::trigger);
-    file->addSeparator();
-    file->addAction(FileExit1);
+    miAbout = AddFileMenu(menuBar(), Actions());
 
     mnDevice = menuBar()->addMenu(QString());
     mnDevice->setObjectName(QStringLiteral("mnDevice"));
@@ -474,8 +463,7 @@ void TStandaloneFrame::EndUpdate() {
 }
 
 bool TStandaloneFrame::ConfirmDiscard() {
-    return AskYesNoCancel(QStringLiteral("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?")) ==
-           idYes;
+    return AskDiscardChanges();
 }
 
 // ---- actions --------------------------------------------------------------------------------
@@ -521,44 +509,20 @@ bool TStandaloneFrame::NewConfiguration(int Mode, QWidget* Page) {
     return true;
 }
 
-void TStandaloneFrame::UpdateActions() {
-    const bool connected = TransmitFormConnected();
-    acSaveAs->setEnabled(ConfigValid);
-    acSaveAsTemplate->setEnabled(acSaveAs->isEnabled());
-    acSaveCurrent->setEnabled(acSaveAs->isEnabled() ||
-                              (acSaveAsTemplate->isEnabled() && IsTemplate));
-    UpdateConnectActions(connected);
-    acSendAll->setEnabled(connected && ConfigValid);
-    acGetAll->setEnabled(connected);
-    acComm->setEnabled(connected);
-    acDisconnect->setEnabled(connected);
+TEditorActions TStandaloneFrame::Actions() const {
+    return {acFileNew, acFileOpen, acFileSave, acSaveAs,       acSaveCurrent, acChangePass,
+            acAbout,   FileExit1,  acConnect,  acLocalConnect, acNetConnect,  acDisconnect,
+            acGetAll,  acSendAll,  acPrint,    acComm};
 }
 
-void TStandaloneFrame::UpdateConnectActions(bool IsConnected) {
-    if (IsConnected) {
-        acConnect->setEnabled(false);
-        acLocalConnect->setEnabled(false);
-        acNetConnect->setEnabled(false);
-        return;
-    }
-    uint32_t ids = 0, transports = 0;
-    GetAvailableProtocols(ids, transports);
-    acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-    acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-    acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
+void TStandaloneFrame::UpdateActions() {
+    UpdateLinkActions(Actions(), TransmitFormConnected(), ConfigValid);
+    acSaveAsTemplate->setEnabled(acSaveAs->isEnabled());
 }
 
 void TStandaloneFrame::EnableFileActions(bool Value) {
-    if (!Value) {
-        acSendAll->setEnabled(false);
-        acPrint->setEnabled(false);
-    }
-    acFileNew->setEnabled(Value);
     acTemplates->setEnabled(Value);
-    acFileSave->setEnabled(Value);
-    if (!NoOpen) acFileOpen->setEnabled(Value);
-    show();
-    QCoreApplication::processEvents();
+    ::EnableFileActions(this, Actions(), Value, NoOpen);
 }
 
 void TStandaloneFrame::EnableAfterLoad() {
@@ -571,9 +535,7 @@ void TStandaloneFrame::EnableAfterLoad() {
 }
 
 void TStandaloneFrame::UpdateCaption(bool WithFile) {
-    QString caption = AppTitle();
-    if (WithFile && !CaptionSuffix.isEmpty()) caption += QLatin1Char(' ') + CaptionSuffix;
-    setWindowTitle(caption);
+    setWindowTitle(EditorCaption(WithFile, CaptionSuffix));
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -740,40 +702,27 @@ void TStandaloneFrame::RunCommandLine() {
         acFileOpen->setVisible(false);
         acFileOpen->setEnabled(false);
     }
-    if (!line.FileName.isEmpty()) {
-        bool opened = false;
-        try {
-            opened = OpenConfig(line.FileName, 0);
-        } catch (const std::exception& e) {
-            ShowError(QStringLiteral("Nie można odczytać pliku ") + line.FileName +
-                      QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        }
-        if (opened)
-            SetFileName(line.FileName, QString(), false);
-        else
-            ResetForm(0, tsMode);
-        UpdateCaption(true);
-    } else {
-        ResetForm(0, tsMode);
-    }
-    if (line.Mode == TCommandLine::Read) {
-        ConnectDirect(TRANSPORT_LOCAL, true);
-        if (Connected) GetAllAction();
-    } else if (line.Mode == TCommandLine::Remote) {
-        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
-            ConnectWithWizard(true);
-        else
-            ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));
-    }
+    RunStartRequest(line, {[this](const QString& File) {
+                               bool opened = false;
+                               try {
+                                   opened = OpenConfig(File, 0);
+                               } catch (const std::exception& e) {
+                                   ShowError(QStringLiteral("Nie można odczytać pliku ") + File +
+                                             QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                               }
+                               if (opened) SetFileName(File, QString(), false);
+                               return opened;
+                           },
+                           [this] { ResetForm(0, tsMode); }, [this] { UpdateCaption(true); },
+                           [this] {
+                               ConnectDirect(TRANSPORT_LOCAL, true);
+                               if (Connected) GetAllAction();
+                           },
+                           [this] { ConnectWithWizard(true); }, DeviceRecord.ProtocolMask});
 }
 
 void TStandaloneFrame::closeEvent(QCloseEvent* Event) {
-    if (Loading || ProtLibBusy) {
-        Event->ignore();
-        return;
-    }
-    if (AskYesNoCancel(QStringLiteral("Zakończyć pracę programu?")) != idYes ||
-        (Modified && !ConfirmDiscard())) {
+    if (!ConfirmEditorClose(Loading || ProtLibBusy, Modified)) {
         Event->ignore();
         return;
     }

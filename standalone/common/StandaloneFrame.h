@@ -4,7 +4,7 @@
 // change tracking with the validity mark and the configuration identifier, the command line,
 // the configuration files and the device transfers. A program's editor derives from it, builds
 // its controls on the pages and fills Hooks; unset hooks keep the QX391 behaviour.
-#include "foundation/EditorTools.h"
+#include "foundation/EditorFrame.h"
 #include "foundation/ProtIface.h"
 
 #include <QHash>
@@ -148,9 +148,9 @@ public:
     QWidget* Ctl(const QString& Name) const;
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
+    // The actions the frame steps of the editors work on.
+    TEditorActions Actions() const;
     void UpdateActions();
-    // Connect, local and remote connect: off when IsConnected, else as the libraries allow.
-    void UpdateConnectActions(bool IsConnected);
     void EnableFileActions(bool Value);
     void EnableAfterLoad();
     bool ConfirmDiscard();

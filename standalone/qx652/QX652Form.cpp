@@ -414,6 +414,6 @@ void TFDevice::ShowStatus(const RStatus& Status) {
 void TFDevice::EnableAfterLoadActions() {
     acGetAll->setEnabled(Connected);
     acPrint->setEnabled(true);
-    UpdateConnectActions(Connected);
+    ::UpdateConnectActions(Actions(), Connected, ConfigValid);
     acDisconnect->setEnabled(Connected);
 }

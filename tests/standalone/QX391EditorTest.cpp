@@ -4,6 +4,7 @@
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/ConnWizard.h"
 #include "foundation/EditorTools.h"
 #include "foundation/FCode.h"
 #include "foundation/FileDialogs.h"
@@ -11,6 +12,7 @@
 #include "foundation/IniFile.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/tvTools.h"
 #include "platform/RadioGroup.h"
 #include "platform/Tag.h"
 #include "standalone/qx391/QX391Defs.h"
@@ -360,6 +362,24 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
 }
 
+// A supervision tick while the after-connect step runs (its questions and reads let the
+// timer fire) finds the link up and keeps the supervision going.
+TEST_F(QX391Editor, ATickDuringTheAfterConnectStepKeepsTheSupervision) {
+    session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    TFDevice& f = Form();
+    int ticks = 0;
+    f.Hooks.AfterConnect = [&f, &ticks] {
+        f.TimerTimer();
+        ++ticks;
+    };
+    session.Device.ClearRecord();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_EQ(ticks, 1);
+    EXPECT_TRUE(f.Connected);
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(session.RequestsOf("01D4B83F0E").size(), 2u); // the connect's read and the tick's
+}
+
 TEST_F(QX391Editor, TheCodeChangeWritesTheDeviceTheEditAndTheOpenFile) {
     TFDevice& f = Form();
     session.Boxes.shown.clear();
@@ -481,6 +501,56 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
         form.Modified = false;
     }
     unsetenv("TESTNET_FLAGS");
+}
+
+// The wizard's network step: a file of the data folder whose identifier starts with the
+// device's opens without a read of the device; without one the whole memory is read.
+TEST(QX391EditorNetwork, TheWizardOpensTheFileOfTheDevicesIdentifierElseReadsAll) {
+    for (const bool withFile : {true, false}) {
+        TStandaloneSession session(TStandaloneModel::QX391, true);
+        session.Device.SetAccessCode("D4B8");
+        session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+        session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
+        InitQX391Defs();
+        // As the program's start-up does: the files of this device are searched.
+        SetProgramDeviceCode(DeviceRecord.DeviceCode);
+        ScriptedMessages boxes;
+        const QString file = DataFolder() + "dev.CEN";
+        if (withFile) {
+            QStringList lines{"Application=Tolvern2009",
+                              "ConfigID=+2026122610203040506",
+                              "Valid=1",
+                              "CfgVersion=1",
+                              "Device=26",
+                              "edKonto=5555"};
+            ASSERT_TRUE(SaveConfigFile(file, lines));
+        }
+        TFDevice form({});
+        form.RunCommandLine();
+        session.Device.ClearRecord();
+        WhenModal<TConnWizardForm>([](TConnWizardForm* Wizard) {
+            for (int i = 0; i < 8 && Wizard->isVisible(); ++i)
+                Wizard->bbNext->click();
+        });
+        form.ConnectWithWizard(true);
+        ASSERT_TRUE(form.Connected) << withFile;
+        size_t imageReads = 0;
+        for (const std::string& r : session.RequestsOf("01D4B8"))
+            if (r.compare(6, 2, "3F") != 0) ++imageReads;
+        const QString account =
+            qobject_cast<QLineEdit*>(form.Ctl(QStringLiteral("edKonto")))->text();
+        if (withFile) {
+            EXPECT_EQ(imageReads, 0u);
+            EXPECT_EQ(form.FileName, file);
+            EXPECT_EQ(account, "5555");
+        } else {
+            EXPECT_EQ(imageReads, 81u);
+            EXPECT_EQ(form.FileName, QString());
+            EXPECT_EQ(account, "4321");
+        }
+        form.Disconnect();
+    }
+    SetProgramDeviceCode(0);
 }
 
 } // namespace
