@@ -66,6 +66,7 @@ void TStandaloneFrame::LoadConfigList(const QStringList* List) {
             LoadDefaultAccessCode();
         }
         if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+        if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
         complete = !Hooks.ParamsComplete || Hooks.ParamsComplete();
         EnableAfterLoad();
         SelectPage(ReadFromDevice && complete ? tsWe : tsParams);
