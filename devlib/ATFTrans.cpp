@@ -49,8 +49,6 @@ constexpr int BlockSize4 = 4609;
 constexpr int BlockSize6 = 16384;
 constexpr int ResultUserBreak = 7;
 constexpr int EventsPerPage = 5;
-constexpr int EventRecordSize = 8;
-constexpr int EventHeader = 3;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
@@ -595,8 +593,7 @@ bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
     if (!op || !OpenConnection()) return false;
     QString answer;
     if (!RunCommOp(*op, GetDeviceAccessCode(), QString(), &answer)) return false;
-    Count = static_cast<uint16_t>(256 * ATFTools::GetHexByteAt(answer, 0) +
-                                  ATFTools::GetHexByteAt(answer, 1));
+    Count = ATFTools::ATEventCount(answer);
     return true;
 }
 
@@ -646,21 +643,14 @@ bool TModTransmitForm::DownloadEvents(uint16_t N) {
     StepProgress(position, 0, pages);
     const bool withTime = Capabilities() & DEVCAP_CLOCK;
     const int capacity = family_.BlockCapacity();
-    std::vector<uint8_t> block(static_cast<size_t>(capacity), 0);
     for (int p = 0; p < pages; ++p) {
         QString data;
         ATFTools::PutHexWordAt(data, 0, p * EventsPerPage);
         if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
-        std::fill(block.begin(), block.end(), 0);
-        int len = 0;
-        ATFTools::DecodeATPayload(data, block.data(), capacity, *op, len);
-        // No more records than the page claims and than arrived.
-        const int claimed = len > 2 ? block[2] : 0;
-        const int held = std::max(0, (len - EventHeader) / EventRecordSize);
-        const int n = std::min(claimed, held);
-        for (int k = 0; k < n; ++k)
-            taEvents->appendRow(new QStandardItem(TabsToSpaces(ATFTools::DecodeATEvent(
-                block.data() + EventHeader + EventRecordSize * k, withTime))));
+        const QStringList lines = ATFTools::DecodeATEventPage(data, *op, capacity, withTime);
+        for (const QString& line : lines)
+            taEvents->appendRow(new QStandardItem(TabsToSpaces(line)));
+        const int n = static_cast<int>(lines.size());
         StepProgress(position, 1, pages);
         if (n < EventsPerPage) break;
     }
