@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr uint8_t COUNT = 0x01;     // the event count, else a page of events
-constexpr uint8_t WITH_TIME = 0x02; // the device has a clock
-constexpr uint8_t TEXT = 0x04;      // the page as a text block, not hex
+constexpr uint8_t COUNT = 0x01;      // the event count, else a page of events
+constexpr uint8_t WITH_TIME = 0x02;  // the device has a clock
+constexpr uint8_t TEXT = 0x04;       // the page as a text block, not hex
 constexpr uint8_t FULL_BLOCK = 0x08; // the block of interface 4, else a small one
 constexpr size_t MAX_STREAM = 4096;
 constexpr int BlockSize4 = 4609;
@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
     TCommOpRec op = (flags & COUNT) ? EventCount : LastEvents;
     if (flags & TEXT) op.Binary = 0;
-    const TSessionArgs args{op.Command, op.ReplyPrefix, "1234",
-                            static_cast<int32_t>(op.DataLen & 0xFFFF), op.Binary, "0000"};
+    const TSessionArgs args{op.Command, op.ReplyPrefix,
+                            "1234",     static_cast<int32_t>(op.DataLen & 0xFFFF),
+                            op.Binary,  "0000"};
     std::string raw;
     if (Serial3Library().DoCommSession(args, &raw) != 0) return 0;
     const QString answer = FromWin1250(raw);

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
     InitHostFolders(folder);
     auto* screen = new QMdiArea;
     Hosts::SetDevLibScreen(screen);
-    if (!Hosts::SwitchDevLibrary(QStringLiteral(DEVLIB_PATH))) fuzz::Fail("the library does not bind");
+    if (!Hosts::SwitchDevLibrary(QStringLiteral(DEVLIB_PATH)))
+        fuzz::Fail("the library does not bind");
     CloseModals();
     return 0;
 }
@@ -70,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Hosts::LoadDevConfig(&first);
     QStringList second;
     if (!Saved(second)) fuzz::Fail("a saved configuration is refused");
-    if (second != first) fuzz::Fail("a saved configuration loads back changed");
+    if (second != first)
+        fuzz::Fail("a saved configuration loads back changed: " + first.join(u'|').toStdString() +
+                   " / " + second.join(u'|').toStdString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -36,7 +36,8 @@ void Check(int32_t Type, const std::string& Version) {
     if (def.Code != Type) fuzz::Fail("a row of another type");
     if (FindDeviceDef(Type, QString::fromStdString(Version).mid(2, 4), QString()) != found.Row)
         fuzz::Fail("not the first row that holds the version");
-    if (found.Outcome != sFound + DeviceName(found.Row)) fuzz::Fail("the outcome names another row");
+    if (found.Outcome != sFound + DeviceName(found.Row))
+        fuzz::Fail("the outcome names another row");
 }
 
 } // namespace
