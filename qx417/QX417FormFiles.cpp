@@ -5,6 +5,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/EditorTools.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
@@ -134,11 +135,8 @@ void TFDevice::LoadConfigList(const QStringList* List) {
     auto* code = Edit(this, "edKodDostepu");
     if (List) {
         LoadFormFromList(*List);
-        const int64_t lines = GetValueInt(*List, QStringLiteral("InfoCount"), 0);
-        QStringList text;
-        for (int64_t i = 0; i < lines; ++i)
-            text << GetValueStr(*List, QStringLiteral("InfoText") + QString::number(i), QString());
-        if (memo && lines > 0) memo->setPlainText(text.join(QLatin1Char('\n')));
+        const QString text = DescriptionText(*List);
+        if (memo && !text.isEmpty()) memo->setPlainText(text);
         if (code && IndexOfName(*List, QStringLiteral("CACode")) >= 0)
             code->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
         if (auto* id = Edit(this, "edConfigID");
@@ -198,7 +196,9 @@ bool TFDevice::OpenConfig(const QString& File) {
             ShowError(refusal);
             TabBar->show();
         } else {
-            LoadConfigList(&list);
+            LoadOrRestore(
+                list, [this](QStringList& L) { return BuildConfigList(L); },
+                [this](const QStringList* L) { LoadConfigList(L); });
             UpdateRequiredMarks();
             TabBar->show();
             result = true;

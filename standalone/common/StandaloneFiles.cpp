@@ -109,7 +109,9 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
                    !refusal.isEmpty()) {
             ShowError(refusal);
         } else {
-            LoadConfigList(&list);
+            LoadOrRestore(
+                list, [this](QStringList& L) { return BuildConfigList(L, 0); },
+                [this](const QStringList* L) { LoadConfigList(L); });
             ConfigValid = GetValueInt(list, ValidityKey, 0) != 0;
             result = true;
         }

@@ -39,6 +39,16 @@ QStringList Lines(const uint8_t* Data, size_t Size) {
     return list;
 }
 
+QApplication* g_app = nullptr;
+QMdiArea* g_screen = nullptr;
+
+// The library unloaded and the application ended before the leak check at exit.
+void EndHost() {
+    Hosts::CloseDevLibrary();
+    delete g_screen;
+    delete g_app;
+}
+
 // What the library saves: false when it refuses.
 bool Saved(QStringList& List) {
     List.clear();
@@ -52,14 +62,15 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString folder = QString::fromStdString(fuzz::Folder().string());
     setenv("TOLVERN_APP_DIR", fuzz::Folder().c_str(), 1);
-    new QApplication(*Argc, *Argv);
+    g_app = new QApplication(*Argc, *Argv);
     Hosts::SelectHost(DEVLIB_INTERFACE == 4 ? Hosts::Tolvern3 : Hosts::Tolvern2009);
     InitHostFolders(folder);
-    auto* screen = new QMdiArea;
-    Hosts::SetDevLibScreen(screen);
+    g_screen = new QMdiArea;
+    Hosts::SetDevLibScreen(g_screen);
     if (!Hosts::SwitchDevLibrary(QStringLiteral(DEVLIB_PATH)))
         fuzz::Fail("the library does not bind");
     CloseModals();
+    std::atexit(EndHost);
     return 0;
 }
 
@@ -74,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (second != first)
         fuzz::Fail("a saved configuration loads back changed: " + first.join(u'|').toStdString() +
                    " / " + second.join(u'|').toStdString());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     return 0;
 }

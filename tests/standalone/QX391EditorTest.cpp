@@ -1,6 +1,7 @@
 // The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
+#include "BadConfigFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -526,6 +527,26 @@ TEST_F(QX391Editor, AReadCutMidwayChangesNothingInTheEditor) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(Edit("edKonto")->text(), "999");
     EXPECT_EQ(f.edConfigID->text(), id);
+}
+
+TEST_F(QX391Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
+    TFDevice& f = Form();
+    Walk();
+    DialogFile = Path("saved.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    const auto list = [&] {
+        const QString file = Path("state.CEN");
+        EXPECT_TRUE(f.SaveConfig(file, false, 0));
+        return FileLines(file);
+    };
+    badfiles::RunBadConfigFiles(
+        {QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))},
+        {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
+         [&] {
+             return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : "",
+                                f.ConfigValid ? "valid" : ""};
+         }},
+        session.Boxes, session.Folder.path());
 }
 
 } // namespace
