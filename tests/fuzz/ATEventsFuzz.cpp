@@ -36,10 +36,7 @@ fuzz::TReplyDevice* g_device = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    g_device = &fuzz::LineDevice(fuzz::TFraming::LfLines);
-    TConnectionParams params{};
-    params.LocalPort = fuzz::COM_NUMBER;
-    if (!Serial3Library().Open(params)) fuzz::Fail("the library cannot open the line");
+    g_device = &fuzz::OpenLineDevice(fuzz::TFraming::LfLines, Serial3Library());
     return 0;
 }
 

@@ -104,6 +104,14 @@ protected:
         Edit(Name)->setText(Text);
         form->OnControlChange(Edit(Name));
     }
+    // The configuration memory up to the identifier as the editor's list encodes it.
+    static std::string EditorImage(TFDevice& F) {
+        std::vector<uint8_t> image(ImageSize, 0);
+        QStringList list;
+        F.BuildConfigList(list, 0);
+        EncodeImage(DataRecs, list, image.data());
+        return std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB);
+    }
     QStringList FileLines(const QString& File) const {
         QStringList list;
         LoadConfigFile(File, list);
@@ -279,12 +287,7 @@ TEST_F(QX391Editor, SendAllMarksTheDeviceWritesTheImageThenTheFinalIdentifier) {
     EXPECT_EQ(sets[82].substr(0, 12), "00D4B83F0E2B"); // "+"
     EXPECT_EQ(sets[81].substr(0, 10), "00D4B83E80");
     EXPECT_EQ(sets[81].size(), 10u + 2 * 43);
-    std::vector<uint8_t> image(ImageSize, 0);
-    QStringList list;
-    f.BuildConfigList(list, 0);
-    EncodeImage(DataRecs, list, image.data());
-    EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB),
-              std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB));
+    EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB), EditorImage(f));
     EXPECT_EQ(session.Device.ReadMemory(0x3F0E, 20), f.edConfigID->text().toStdString());
     EXPECT_EQ(session.Device.ReadMemory(0x3F22, 4), "D4B8"); // the code stays
     EXPECT_EQ(DialogTitles.last(), U("Przed programowaniem nadajnika zapisz plik jako:"));
@@ -498,12 +501,7 @@ TEST_F(QX391Editor, ASendCutAmongTheBlocksNeverMarksTheDeviceCompleteAndItsRepea
         }
         EXPECT_EQ(id, f.edConfigID->text().toStdString());
         EXPECT_EQ(id.substr(0, 1), "+");
-        std::vector<uint8_t> image(ImageSize, 0);
-        QStringList list;
-        f.BuildConfigList(list, 0);
-        EncodeImage(DataRecs, list, image.data());
-        EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB),
-                  std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB));
+        EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB), EditorImage(f));
     }
 }
 
