@@ -1,6 +1,7 @@
 #include "ATFTools.h"
 
-#include "EventTexts.h"
+#include "TransSession.h"
+#include "foundation/EventTexts.h"
 #include "foundation/mSimples.h"
 #include "platform/Win1250.h"
 
@@ -159,16 +160,14 @@ void DecodeATPayload(const QString& Text, uint8_t* Block, int Capacity, const TC
 
 QStringList DecodeATEventPage(const QString& Answer, const TCommOpRec& Op, int Capacity,
                               bool WithTime) {
-    constexpr int Header = 3;
-    constexpr int RecordSize = 8;
     std::vector<uint8_t> block(static_cast<size_t>(std::max(Capacity, 0)), 0);
     int len = 0;
     DecodeATPayload(Answer, block.data(), Capacity, Op, len);
-    const int claimed = len > 2 ? block[2] : 0;
-    const int held = std::max(0, (len - Header) / RecordSize);
+    const int n = DevLib::EventPageRecords(block.data(), len);
     QStringList lines;
-    for (int k = 0; k < std::min(claimed, held); ++k)
-        lines.append(DecodeATEvent(block.data() + Header + RecordSize * k, WithTime));
+    for (int k = 0; k < n; ++k)
+        lines.append(DecodeATEvent(block.data() + DevLib::EventHeader + DevLib::EventRecordSize * k,
+                                   WithTime));
     return lines;
 }
 

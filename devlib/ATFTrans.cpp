@@ -18,7 +18,6 @@
 #include "platform/Win1250.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -48,7 +47,6 @@ namespace {
 constexpr int BlockSize4 = 4609;
 constexpr int BlockSize6 = 16384;
 constexpr int ResultUserBreak = 7;
-constexpr int EventsPerPage = 5;
 
 QString S(const char* Utf8) {
     return QString::fromUtf8(Utf8);
@@ -58,11 +56,6 @@ const QString PortSection = QStringLiteral("Port");
 
 uint32_t Capabilities() {
     return DeviceDefinitions().Info.Capabilities;
-}
-
-QDateTime ToQDateTime(TDateTime Value) {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
 }
 
 const TCommOpRec* SpecialOp(int Slot) {
@@ -116,13 +109,20 @@ bool TATTransferFamily::DecodeField(const uint8_t* Block, int Capacity, int Rece
                                     QStringList& List, int Pos, const TDataRec& Rec) const {
     return DecodeATField(Block, Capacity, Received, List, Pos, Rec);
 }
-void TATTransferFamily::EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const {
-    ATFTools::EncodeATPayload(Block, Text, ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+// The AT payloads are texts; they travel as their Windows-1250 bytes.
+void TATTransferFamily::EncodePayload(const uint8_t* Block, std::string& Payload, int Op,
+                                      int Len) const {
+    QString text;
+    ATFTools::EncodeATPayload(Block, text, ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+    Payload = ToWin1250Std(text);
 }
-void TATTransferFamily::DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
-                                      int& Len) const {
-    ATFTools::DecodeATPayload(Text, Block, Capacity, ATFTools::CommOps[static_cast<size_t>(Op)],
-                              Len);
+void TATTransferFamily::DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity,
+                                      int Op, int& Len) const {
+    ATFTools::DecodeATPayload(FromWin1250(Payload), Block, Capacity,
+                              ATFTools::CommOps[static_cast<size_t>(Op)], Len);
+}
+std::string TATTransferFamily::SubData(int Sub) const {
+    return QStringLiteral("%1").arg(Sub, 2, 16, QLatin1Char('0')).toUpper().toStdString();
 }
 
 // ---- the window --------------------------------------------------------------------------------
@@ -134,12 +134,8 @@ TModTransmitForm* TModTransmitForm::CreateWithCheck(QWidget*, TVersionCheck Vers
 }
 
 TModTransmitForm::TModTransmitForm(TVersionCheck VersionCheck, bool Six)
-    : QDialog(nullptr), six_(Six), versionCheck_(VersionCheck),
-      family_(Six ? BlockSize6 : BlockSize4) {
-    ZeroProtLibRecord(ProtLib);
+    : six_(Six), versionCheck_(VersionCheck), family_(Six ? BlockSize6 : BlockSize4) {
     std::memset(static_cast<void*>(&ConnParams), 0, sizeof ConnParams);
-    setObjectName(QStringLiteral("ModTransmitForm"));
-    setWindowTitle(S("Transmisja"));
     resize(460, 560);
     BuildLayout();
     // FormCreate
@@ -150,11 +146,7 @@ TModTransmitForm::TModTransmitForm(TVersionCheck VersionCheck, bool Six)
     edRIP->setText(ini.ReadString(PortSection, QStringLiteral("RemoteIP"), QString()));
     rgProtocol->SetItemIndex(ini.ReadInteger(PortSection, QStringLiteral("Flags"), 0));
     rgEvCount->SetItemIndex(1);
-    const QDateTime now = ToQDateTime(TransmitClock().Now());
-    edDate->setDate(now.date());
-    edHour->SetValue(now.time().hour());
-    edMinute->SetValue(now.time().minute());
-    edSecond->SetValue(now.time().second());
+    SetClockFieldsToNow();
     if (six_) FillDevProto();
     cbUseTF->setVisible(Capabilities() & DEVCAP_CIPHERCHOICE);
     pcCfg->setCurrentWidget(tsStatus);
@@ -179,14 +171,6 @@ TModTransmitForm::~TModTransmitForm() {
 
 void TModTransmitForm::BuildLayout() {
     auto* root = new QVBoxLayout(this);
-    Shell = new TTransShell(this);
-    RxDBGrid1 = Shell->RxDBGrid1;
-    taStatus = Shell->taStatus;
-    paProgress = Shell->paProgress;
-    ProgressBar = Shell->ProgressBar;
-    laPacket = Shell->laPacket;
-    Shell->ShowsWindow = true;
-
     paDevProto = Named<QWidget>("paDevProto", this);
     auto* protoRow = new QHBoxLayout(paDevProto);
     protoRow->setContentsMargins(0, 0, 0, 0);
@@ -203,9 +187,7 @@ void TModTransmitForm::BuildLayout() {
         look.Note =
             S("Edycja parametrów jest dostępna w menu \"Narzędzia\", \"Parametry transmisji\"");
     BuildTransTools(this, look);
-    edEventCnt->setEnabled(false);
-    edEvCount->SetRange(1, 3519);
-    edEvCount->SetValue(20);
+    ConnectTools(3519);
     edEvCount->setMinimumWidth(80);
     (new QVBoxLayout(tsStatus))->addWidget(RxDBGrid1);
     RxDBGrid1->setParent(tsStatus);
@@ -220,28 +202,12 @@ void TModTransmitForm::BuildLayout() {
                            static_cast<QWidget*>(edLPort)})
             w->setEnabled(false);
 
-    auto* bottom = new QHBoxLayout;
-    paProgress->setParent(this);
-    paProgress->hide();
-    bbClose = Named<QPushButton>("bbClose", S("&Zamknij"), this);
-    bottom->addWidget(paProgress, 1);
-    bottom->addStretch(0);
-    bottom->addWidget(bbClose);
-    root->addLayout(bottom);
-
-    taEvents = new QStandardItemModel(0, 1, this);
-    taEvents->setHeaderData(0, Qt::Horizontal, S("Zdarzenie"));
-    taEvents->setHeaderData(0, Qt::Horizontal, QStringLiteral("Event"), EventFieldNameRole);
+    AddBottomRow(root);
 
     connect(bbGetTime, &QPushButton::clicked, this, &TModTransmitForm::bbGetTimeClick);
     connect(bbSetTime, &QPushButton::clicked, this, &TModTransmitForm::bbSetTimeClick);
     connect(bbSynchronize, &QPushButton::clicked, this, &TModTransmitForm::bbSynchronizeClick);
-    connect(bbGetEventCnt, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventCntClick);
-    connect(bbGetEvents, &QPushButton::clicked, this, &TModTransmitForm::bbGetEventsClick);
-    connect(rgEvCount, &TRadioGroup::Clicked, this, &TModTransmitForm::rgEvCountClick);
-    connect(bbGetVer, &QPushButton::clicked, this, &TModTransmitForm::bbGetVerClick);
     connect(edPort, &TSpinEdit::Changed, this, &TModTransmitForm::edPortChange);
-    connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmDevProto, &QComboBox::activated, this, &TModTransmitForm::cmDevProtoChange);
 }
 
@@ -282,11 +248,7 @@ void TModTransmitForm::SetManualMode(bool Manual, uint16_t ProtocolId) {
     rgProtocol->setVisible(caps & DEVCAP_TCPCHOICE);
     tsLocal->setEnabled(Manual);
     tsNet->setEnabled(Manual);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (Manual)
-        flags |=
-            Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    SetBorderIcons(Manual);
     if (!six_ || ProtocolId == 0) return;
     SelectedIndex = -1;
     const std::vector<RProtLibraryInfo2>& registered = RegisteredProtocols();
@@ -326,82 +288,30 @@ void TModTransmitForm::done(int Result) {
     QDialog::done(Result);
 }
 
-void TModTransmitForm::closeEvent(QCloseEvent* Event) {
-    // An automatic window cannot be closed by the user.
-    if (!manual_ || busy_) {
-        Event->ignore();
-        return;
-    }
-    QDialog::closeEvent(Event);
-}
-
-// ---- status ------------------------------------------------------------------------------------
-
-void TModTransmitForm::ShowStatus(const QString& Text, bool NewLine) {
-    Shell->ShowStatus(Text, NewLine);
-}
-
-QStringList TModTransmitForm::StatusLines() const {
-    return Shell->StatusLines();
-}
-
-void TModTransmitForm::StepProgress(int& Position, int Delta, int Total) {
-    Shell->StepProgress(Position, Delta, Total);
-}
-
-QString TModTransmitForm::ResultText(int Code) const {
-    std::string desc;
-    if (ProtLib.PL_GetResultDesc) ProtLib.PL_GetResultDesc(&desc, Code);
-    return QString::fromUtf8(desc.data(), static_cast<int>(desc.size()));
-}
-
-bool TModTransmitForm::HasEntryPoints() const {
-    return ProtLib.Handle && ProtLib.PL_GetDeviceVersion && ProtLib.PL_OpenConnection1 &&
-           ProtLib.PL_CloseConnections && ProtLib.PL_DoCommSession && ProtLib.PL_GetResultDesc;
-}
-
 // ---- sessions ----------------------------------------------------------------------------------
 
 bool TModTransmitForm::RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data,
                                  QString* Answer) {
-    TTransShell::ProcessMessages();
-    BreakFlag = BreakFlag || Shell->EscRequested;
-    Shell->EscRequested = false;
-    if (BreakFlag) {
-        if (AskYesNoCancel(S("Przerwać transmisję?")) == idYes) {
-            ShowStatus(ResultText(ResultUserBreak), false);
-            return false; // the flag stays set: the next session asks again
-        }
-        BreakFlag = false;
-    }
     const QString sub = Op.Indexed ? QStringLiteral(" (") + Data.left(2) + u')' : QString();
-    const QString description = S(Op.Description) + sub;
-    TBusyCursor cursor;
-    ShowStatus(description + QStringLiteral("..."), true);
-    if (!HasEntryPoints()) {
-        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
-                       ResultText(1),
-                   false);
-        return false;
-    }
-    std::string answer;
-    const int result = ProtLib.PL_DoCommSession(
-        Op.Command, Op.ReplyPrefix, ToWin1250Std(Code), static_cast<int32_t>(Op.DataLen & 0xFFFF),
-        Op.Binary, ToWin1250Std(Data), Answer ? &answer : nullptr);
-    if (result != 0) {
-        ShowStatus(description + QStringLiteral(" - ") + sCaptionError + QStringLiteral(": ") +
-                       ResultText(result),
-                   false);
-        return false;
-    }
-    if (Answer) *Answer = FromWin1250(answer);
-    ShowStatus(description + QStringLiteral(" - OK."), false);
-    return true;
+    return RunLibSession(*Shell, BreakFlag, ProtLib, HasEntryPoints(), ResultUserBreak,
+                         S(Op.Description) + sub, [&] {
+                             std::string answer;
+                             const int result = ProtLib.PL_DoCommSession(
+                                 Op.Command, Op.ReplyPrefix, ToWin1250Std(Code),
+                                 static_cast<int32_t>(Op.DataLen & 0xFFFF), Op.Binary,
+                                 ToWin1250Std(Data), Answer ? &answer : nullptr);
+                             if (result == 0 && Answer) *Answer = FromWin1250(answer);
+                             return result;
+                         });
 }
 
-bool TModTransmitForm::RunOp(int Op, const QString& Data, QString* Answer) {
-    return RunCommOp(ATFTools::CommOps[static_cast<size_t>(Op)], GetDeviceAccessCode(), Data,
-                     Answer);
+bool TModTransmitForm::RunOp(int Op, const std::string& Data, std::string* Answer) {
+    QString answer;
+    if (!RunCommOp(ATFTools::CommOps[static_cast<size_t>(Op)], GetDeviceAccessCode(),
+                   FromWin1250(Data), Answer ? &answer : nullptr))
+        return false;
+    if (Answer) *Answer = ToWin1250Std(answer);
+    return true;
 }
 
 bool TModTransmitForm::ObtainProtocolLibrary() {
@@ -461,35 +371,7 @@ bool TModTransmitForm::OpenConnection() {
         ShowStatus(S("Błąd otwarcia połączenia"), true);
         return false;
     }
-    ShowStatus(S("Połączenie otwarte"), false);
-    ShowStatus(S("Odczyt wersji..."), true);
-    int32_t type = 0;
-    std::string version;
-    const int result = ProtLib.PL_GetDeviceVersion(&type, &version);
-    ShowStatus(S("Odczyt wersji - ") + ResultText(result), false);
-    if (result != 0) return false;
-    const TDevLibraryInfo& info = DeviceDefinitions().Info;
-    if (type != info.DeviceCode) {
-        ShowStatus(FormatAt(S("<-- Niewłaściwe urządzenie (ID:@)-->"), {QString::number(type)}),
-                   true);
-        edVer->clear();
-        return false;
-    }
-    const QString name = FromWin1250(GetShortString(info.Name));
-    const QString ver = FromWin1250(version);
-    edVer->setText(name + u' ' + ver);
-    const QString line = FormatAt(QStringLiteral("<@ @>"), {name, ver});
-    if (six_ && versionCheck_) {
-        QString msg;
-        if (!versionCheck_(ver, msg)) {
-            ShowStatus(msg.isEmpty() ? FormatAt(S("Nieobsługiwana wersja urządzenia (@)."), {ver})
-                                     : msg,
-                       true);
-            return false;
-        }
-    }
-    ShowStatus(line, true);
-    return true;
+    return ReadDeviceVersion(*Shell, ProtLib, edVer, six_ ? versionCheck_ : nullptr);
 }
 
 // ---- transfers ---------------------------------------------------------------------------------
@@ -500,34 +382,15 @@ bool TModTransmitForm::SendClock() {
     return SetTimeFromPC(text);
 }
 
-bool TModTransmitForm::SendConfig(const QStringList& List, bool ChangedOnly) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).SendConfig(List, ChangedOnly);
-}
-
-bool TModTransmitForm::ReadConfig(QStringList& List, uint16_t SetMask) {
-    const QScopedValueRollback busy(busy_, true);
-    return TConfigTransfer(family_, *this).ReadConfig(List, SetMask);
-}
-
 bool TModTransmitForm::SendAccessCode(uint32_t Code) {
     const QScopedValueRollback busy(busy_, true);
     const TCommOpRec* op = SpecialOp(ATFTools::soSetAccessCode);
     if (!op || !OpenConnection()) return false;
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>((Code >> (8 * i)) & 0xFF);
-    QString data = FromWin1250(bytes);
+    QString data = FromWin1250(AccessCodeBytes(Code));
     return RunCommOp(*op, GetDeviceAccessCode(), data, &data);
 }
 
 // ---- device actions ----------------------------------------------------------------------------
-
-template <typename F> void TModTransmitForm::Action(F Body) {
-    if (busy_) return;
-    const QScopedValueRollback busy(busy_, true);
-    Body();
-}
 
 bool TModTransmitForm::SetTimeFromPC(QString& Text) {
     const TCommOpRec* op = SpecialOp(ATFTools::soSetTime);
@@ -597,78 +460,21 @@ bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
     return true;
 }
 
-void TModTransmitForm::bbGetEventCntClick() {
-    Action([this] {
-        Shell->HideProgress();
-        uint16_t count = 0;
-        if (ReadEventCount(count)) edEventCnt->setText(QString::number(count));
-    });
+bool TModTransmitForm::HasEventPages() const {
+    return SpecialOp(ATFTools::soLastEvents) != nullptr;
 }
 
-void TModTransmitForm::bbGetEventsClick() {
-    Action([this] {
-        if (rgEvCount->ItemIndex() == 1)
-            DownloadEvents(static_cast<uint16_t>(edEvCount->Value()));
-        else
-            DownloadAllEvents();
-    });
-}
-
-void TModTransmitForm::rgEvCountClick() {
-    edEvCount->setVisible(rgEvCount->ItemIndex() == 1);
-}
-
-bool TModTransmitForm::DownloadAllEvents() {
-    uint16_t count = 0;
-    if (!ReadEventCount(count)) return false;
-    edEventCnt->setText(QString::number(count));
-    show();
-    TTransShell::ProcessMessages();
-    return DownloadEvents(count);
-}
-
-bool TModTransmitForm::DownloadEvents(uint16_t N) {
-    const TCommOpRec* op = SpecialOp(ATFTools::soLastEvents);
-    if (!op || !OpenConnection()) return false;
-    struct TCleanUp {
-        TModTransmitForm* Window;
-        ~TCleanUp() {
-            Window->Shell->HideProgress();
-            Window->taEvents->removeRows(0, Window->taEvents->rowCount());
-        }
-    } cleanUp{this};
-    taEvents->removeRows(0, taEvents->rowCount());
-    const int pages = (static_cast<int>(N) - 1) / EventsPerPage + 1;
-    int position = 0;
-    StepProgress(position, 0, pages);
-    const bool withTime = Capabilities() & DEVCAP_CLOCK;
+bool TModTransmitForm::ReadEventPage(int Start, QStringList& Lines) {
+    QString data;
+    ATFTools::PutHexWordAt(data, 0, Start);
+    if (!RunCommOp(*SpecialOp(ATFTools::soLastEvents), GetDeviceAccessCode(), data, &data))
+        return false;
     const int capacity = family_.BlockCapacity();
-    for (int p = 0; p < pages; ++p) {
-        QString data;
-        ATFTools::PutHexWordAt(data, 0, p * EventsPerPage);
-        if (!RunCommOp(*op, GetDeviceAccessCode(), data, &data)) break;
-        const QStringList lines = ATFTools::DecodeATEventPage(data, *op, capacity, withTime);
-        for (const QString& line : lines)
-            taEvents->appendRow(new QStandardItem(TabsToSpaces(line)));
-        const int n = static_cast<int>(lines.size());
-        StepProgress(position, 1, pages);
-        if (n < EventsPerPage) break;
-    }
-    // The prescribed 2000 ms, as the transfers' pause.
-    TransmitClock().Sleep(TransferPauseMs());
-    T_FEvents list(this);
-    list.dgEvents->setModel(taEvents);
-    TransmitModalRunner()(&list);
-    list.dgEvents->setModel(nullptr);
+    const bool withTime = Capabilities() & DEVCAP_CLOCK;
+    for (const QString& line :
+         ATFTools::DecodeATEventPage(data, *SpecialOp(ATFTools::soLastEvents), capacity, withTime))
+        Lines << TabsToSpaces(line);
     return true;
-}
-
-void TModTransmitForm::bbGetVerClick() {
-    Action([this] {
-        TBusyCursor cursor;
-        Shell->HideProgress();
-        OpenConnection();
-    });
 }
 
 } // namespace DevLib

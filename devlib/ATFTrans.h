@@ -4,32 +4,13 @@
 // serves one piece of work. The interface-6 build loads the protocol library chosen in
 // cmDevProto itself and lets the editor refuse a firmware version.
 #include "ConfigTransfer.h"
-#include "TransmitWindow.h"
-#include "foundation/ProtIface3.h"
-#include "foundation/TransToolsControls.h"
-
-#include <QDialog>
+#include "LibTransmitForm.h"
+#include "TransSession.h"
 
 #include <cstdint>
 
-class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStandardItemModel;
-class QTabWidget;
-class QTableView;
-class TRadioGroup;
-class TSpinEdit;
-class TTransShell;
 struct TCommOpRec;
-
-// The editor's version gate: false refuses the device, Msg may say why.
-using TVersionCheck = bool (*)(const QString& Version, QString& Msg);
 
 namespace DevLib {
 
@@ -51,18 +32,16 @@ public:
                     const TDataRec& Rec) const override;
     bool DecodeField(const uint8_t* Block, int Capacity, int Received, QStringList& List, int Pos,
                      const TDataRec& Rec) const override;
-    void EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const override;
-    void DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
+    void EncodePayload(const uint8_t* Block, std::string& Payload, int Op, int Len) const override;
+    void DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity, int Op,
                        int& Len) const override;
+    std::string SubData(int Sub) const override;
 
 private:
     int capacity_;
 };
 
-class TModTransmitForm : public QDialog,
-                         public TTransmitWindow,
-                         public TTransToolsControls,
-                         private TTransferSessions {
+class TModTransmitForm : public TLibTransmitForm {
     Q_OBJECT
 public:
     TModTransmitForm();
@@ -71,76 +50,50 @@ public:
     ~TModTransmitForm() override;
 
     // ---- controls ----
-    TTransShell* Shell;
     QWidget* paDevProto; // interface 6: "Komunikacja:" and cmDevProto
     QComboBox* cmDevProto;
-    QTableView* RxDBGrid1;
-    QStandardItemModel* taStatus;
-    QWidget* paProgress;
-    QProgressBar* ProgressBar;
-    QLabel* laPacket;
-    QPushButton* bbClose;
-    QStandardItemModel* taEvents; // "Event"
 
     // ---- state ----
-    bool BreakFlag = false;
-    TProtocolLibRecord ProtLib;
     TConnectionParams ConnParams;
     int32_t SelectedIndex = -1; // interface 6: index into RegisteredProtocols
 
     // ---- TTransmitWindow ----
-    QDialog* Dialog() override { return this; }
     void SetManualMode(bool Manual, uint16_t ProtocolId = 0) override;
     void SetConnectionParams(const TConnectionParams& Params) override;
-    bool ReadConfig(QStringList& List, uint16_t SetMask) override;
-    bool SendConfig(const QStringList& List, bool ChangedOnly) override;
     bool SendAccessCode(uint32_t Code) override;
 
     bool OpenConnection() override;
     // The record PL_OpenConnection1 gets for the bound library and these capabilities.
     TConnectionParams OpenParams(uint32_t Capabilities) const;
     bool RunCommOp(const TCommOpRec& Op, const QString& Code, const QString& Data, QString* Answer);
-    void ShowStatus(const QString& Text, bool NewLine);
-    QStringList StatusLines() const;
-    void StepProgress(int& Position, int Delta, int Total) override;
 
     // ---- handlers ----
     void bbGetTimeClick();
     void bbSetTimeClick();
     void bbSynchronizeClick();
-    void bbGetEventCntClick();
-    void bbGetEventsClick();
-    void rgEvCountClick();
-    void bbGetVerClick();
     void edPortChange() {}
     void cmDevProtoChange();
 
     bool SetTimeFromPC(QString& Text);
     void ShowDeviceTime(const QString& Text);
-    bool ReadEventCount(uint16_t& Count);
-    bool DownloadAllEvents();
-    bool DownloadEvents(uint16_t N);
+    bool ReadEventCount(uint16_t& Count) override;
 
 protected:
     void done(int Result) override;
-    void closeEvent(QCloseEvent* Event) override;
+    const TTransferFamily& Family() const override { return family_; }
+    bool HasEventPages() const override;
+    bool ReadEventPage(int Start, QStringList& Lines) override;
 
 private:
     explicit TModTransmitForm(TVersionCheck VersionCheck, bool Six);
     void BuildLayout();
     void FillDevProto();
     bool ObtainProtocolLibrary();
-    QString ResultText(int Code) const;
-    bool HasEntryPoints() const;
     bool SendClock() override;
-    bool RunOp(int Op, const QString& Data, QString* Answer) override;
-    // Runs one device action unless another one runs.
-    template <typename F> void Action(F Body);
+    bool RunOp(int Op, const std::string& Data, std::string* Answer) override;
 
     bool six_;
     TVersionCheck versionCheck_ = nullptr;
-    bool manual_ = true;
-    bool busy_ = false;
     TATTransferFamily family_;
 };
 

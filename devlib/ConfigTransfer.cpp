@@ -1,5 +1,6 @@
 #include "ConfigTransfer.h"
 
+#include "PATDefs.h"
 #include "foundation/ModTools.h"
 
 #include <algorithm>
@@ -7,10 +8,31 @@
 
 namespace {
 constexpr int NoSub = 255;
-constexpr uint16_t InDataSets = 0x8000;
+constexpr uint16_t InDataSets = opInDataSets;
 constexpr uint32_t KindRead = 0x02;
 constexpr uint32_t KindWrite = 0x04;
 } // namespace
+
+TTransferSteps TTransferFamily::IndexOrder(bool Read) const {
+    TTransferSteps steps;
+    for (int g = 0; g < GroupCount(); ++g) {
+        const int32_t op = Read ? ReadOp(g) : WriteOp(g);
+        if (op < 0 || op >= OpCount()) continue;
+        if (Op(op).Indexed)
+            steps.push_back({g, 0, NoSub - 1});
+        else
+            steps.push_back({g, NoSub, NoSub});
+    }
+    return steps;
+}
+
+TTransferSteps TTransferFamily::SendSteps() const {
+    return IndexOrder(false);
+}
+
+TTransferSteps TTransferFamily::ReadSteps(uint16_t) const {
+    return IndexOrder(true);
+}
 
 bool TConfigTransfer::GroupHasSub(int Op, int Sub) const {
     for (const TDataRec& r : family_.Recs()) {
@@ -60,15 +82,12 @@ bool TConfigTransfer::SendConfig(const QStringList& List, bool ChangedOnly) {
     if (!sessions_.SendClock()) return false;
     position_ = 0;
     total_ = CountSendOps(ChangedOnly);
-    for (int g = 0; g < family_.GroupCount(); ++g) {
-        const int32_t op = family_.WriteOp(g);
-        if (!ValidOp(op)) continue;
-        if (family_.Op(op).Indexed) {
-            for (int s = 0; s < NoSub; ++s)
-                if (!WriteGroupBlock(g, s, List, ChangedOnly)) return false;
-        } else if (!WriteGroupBlock(g, NoSub, List, ChangedOnly)) {
-            return false;
-        }
+    for (const TTransferStep& step : family_.SendSteps()) {
+        if (step.Group < 0 || step.Group >= family_.GroupCount() ||
+            !ValidOp(family_.WriteOp(step.Group)))
+            continue;
+        for (int s = step.FirstSub; s <= step.LastSub; ++s)
+            if (!WriteGroupBlock(step.Group, s, List, ChangedOnly)) return false;
     }
     return true;
 }
@@ -82,13 +101,13 @@ bool TConfigTransfer::WriteGroupBlock(int Group, int Sub, const QStringList& Lis
         if (std::find(ChangedPackets.begin(), ChangedPackets.end(), id) == ChangedPackets.end())
             return true;
     }
-    QString data = EncodeGroupBlock(Group, Sub, List);
+    std::string data = EncodeGroupBlock(Group, Sub, List);
     if (!sessions_.RunOp(op, data, &data)) return false;
     sessions_.StepProgress(position_, 1, total_);
     return true;
 }
 
-QString TConfigTransfer::EncodeGroupBlock(int Group, int Sub, const QStringList& List) const {
+std::string TConfigTransfer::EncodeGroupBlock(int Group, int Sub, const QStringList& List) const {
     const int op = family_.WriteOp(Group);
     const int capacity = family_.BlockCapacity();
     std::vector<uint8_t> block(static_cast<size_t>(capacity), family_.FillByte(op));
@@ -104,24 +123,21 @@ QString TConfigTransfer::EncodeGroupBlock(int Group, int Sub, const QStringList&
         if (after >= 0) end = std::max(end, after);
     }
     end = std::min(capacity, std::max(end, static_cast<int>(family_.BlockLength(Group) & 0xFFFF)));
-    QString text;
-    family_.EncodePayload(block.data(), text, op, end);
-    return text;
+    std::string payload;
+    family_.EncodePayload(block.data(), payload, op, end);
+    return payload;
 }
 
 bool TConfigTransfer::ReadConfig(QStringList& List, uint16_t SetMask) {
     if (!sessions_.OpenConnection()) return false;
     position_ = 0;
     total_ = CountReadOps(SetMask);
-    for (int g = 0; g < family_.GroupCount(); ++g) {
-        const int32_t op = family_.ReadOp(g);
-        if (!ValidOp(op)) continue;
-        if (family_.Op(op).Indexed) {
-            for (int s = 0; s < NoSub; ++s)
-                if (!ReadGroupBlock(g, s, List, SetMask)) return false;
-        } else if (!ReadGroupBlock(g, NoSub, List, SetMask)) {
-            return false;
-        }
+    for (const TTransferStep& step : family_.ReadSteps(SetMask)) {
+        if (step.Group < 0 || step.Group >= family_.GroupCount() ||
+            !ValidOp(family_.ReadOp(step.Group)))
+            continue;
+        for (int s = step.FirstSub; s <= step.LastSub; ++s)
+            if (!ReadGroupBlock(step.Group, s, List, SetMask)) return false;
     }
     return true;
 }
@@ -130,8 +146,8 @@ bool TConfigTransfer::ReadGroupBlock(int Group, int Sub, QStringList& List, uint
     const int op = family_.ReadOp(Group);
     const TTransferOp o = family_.Op(op);
     if (!GroupHasSub(op, Sub) || !(o.Flags & InDataSets) || !(o.SetMask & SetMask)) return true;
-    QString data;
-    if (o.Indexed) data = QStringLiteral("%1").arg(Sub, 2, 16, QLatin1Char('0')).toUpper();
+    std::string data;
+    if (o.Indexed) data = family_.SubData(Sub);
     if (!sessions_.RunOp(op, data, &data)) return false;
     DecodeGroupBlock(op, o.Indexed ? Sub : NoSub, List, data);
     sessions_.StepProgress(position_, 1, total_);
@@ -139,7 +155,7 @@ bool TConfigTransfer::ReadGroupBlock(int Group, int Sub, QStringList& List, uint
 }
 
 void TConfigTransfer::DecodeGroupBlock(int Op, int Sub, QStringList& List,
-                                       const QString& Answer) const {
+                                       const std::string& Answer) const {
     const int capacity = family_.BlockCapacity();
     std::vector<uint8_t> block(static_cast<size_t>(capacity), 0);
     int len = 0;

@@ -1,14 +1,15 @@
 #pragma once
 // The configuration transfer of the device-library transmission windows: the walk over a
 // family's group table that writes every block (or the changed ones) and reads the blocks of
-// the chosen data sets. The family adaptor gives the tables, the payload form and the block
-// size; the window gives the connection, the clock step, the sessions and the progress.
+// the chosen data sets. The family adaptor gives the tables, the payload form, the order of
+// the groups and the block size; the window gives the connection, the clock step, the
+// sessions and the progress. Payloads are byte strings as they go to the protocol library.
 #include "foundation/DataRec.h"
 
-#include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the walk needs of one operation row.
@@ -18,6 +19,15 @@ struct TTransferOp {
     uint32_t Kind = 0;    // 2 group read, 4 group write
     bool Indexed = false;
 };
+
+// One step of the walk: group Group for the sub-indices FirstSub to LastSub (255 to 255: a
+// group without sub-indices). Sub-indices without fields cost no session.
+struct TTransferStep {
+    int Group = 0;
+    int FirstSub = 255;
+    int LastSub = 255;
+};
+using TTransferSteps = std::vector<TTransferStep>;
 
 class TTransferFamily {
 public:
@@ -38,10 +48,20 @@ public:
                             const TDataRec& Rec) const = 0;
     virtual bool DecodeField(const uint8_t* Block, int Capacity, int Received, QStringList& List,
                              int Pos, const TDataRec& Rec) const = 0;
-    // The payload text of Len block bytes for Op, and back.
-    virtual void EncodePayload(const uint8_t* Block, QString& Text, int Op, int Len) const = 0;
-    virtual void DecodePayload(const QString& Text, uint8_t* Block, int Capacity, int Op,
+    // The payload of Len block bytes for Op, and back.
+    virtual void EncodePayload(const uint8_t* Block, std::string& Payload, int Op,
+                               int Len) const = 0;
+    virtual void DecodePayload(const std::string& Payload, uint8_t* Block, int Capacity, int Op,
                                int& Len) const = 0;
+    // The data of an indexed read of sub-index Sub.
+    virtual std::string SubData(int Sub) const = 0;
+    // The groups of a send and of a read of SetMask, in their order. By default every group
+    // in index order, an indexed one for the sub-indices 0 to 254.
+    virtual TTransferSteps SendSteps() const;
+    virtual TTransferSteps ReadSteps(uint16_t SetMask) const;
+
+protected:
+    TTransferSteps IndexOrder(bool Read) const;
 };
 
 class TTransferSessions {
@@ -51,7 +71,7 @@ public:
     // The clock step before a send (true when the device has no clock).
     virtual bool SendClock() = 0;
     // One session of operation Op with Data; Answer nullptr: none wanted.
-    virtual bool RunOp(int Op, const QString& Data, QString* Answer) = 0;
+    virtual bool RunOp(int Op, const std::string& Data, std::string* Answer) = 0;
     virtual void StepProgress(int& Position, int Delta, int Total) = 0;
 };
 
@@ -66,9 +86,9 @@ public:
     // Some row of Op's groups has sub-index Sub (low byte).
     bool GroupHasSub(int Op, int Sub) const;
     // The payload of group Group and sub-index Sub (255: none) from List.
-    QString EncodeGroupBlock(int Group, int Sub, const QStringList& List) const;
+    std::string EncodeGroupBlock(int Group, int Sub, const QStringList& List) const;
     // The answer of Op for sub-index Sub into List.
-    void DecodeGroupBlock(int Op, int Sub, QStringList& List, const QString& Answer) const;
+    void DecodeGroupBlock(int Op, int Sub, QStringList& List, const std::string& Answer) const;
     // The progress total of a whole or changed-only send, and of a read of SetMask.
     int CountSendOps(bool ChangedOnly) const;
     int CountReadOps(uint16_t SetMask) const;

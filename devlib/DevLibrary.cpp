@@ -4,6 +4,7 @@
 #include "Childwin.h"
 #include "DevDefs.h"
 #include "devlib/LibEngine.h"
+#include "foundation/FCode.h"
 #include "foundation/Folders.h"
 #include "foundation/FoundationOptions.h"
 #include "foundation/Misc.h"
@@ -85,6 +86,7 @@ void StartDeviceLibrary() {
     const TDeviceDefinitions& defs = DeviceDefinitions();
     SetLibraryEngineOptions(defs.Id.Version);
     UseDialogBoxes = false;
+    DevCodeBuild = TDevCodeBuild::Library;
     InitLibraryFolders(HostFolder());
     FallbackAccessCode = defs.AccessCode;
     State().PauseMs = PauseFromEnvironment();

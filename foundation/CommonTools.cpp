@@ -17,7 +17,10 @@ QString NameOfLine(const QString& Line) {
 
 namespace {
 
-thread_local TListNameIndex* innermostIndex = nullptr;
+// The walks' indexes, innermost first. Configuration lists are walked on the GUI thread only;
+// a thread-local here would be dynamic TLS in every loaded device library, which the leak
+// checker misreads once such a library has been unloaded.
+TListNameIndex* innermostIndex = nullptr;
 
 QString NameValueLine(const QString& Name, const QString& Value) {
     QString line;

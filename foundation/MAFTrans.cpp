@@ -67,12 +67,6 @@ QByteArray BytesOfHex(const QString& Text, int From, int Count) {
     return out;
 }
 
-// Date-time value (days since 1899-12-30) to a date and time.
-QDateTime ToQDateTime(TDateTime Value) {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
-}
-
 QString PortKey(const char* Key) {
     return QString::fromLatin1(Key);
 }
@@ -110,11 +104,7 @@ TModTransmitForm::TModTransmitForm() : QDialog(nullptr) {
     rgProtocol->SetItemIndex(ini.ReadInteger(port, PortKey("Flags"), 0));
     edEvCount->SetValue(ini.ReadInteger(port, PortKey("Events"), 0));
     rgEvCount->SetItemIndex(1);
-    const QDateTime now = ToQDateTime(TransmitClock().Now());
-    edDate->setDate(now.date());
-    edHour->SetValue(now.time().hour());
-    edMinute->SetValue(now.time().minute());
-    edSecond->SetValue(now.time().second());
+    SetClockFieldsToNow();
     gbTime->setVisible(DeviceRecord.Capabilities & CAP_CLOCK);
     gbEvents->setVisible(DeviceRecord.Capabilities & CAP_EVENTS);
     cbUseTF->setChecked(false);
@@ -791,15 +781,9 @@ void TModTransmitForm::ShowDeviceTime(const QString& Answer) {
         ok = digits[0].isDigit() && digits[1].isDigit();
         part[i] = digits.toInt();
     }
-    const QDate date(2000 + part[0], part[1], part[2]);
-    if (!ok || !date.isValid() || part[3] > 23 || part[4] > 59 || part[5] > 59) {
-        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
-        return;
-    }
-    edDate->setDate(date);
-    edHour->SetValue(part[3]);
-    edMinute->SetValue(part[4]);
-    edSecond->SetValue(part[5]);
+    part[0] += 2000;
+    if (!ok) part[1] = 0; // no date: the box
+    if (!ShowClockParts(part)) return;
     edCzas->setText("20" + Answer.mid(0, 2) + "-" + Answer.mid(2, 2) + "-" + Answer.mid(4, 2) +
                     ", " + Answer.mid(6, 2) + ":" + Answer.mid(8, 2) + ":" + Answer.mid(10, 2));
 }

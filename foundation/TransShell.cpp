@@ -34,6 +34,11 @@ TDateTime LocalNow() {
     return static_cast<TDateTime>(epoch.msecsTo(now)) / 86400000.0;
 }
 
+QDateTime ToQDateTime(TDateTime Value) {
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return epoch.addMSecs(static_cast<qint64>(Value * 86400000.0 + (Value >= 0 ? 0.5 : -0.5)));
+}
+
 TTransmitClock& TransmitClock() {
     static TTransmitClock clock = DefaultClock();
     return clock;

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QDateTime;
 class QDialog;
 class QLabel;
 class QProgressBar;
@@ -28,6 +29,8 @@ struct TTransmitClock {
 };
 TTransmitClock& TransmitClock();
 void ResetTransmitClock();
+// A date-time value (days since 1899-12-30) as a date and time, to the millisecond.
+QDateTime ToQDateTime(TDateTime Value);
 
 // Shows a window modally and returns its result.
 using TModalRunner = std::function<int(QDialog* Window)>;

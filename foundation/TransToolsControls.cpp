@@ -1,4 +1,6 @@
 #include "TransToolsControls.h"
+#include "foundation/Misc.h"
+#include "foundation/TransShell.h"
 #include "platform/Components.h"
 
 #include "platform/RadioGroup.h"
@@ -6,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +28,28 @@ QString S(const char* Utf8) {
 }
 
 } // namespace
+
+bool TTransToolsControls::ShowClockParts(const int Parts[6]) {
+    const QDate date(Parts[0], Parts[1], Parts[2]);
+    if (!date.isValid() || Parts[3] < 0 || Parts[3] > 23 || Parts[4] < 0 || Parts[4] > 59 ||
+        Parts[5] < 0 || Parts[5] > 59) {
+        ShowError(S("Niewłaściwe dane w polu daty i czasu!"));
+        return false;
+    }
+    edDate->setDate(date);
+    edHour->SetValue(Parts[3]);
+    edMinute->SetValue(Parts[4]);
+    edSecond->SetValue(Parts[5]);
+    return true;
+}
+
+void TTransToolsControls::SetClockFieldsToNow() {
+    const QDateTime now = ToQDateTime(TransmitClock().Now());
+    edDate->setDate(now.date());
+    edHour->SetValue(now.time().hour());
+    edMinute->SetValue(now.time().minute());
+    edSecond->SetValue(now.time().second());
+}
 
 void TTransToolsControls::BuildTransTools(QWidget* Parent, const TTransToolsLook& Look) {
     const int stretch = Look.WideFields ? 1 : 0;
@@ -86,6 +111,16 @@ void TTransToolsControls::BuildTransTools(QWidget* Parent, const TTransToolsLook
         evBox->addWidget(edEvCount, 1, 2);
     }
 
+    if (Look.SerialOnly) {
+        tsStatus = Named<QGroupBox>("tsStatus", S("Stan transmisji"), Parent);
+        gbPort = Named<QGroupBox>("gbPort", S("Port szeregowy"), Parent);
+        edPort = Named<TSpinEdit>("edPort", gbPort);
+        edPort->SetRange(1, 255);
+        // Changed by its arrows only.
+        if (auto* text = edPort->findChild<QLineEdit*>()) text->setReadOnly(true);
+        (new QHBoxLayout(gbPort))->addWidget(edPort);
+        return;
+    }
     pcCfg = Named<QTabWidget>("pcCfg", Parent);
     tsStatus = Named<QWidget>("tsStatus", pcCfg);
     pcCfg->addTab(tsStatus, S("Stan transmisji"));

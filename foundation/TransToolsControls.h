@@ -20,6 +20,9 @@ struct TTransToolsLook {
     bool TimeoutHint = false;   // "(0=domyślny)" next to edTimeout
     bool RemotePortRow = false; // edRPort in a "Port:" row (both hidden)
     QString Note;               // under the local and network settings; empty: none
+    // The serial-only window: tsStatus is the group "Stan transmisji" and edPort sits in the
+    // group "Port szeregowy" (gbPort); no tabs (pcCfg stays nullptr), no network settings.
+    bool SerialOnly = false;
 };
 
 struct TTransToolsControls {
@@ -46,6 +49,7 @@ struct TTransToolsControls {
     QWidget* tsLocal = nullptr;
     QWidget* tsNet = nullptr;
     TSpinEdit* edPort = nullptr;
+    QGroupBox* gbPort = nullptr; // the serial-only window
     QGroupBox* gbRemoteHost1 = nullptr;
     QLineEdit* edRIP = nullptr;
     TSpinEdit* edTimeout = nullptr;
@@ -54,7 +58,14 @@ struct TTransToolsControls {
     QCheckBox* cbUseTF = nullptr;
     TSpinEdit* edLPort = nullptr; // hidden
 
+    // The device clock's year (4 digits), month, day, hour, minute and second into the hidden
+    // set fields; false (after the box "Niewłaściwe dane w polu daty i czasu!") when they are
+    // no date and time, and nothing is set.
+    bool ShowClockParts(const int Parts[6]);
+    // The hidden set fields on the transmission clock's present moment.
+    void SetClockFieldsToNow();
+
     // Creates the tools as children of Parent; the window places gbVersion, gbTime, gbEvents
-    // and pcCfg in its own layout.
+    // and pcCfg (serial-only: tsStatus and gbPort) in its own layout.
     void BuildTransTools(QWidget* Parent, const TTransToolsLook& Look);
 };

@@ -3,7 +3,7 @@
 #include "QX417Form.h"
 
 #include "QX417Defs.h"
-#include "QX417KeyGate.h"
+#include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
 #include "platform/SpinEdit.h"

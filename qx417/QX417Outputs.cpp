@@ -3,9 +3,9 @@
 #include "QX417Form.h"
 
 #include "QX417Defs.h"
-#include "QX417KeyGate.h"
 #include "QX417PageBuilder.h"
 #include "QX417Rules.h"
+#include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
 #include "platform/Tag.h"
 

@@ -2,9 +2,9 @@
 // the cipher key and the partition-count switch.
 #include "QX417Form.h"
 
-#include "QX417KeyGate.h"
 #include "foundation/Folders.h"
 #include "foundation/IniFile.h"
+#include "foundation/KeyGate.h"
 #include "foundation/ModTools.h"
 #include "platform/RadioGroup.h"
 

@@ -6,7 +6,7 @@ add_library(qx417_frame STATIC
   QX417PageParams.cpp QX417PageReactions.cpp QX417PageSettings.cpp)
 # Pages I: navigation and working mode, notification rows, parameters, input lines.
 target_sources(qx417_frame PRIVATE QX417Navigation.cpp QX417Notify.cpp QX417Params.cpp
-  QX417Inputs.cpp QX417KeyGate.h)
+  QX417Inputs.cpp)
 target_link_libraries(qx417_frame PUBLIC qx417_defs Qt6::Widgets)
 
 tolvern_program(QX417 SOURCES QX417Program.cpp LIBS qx417_frame)

@@ -3,6 +3,7 @@
 #include "QX417Form.h"
 
 #include "QX417Rules.h"
+#include "foundation/SpinRanges.h"
 #include "platform/Components.h"
 #include "platform/SpinEdit.h"
 
@@ -212,56 +213,21 @@ void TFDevice::DeriveSettings() {
 }
 
 // ---- loaded values outside a spin's range -----------------------------------------------------
-// The configuration may hold values a spin's range does not cover (the defaults do). Before a
-// load every spin gives up its range, so that the loaded value is kept; afterwards a spin
-// whose value fits gets its range back, any other gets it back when the user edits it.
 
 void TFDevice::LooseSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin) continue;
-        if (!spin->property("RangeMin").isValid()) {
-            spin->setProperty("RangeMin", spin->MinValue());
-            spin->setProperty("RangeMax", spin->MaxValue());
-        }
-        spin->SetRange(0, 0);
-    }
+    ::LooseSpinRanges(FormComponents(this));
 }
 
 void TFDevice::RestoreSpinRanges() {
-    for (QWidget* w : FormComponents(this)) {
-        auto* spin = qobject_cast<TSpinEdit*>(w);
-        if (!spin || !spin->property("RangeMin").isValid()) continue;
-        const double min = spin->property("RangeMin").toDouble();
-        const double max = spin->property("RangeMax").toDouble();
-        const double v = spin->Value();
-        if (v >= min && v <= max) {
-            spin->SetRange(min, max);
-            spin->setProperty("RangeMin", QVariant());
-            spin->setProperty("RangeMax", QVariant());
-        }
-    }
+    ::RestoreSpinRanges(FormComponents(this));
 }
 
 void TFDevice::SetSpinMinimum(const QString& Name, int Minimum) {
-    auto* spin = qobject_cast<TSpinEdit*>(Control(Name));
-    if (spin->property("RangeMin").isValid())
-        spin->setProperty("RangeMin", Minimum);
-    else
-        spin->SetMinValue(Minimum);
+    ::SetSpinMinimum(qobject_cast<TSpinEdit*>(Control(Name)), Minimum);
 }
 
 void TFDevice::ConnectSettingsHandlers() {
-    // A user's edit of a spin that kept an out-of-range value gives the spin its range back.
-    for (QWidget* w : FormComponents(this))
-        if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            connect(spin, &TSpinEdit::Changed, this, [this, spin] {
-                if (IsUpdateLocked() || !spin->property("RangeMin").isValid()) return;
-                spin->SetRange(spin->property("RangeMin").toDouble(),
-                               spin->property("RangeMax").toDouble());
-                spin->setProperty("RangeMin", QVariant());
-                spin->setProperty("RangeMax", QVariant());
-            });
+    RestoreSpinRangesOnEdit(FormComponents(this), this, [this] { return IsUpdateLocked(); });
     connect(qobject_cast<QCheckBox*>(Control(QStringLiteral("cbBezZabezp"))), &QCheckBox::clicked,
             this, [this] { cbBezZabezpClick(); });
     connect(qobject_cast<QComboBox*>(Control(QStringLiteral("cmTestAction"))),

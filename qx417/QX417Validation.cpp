@@ -2,7 +2,7 @@
 // the Complete flag with the configuration identifier, the required-field marks and the key
 // filters of the code and text edits.
 #include "QX417Form.h"
-#include "QX417KeyGate.h"
+#include "foundation/KeyGate.h"
 
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"

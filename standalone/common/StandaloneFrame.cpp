@@ -132,7 +132,9 @@ void TStandaloneFrame::CreateActions() {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
     acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [] {});
+                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
+                       if (Hooks.Print) Hooks.Print();
+                   });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });
@@ -159,18 +161,7 @@ void TStandaloneFrame::CreateActions() {
 }
 
 void TStandaloneFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    file->setObjectName(QStringLiteral("mnFile"));
-    file->addAction(acFileNew);
-    file->addAction(acFileOpen);
-    file->addAction(acSaveAs);
-    file->addSeparator();
-    file->addAction(acChangePass);
-    miAbout = file->addAction(QString());
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    connect(miAbout, &QAction::triggered, acAbout, &QAction::trigger);
-    file->addSeparator();
-    file->addAction(FileExit1);
+    miAbout = AddFileMenu(menuBar(), Actions());
 
     mnDevice = menuBar()->addMenu(QString());
     mnDevice->setObjectName(QStringLiteral("mnDevice"));
@@ -330,6 +321,8 @@ void TStandaloneFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
+    // Without the grip the last panel would touch the window's edge.
+    bar->setContentsMargins(0, 0, 6, 0);
     for (int i = 0; i < 9; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
@@ -441,8 +434,7 @@ void TStandaloneFrame::EndUpdate() {
 }
 
 bool TStandaloneFrame::ConfirmDiscard() {
-    return AskYesNoCancel(QStringLiteral("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?")) ==
-           idYes;
+    return AskDiscardChanges();
 }
 
 // ---- actions --------------------------------------------------------------------------------
@@ -487,40 +479,20 @@ bool TStandaloneFrame::NewConfiguration(int Mode, QWidget* Page) {
     return true;
 }
 
+TEditorActions TStandaloneFrame::Actions() const {
+    return {acFileNew, acFileOpen, acFileSave, acSaveAs,       acSaveCurrent, acChangePass,
+            acAbout,   FileExit1,  acConnect,  acLocalConnect, acNetConnect,  acDisconnect,
+            acGetAll,  acSendAll,  acPrint,    acComm};
+}
+
 void TStandaloneFrame::UpdateActions() {
-    const bool connected = TransmitFormConnected();
-    acSaveAs->setEnabled(ConfigValid);
+    UpdateLinkActions(Actions(), TransmitFormConnected(), ConfigValid);
     acSaveAsTemplate->setEnabled(acSaveAs->isEnabled());
-    acSaveCurrent->setEnabled(acSaveAs->isEnabled() ||
-                              (acSaveAsTemplate->isEnabled() && IsTemplate));
-    if (connected) {
-        acConnect->setEnabled(false);
-        acLocalConnect->setEnabled(false);
-        acNetConnect->setEnabled(false);
-    } else {
-        uint32_t ids = 0, transports = 0;
-        GetAvailableProtocols(ids, transports);
-        acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-        acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-        acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
-    }
-    acSendAll->setEnabled(connected && ConfigValid);
-    acGetAll->setEnabled(connected);
-    acComm->setEnabled(connected);
-    acDisconnect->setEnabled(connected);
 }
 
 void TStandaloneFrame::EnableFileActions(bool Value) {
-    if (!Value) {
-        acSendAll->setEnabled(false);
-        acPrint->setEnabled(false);
-    }
-    acFileNew->setEnabled(Value);
     acTemplates->setEnabled(Value);
-    acFileSave->setEnabled(Value);
-    if (!NoOpen) acFileOpen->setEnabled(Value);
-    show();
-    QCoreApplication::processEvents();
+    ::EnableFileActions(this, Actions(), Value, NoOpen);
 }
 
 void TStandaloneFrame::EnableAfterLoad() {
@@ -533,9 +505,7 @@ void TStandaloneFrame::EnableAfterLoad() {
 }
 
 void TStandaloneFrame::UpdateCaption(bool WithFile) {
-    QString caption = AppTitle();
-    if (WithFile && !CaptionSuffix.isEmpty()) caption += QLatin1Char(' ') + CaptionSuffix;
-    setWindowTitle(caption);
+    setWindowTitle(EditorCaption(WithFile, CaptionSuffix));
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -694,40 +664,27 @@ void TStandaloneFrame::RunCommandLine() {
         acFileOpen->setVisible(false);
         acFileOpen->setEnabled(false);
     }
-    if (!line.FileName.isEmpty()) {
-        bool opened = false;
-        try {
-            opened = OpenConfig(line.FileName, 0);
-        } catch (const std::exception& e) {
-            ShowError(QStringLiteral("Nie można odczytać pliku ") + line.FileName +
-                      QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        }
-        if (opened)
-            SetFileName(line.FileName, QString(), false);
-        else
-            ResetForm(0, tsMode);
-        UpdateCaption(true);
-    } else {
-        ResetForm(0, tsMode);
-    }
-    if (line.Mode == TCommandLine::Read) {
-        ConnectDirect(TRANSPORT_LOCAL, true);
-        if (Connected) GetAllAction();
-    } else if (line.Mode == TCommandLine::Remote) {
-        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
-            ConnectWithWizard(true);
-        else
-            ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));
-    }
+    RunStartRequest(line, {[this](const QString& File) {
+                               bool opened = false;
+                               try {
+                                   opened = OpenConfig(File, 0);
+                               } catch (const std::exception& e) {
+                                   ShowError(QStringLiteral("Nie można odczytać pliku ") + File +
+                                             QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                               }
+                               if (opened) SetFileName(File, QString(), false);
+                               return opened;
+                           },
+                           [this] { ResetForm(0, tsMode); }, [this] { UpdateCaption(true); },
+                           [this] {
+                               ConnectDirect(TRANSPORT_LOCAL, true);
+                               if (Connected) GetAllAction();
+                           },
+                           [this] { ConnectWithWizard(true); }, DeviceRecord.ProtocolMask});
 }
 
 void TStandaloneFrame::closeEvent(QCloseEvent* Event) {
-    if (Loading || ProtLibBusy) {
-        Event->ignore();
-        return;
-    }
-    if (AskYesNoCancel(QStringLiteral("Zakończyć pracę programu?")) != idYes ||
-        (Modified && !ConfirmDiscard())) {
+    if (!ConfirmEditorClose(Loading || ProtLibBusy, Modified)) {
         Event->ignore();
         return;
     }

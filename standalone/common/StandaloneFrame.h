@@ -4,7 +4,7 @@
 // change tracking with the validity mark and the configuration identifier, the command line,
 // the configuration files and the device transfers. A program's editor derives from it, builds
 // its controls on the pages and fills Hooks; unset hooks keep the QX391 behaviour.
-#include "foundation/EditorTools.h"
+#include "foundation/EditorFrame.h"
 #include "foundation/ProtIface.h"
 
 #include <QHash>
@@ -67,6 +67,8 @@ public:
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
         std::function<void()> Help;
+        // The Print action.
+        std::function<void()> Print;
     };
 
     // Params: the program's parameters without the program name.
@@ -133,6 +135,8 @@ public:
     QWidget* Ctl(const QString& Name) const;
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
+    // The actions the frame steps of the editors work on.
+    TEditorActions Actions() const;
     void UpdateActions();
     void EnableFileActions(bool Value);
     void EnableAfterLoad();

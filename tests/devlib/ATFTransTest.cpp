@@ -228,7 +228,7 @@ TEST_F(ATFTransTest, ABlockOfTheInterfaceSixBuildMayBeLongerThanTheSmallBuffer) 
     struct TNoSessions : TTransferSessions {
         bool OpenConnection() override { return true; }
         bool SendClock() override { return true; }
-        bool RunOp(int, const QString&, QString*) override { return true; }
+        bool RunOp(int, const std::string&, std::string*) override { return true; }
         void StepProgress(int&, int, int) override {}
     } sessions;
     EXPECT_EQ(TConfigTransfer(six, sessions).EncodeGroupBlock(0, 255, Values()).size(), 10000);

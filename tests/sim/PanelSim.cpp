@@ -1,5 +1,7 @@
 #include "PanelSim.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr char kWakeUp = 0x00;
 constexpr uint8_t kWakeCode = 0xC5;
 constexpr char kStray = 0x55;
+constexpr uint16_t kBlockRead = 2;
+constexpr uint16_t kBlockWrite = 4;
 constexpr uint8_t kWrongResponse = 0xEE;
 
 uint8_t Sum(const std::string& Bytes) {
@@ -44,6 +48,81 @@ void TPanelSim::SetVersion(uint8_t DevType, uint8_t Major, uint8_t Minor, uint8_
 void TPanelSim::SetCommand(uint8_t Cmd, uint8_t Resp, const std::string& Payload) {
     std::lock_guard lock(m_lock);
     m_commands[Cmd] = {Resp, Payload};
+}
+
+void TPanelSim::SetOperations(const std::vector<TPanelOp>& Ops) {
+    std::lock_guard lock(m_lock);
+    m_ops = Ops;
+}
+
+std::string TPanelSim::AccessCode() const {
+    std::lock_guard lock(m_lock);
+    return m_code;
+}
+
+void TPanelSim::SetClock(const std::string& Bytes) {
+    std::lock_guard lock(m_lock);
+    m_clock = Bytes;
+}
+
+std::string TPanelSim::Clock() const {
+    std::lock_guard lock(m_lock);
+    return m_clock;
+}
+
+void TPanelSim::SetEvents(const std::vector<std::string>& Records) {
+    std::lock_guard lock(m_lock);
+    m_events = Records;
+}
+
+std::string TPanelSim::Stored(uint8_t Command, uint8_t Sub) const {
+    std::lock_guard lock(m_lock);
+    const auto found = m_stored.find({Command, Sub});
+    return found == m_stored.end() ? std::string() : found->second;
+}
+
+bool TPanelSim::ModelReply(uint8_t Cmd, const std::string& Data, std::string& Reply) {
+    const auto op = std::find_if(m_ops.begin(), m_ops.end(),
+                                 [Cmd](const TPanelOp& o) { return o.Command == Cmd; });
+    if (op == m_ops.end()) return false;
+    const uint8_t sub = op->Indexed && !Data.empty() ? static_cast<uint8_t>(Data[0]) : 255;
+    std::string payload;
+    if (op->Kind == kBlockWrite) {
+        m_stored[{Cmd, sub}] = Data;
+    } else if (op->Kind == kBlockRead) {
+        const auto write = std::find_if(m_ops.begin(), m_ops.end(), [&](const TPanelOp& o) {
+            return o.Kind == kBlockWrite && o.Response == op->Response;
+        });
+        const auto stored =
+            write == m_ops.end() ? m_stored.end() : m_stored.find({write->Command, sub});
+        if (stored != m_stored.end())
+            payload = stored->second;
+        else if (op->Indexed)
+            payload.assign(1, static_cast<char>(sub));
+    } else if (op->Name == "SetKodCA") {
+        m_code = Data;
+    } else if (op->Name == "SetCzas") {
+        m_clock = Data;
+    } else if (op->Name == "GetCzas") {
+        payload = m_clock;
+    } else if (op->Name == "GetEventCnt") {
+        payload = {static_cast<char>(m_events.size() & 0xFF),
+                   static_cast<char>((m_events.size() >> 8) & 0xFF)};
+    } else if (op->Name == "GetLastEvents") {
+        const size_t start =
+            Data.size() >= 2 ? static_cast<uint8_t>(Data[0]) | static_cast<uint8_t>(Data[1]) << 8
+                             : 0;
+        const size_t count =
+            start < m_events.size() ? std::min<size_t>(5, m_events.size() - start) : 0;
+        payload = Data.substr(0, 2);
+        payload.resize(2, '\0');
+        payload += static_cast<char>(count);
+        for (size_t i = 0; i < count; ++i)
+            payload += m_events[start + i];
+    }
+    if (payload.size() < op->AnswerLen) payload.resize(op->AnswerLen, '\0');
+    Reply = Packet(op->Response, payload);
+    return true;
 }
 
 std::string TPanelSim::Packet(uint8_t Code, const std::string& Payload) {
@@ -101,9 +180,13 @@ std::string TPanelSim::Answer(const std::string& Request) {
         reply = Packet(CodeRefused, {});
     } else {
         const auto cmd = static_cast<uint8_t>(Request[1 + m_code.size()]);
+        const std::string data =
+            Request.substr(2 + m_code.size(), Request.size() - 3 - m_code.size());
         const auto found = m_commands.find(cmd);
-        reply = found == m_commands.end() ? Packet(UnknownCommand, {})
-                                          : Packet(found->second.Resp, found->second.Payload);
+        if (found != m_commands.end())
+            reply = Packet(found->second.Resp, found->second.Payload);
+        else if (!ModelReply(cmd, data, reply))
+            reply = Packet(UnknownCommand, {});
     }
     if (!fault) return reply;
     switch (*fault) {

@@ -5,11 +5,15 @@
 #include "ByteSim.h"
 #include "PanelSim.h"
 #include "SimProgram.h"
+#ifdef SERIALSIM_PANEL_MODEL
+#include "devices/QX2950k/QX2950kDefs.h"
+#endif
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,7 +24,14 @@ struct TKind {
 };
 const TKind kKinds[] = {
     {"panel", "an alarm panel of the panel protocol",
-     [] { return std::unique_ptr<sim::TPtyDevice>(new sim::TPanelSim); }},
+     [] {
+         auto panel = std::make_unique<sim::TPanelSim>();
+#ifdef SERIALSIM_PANEL_MODEL
+         // The QX2950 panel's operations.
+         panel->SetOperations(QX2950kDefs::CommOps.data(), QX2950kDefs::CommOps.size());
+#endif
+         return std::unique_ptr<sim::TPtyDevice>(std::move(panel));
+     }},
     {"at", "a GSM transmitter of AT commands",
      [] { return std::unique_ptr<sim::TPtyDevice>(new sim::TAtSim); }},
     {"byte", "a device of the byte-by-byte protocol",

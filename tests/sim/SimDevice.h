@@ -3,10 +3,13 @@
 // both directions and every request it made out, and applies planned faults to its replies.
 #include "PtyDevice.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sim {
@@ -36,6 +39,8 @@ public:
         std::lock_guard lock(m_lock);
         return m_requests;
     }
+    // Every reply goes Ms milliseconds late (0: at once).
+    void SetReplyDelay(int Ms) { m_delayMs = Ms; }
     void ClearRecord() {
         std::lock_guard lock(m_lock);
         m_received.clear();
@@ -52,7 +57,10 @@ protected:
             reply = Consume(Bytes);
             m_sent += reply;
         }
-        if (!reply.empty()) Send(reply);
+        if (reply.empty()) return;
+        if (const int delay = m_delayMs; delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        Send(reply);
     }
 
     // Called under the lock with the bytes that arrived; returns the bytes to send back.
@@ -96,6 +104,7 @@ private:
         int Skip;
     };
     std::deque<TPlanned> m_faults;
+    std::atomic<int> m_delayMs = 0;
     std::string m_received;
     std::string m_sent;
     std::vector<std::string> m_requests;

@@ -19,6 +19,7 @@
 //   Read <control>: as a user would, on the main window's controls
 //   Modal <step>;<step>...: steps for the next modal window, several queue in order:
 //     Click <name|caption>, Tick <name|caption>, Untick <name|caption>, Read <name|caption>,
+//     Type <edit> <text> (typed from the edit's first character),
 //     Later <command>: the command runs when the library next lets messages run (its lines then
 //     start with "later ")
 //   A modal window is one that waits in its own loop; a window shown modal while the library
@@ -558,11 +559,17 @@ private:
             if (!window) break;
             const QString verb = step.section(u' ', 0, 0).trimmed();
             const QString name = step.section(u' ', 1).trimmed();
-            QWidget* target = FindIn(window, name);
+            QWidget* target = FindIn(window, verb == u"Type" ? name.section(u' ', 0, 0) : name);
             if (verb == u"Click" && qobject_cast<QAbstractButton*>(target)) {
                 ClickOn(target);
             } else if (verb == u"Read" && target) {
                 ReadControl(name, target);
+            } else if (verb == u"Type" && qobject_cast<QLineEdit*>(target)) {
+                // From the first character, as a user types into a fresh field.
+                auto* edit = static_cast<QLineEdit*>(target);
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->setCursorPosition(0);
+                QTest::keyClicks(edit, name.section(u' ', 1));
             } else if (verb == u"Later") {
                 RunLater(name);
             } else if ((verb == u"Tick" || verb == u"Untick") &&

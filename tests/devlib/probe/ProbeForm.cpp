@@ -153,6 +153,8 @@ void TFDevice::ShowForm() {
 QString TFDevice::GetChangedPacketsText() {
     QString text;
     for (uint32_t id : ChangedPackets) {
+        // The panel probes keep no AT operations.
+        if ((id & 0xFF) >= ATFTools::CommOps.size()) continue;
         const TCommOpRec& op = ATFTools::CommOps[id & 0xFF];
         text += QString::fromUtf8(op.Description);
         if (op.Indexed) text += QStringLiteral(" (%1)").arg((id >> 16) & 0xFF);

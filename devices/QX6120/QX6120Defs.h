@@ -1,0 +1,24 @@
+#pragma once
+// The QX-6120 panel as data: its operations of the panel protocol, the pairs that group them
+// into blocks and the data sets offered for partial transfers.
+#include "devlib/ATFTools.h"
+#include "devlib/PTolvDefs.h"
+
+#include <array>
+
+namespace QX6120Defs {
+
+constexpr int OpCount = 21;
+constexpr int PairCount = 8;
+
+extern const std::array<PTolv::TCommOpRec, OpCount> CommOps;
+extern const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs;
+// In the chooser's order.
+const RTransmissionSets& TransmissionSets();
+
+// Rows of the fixed operations (the device has no clock).
+constexpr int opSetKodCA = 17;
+constexpr int opGetEventCnt = 19;
+constexpr int opGetLastEvents = 20;
+
+} // namespace QX6120Defs

@@ -1,0 +1,56 @@
+#pragma once
+// The device tables of the GSM/GPRS transmitters (QX539, QX547 and their relatives): one
+// operation vocabulary, one group table and one control-to-block map, with what a model has
+// or lacks as a variant record. A model's definitions unit gives its variant and its data
+// sets; BuildGsmTables fills the framework's tables and the two default lists.
+#include "devlib/ATFTools.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+
+struct TGsmTableVariant {
+    // The "Szyfrowanie i downloading" group (cipher and incoming connections, group 15 and
+    // its two operations) and the protocol choice of the GPRS block.
+    bool Download = true;
+    // The extended-report bit of the outputs block (cbSN).
+    bool ExtendedReport = true;
+    // Data-set bits of the operation families.
+    uint16_t SetInne = 0x80;    // other parameters, SMS centre, PIN
+    uint16_t SetSBNum = 0x200;  // base-station numbers
+    uint16_t SetGprs = 0x400;   // GPRS block and the twelve APN operations
+    uint16_t SetSzyfr = 0x40;   // cipher and downloading
+    uint32_t GprsLength = 51;   // DataLen of the GPRS pair
+    uint16_t KontoAddress = 51; // where the account name begins in the GPRS block
+    // Factory values that differ between the models (the names of the default text).
+    std::span<const char* const> FactoryOverrides; // "name=value" lines replacing the defaults
+    // Field defaults of the six technical SMS texts; the input texts: codes (true) or empty.
+    const char* const* TechnicalTexts = nullptr; // 6 texts
+    bool InputCodes = true;
+};
+
+// The secrets of the factory values, each a setting of the device's section of TOLVERN.INI
+// with its built-in default: "AccessCode" (the framework's access code, 4 hexadecimal
+// characters, default D4B8), "DefaultPIN" (4 digits, 8462), "DefaultCipherKey" (32
+// hexadecimal digits). A value that does not fit its form is ignored.
+struct TGsmSecrets {
+    QString AccessCode;
+    QString Pin;
+    QString CipherKey;
+};
+TGsmSecrets ReadGsmSecrets();
+
+// One data set of a model's table: its bit and caption (UTF-8).
+struct TSetRow {
+    uint32_t Bit;
+    const char* Caption;
+};
+RTransmissionSets GsmTransmissionSets(std::span<const TSetRow> Rows);
+
+// Fills ATFTools' tables, SpecialOps, FactoryValues and DefaultValues for a model.
+void BuildGsmTables(const TGsmTableVariant& Variant, const RTransmissionSets& Sets);
+
+// The default configuration of a model, in the order of its factory text.
+QStringList GsmFactoryValues(const TGsmTableVariant& Variant, const TGsmSecrets& Secrets);

@@ -1,0 +1,667 @@
+// The pages and controls of the GSM editor, its start-up and its connection record.
+#include "GsmEditor.h"
+
+#include "devlib/LibEngine.h"
+#include "foundation/EditorTools.h"
+#include "foundation/KeyGate.h"
+#include "foundation/Misc.h"
+#include "foundation/ModCodecs.h"
+#include "foundation/ModConsts.h"
+#include "foundation/ModTools.h"
+#include "foundation/PageBuilder.h"
+#include "platform/Components.h"
+#include "platform/ExitHandler.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/StaticText.h"
+#include "platform/Tag.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+const QStringList GsmReactions = {QStringLiteral("brak"), QStringLiteral("CLIP"),
+                                  QStringLiteral("CLIP+SMS"), QStringLiteral("CLIP/SMS"),
+                                  QStringLiteral("SMS")};
+const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
+                                   QStringLiteral("TAK lub...")};
+
+QString U(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+
+QString Numbered(const char* Name, int Number) {
+    return QString::fromLatin1(Name) + QString::number(Number);
+}
+
+template <typename W> W* Make(QWidget* Parent, const QString& Name) {
+    auto* w = new W(Parent);
+    w->setObjectName(Name);
+    return w;
+}
+
+TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
+    auto* s = Make<TSpinEdit>(Parent, Name);
+    s->SetRange(Min, Max);
+    return s;
+}
+
+QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
+    auto* c = Make<QComboBox>(Parent, Name);
+    c->addItems(Items);
+    return c;
+}
+
+QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
+    auto* e = Make<QLineEdit>(Parent, Name);
+    e->setMaxLength(MaxLength);
+    return e;
+}
+
+TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
+                   const QStringList& Items) {
+    auto* r = Make<TRadioGroup>(Parent, Name);
+    r->setTitle(Caption);
+    r->SetItems(Items);
+    return r;
+}
+
+// A caption row of a form: the label is the control's buddy (its name in the report).
+template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
+    const int row = Grid->rowCount();
+    auto* label = new QLabel(Caption, Control->parentWidget());
+    label->setBuddy(Control);
+    Grid->addWidget(label, row, 0);
+    Grid->addWidget(Control, row, 1);
+    return Control;
+}
+
+QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Caption) {
+    auto* g = Make<QGroupBox>(Parent, QString::fromLatin1(Name));
+    g->setTitle(Caption);
+    return g;
+}
+
+QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
+    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
+    Tabs->addTab(page, Caption);
+    return page;
+}
+
+// The item sets of the choice controls the page tables build.
+enum : uint8_t { itLineTypes = 1, itGprsReactions, itGsmReactions };
+
+TPageKnowledge GsmPageKnowledge() {
+    TPageKnowledge k;
+    k.FillChoice = [](QWidget* Control, uint8_t Items) {
+        auto* combo = static_cast<QComboBox*>(Control);
+        if (Items == itLineTypes)
+            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+        else
+            combo->addItems(Items == itGprsReactions ? GprsReactions : GsmReactions);
+    };
+    k.EditLength = [](const QString& Name) {
+        if (Name.startsWith(QStringLiteral("edWeOpis"))) return 15;
+        if (Name == u"edPIN" || Name == u"edKodDostepu") return 4;
+        return 19; // the telephone numbers
+    };
+    return k;
+}
+
+template <typename W> W* Child(QWidget* Page, const QString& Name) {
+    return Page->findChild<W*>(Name);
+}
+
+// The caption label of a control on a page.
+QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
+    for (QLabel* label : Page->findChildren<QLabel*>())
+        if (label->buddy() == Control) return label;
+    return nullptr;
+}
+
+// The edit's typed keys: only those of Rule pass.
+void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
+    new TKeyGate(Edit, std::move(Rule));
+}
+
+// Telephone numbers: digits, "+" only as the first character.
+bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
+    return Key.isDigit() || (Key == u'+' && OverwriteCaret(Edit) == 0);
+}
+
+// A click into the edit selects its whole text.
+class TSelectAllOnClick : public QObject {
+public:
+    explicit TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseButtonRelease)
+            static_cast<QLineEdit*>(Watched)->selectAll();
+        return false;
+    }
+};
+
+// The delete boxes show green while they have the focus.
+class TFocusColour : public QObject {
+public:
+    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* box = static_cast<QWidget*>(Watched);
+        if (Event->type() == QEvent::FocusIn)
+            box->setStyleSheet(QStringLiteral("background-color: #008000"));
+        else if (Event->type() == QEvent::FocusOut)
+            box->setStyleSheet(QString());
+        return false;
+    }
+};
+
+} // namespace
+
+TGsmEditor::TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent)
+    : TLibEditor(Parent), variant_(Variant) {
+    resize(804, 598);
+    BuildInputsPage();
+    BuildOutputsPage();
+    BuildStationsPage();
+    if (variant_.Download) BuildDownloadPage();
+    BuildOtherPage();
+    BuildGprsPage();
+    BuildInfoPages();
+
+    // Start-up switches: the extended report only with the host's "/SUN".
+    if (cbSN)
+        for (const QString& arg : QCoreApplication::arguments())
+            if (arg.toUpper() == u"/SUN") {
+                cbSN->setVisible(true);
+                break;
+            }
+    QList<QWidget*> handled;
+    for (TStaticText* t : txWyMonoBi)
+        handled << t;
+    for (QCheckBox* c : cbDelete)
+        handled << c;
+    MarkFormHandled(handled);
+    SetIndexedItems(sInputTypes);
+    if (!cmWeTyp.isEmpty())
+        for (int i = 0; i < cmWeTyp[0]->count(); ++i)
+            lineTypeItems_ << cmWeTyp[0]->itemText(i);
+    ConnectHandlers();
+    InstallPageHooks(pgSB);
+    FinishCreate();
+}
+
+TGsmEditor::~TGsmEditor() = default;
+
+QList<QWidget*> TGsmEditor::InitialPages() const {
+    return {tsInne, tsWejscia};
+}
+
+void TGsmEditor::BuildInputsPage() {
+    tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
+    const int n = variant_.InputCount;
+    const TControlSpec specs[] = {
+        {"Parametry indywidualne", 0, 0, TCtl::Section},
+        {"cmWeRo", 1, n, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
+        {"cmWeTyp", 1, n, TCtl::Combo, itLineTypes, 0, 0, false, "Typ"},
+        {"edWePob", 1, n, TCtl::Spin, 0, 1, 100, false, "Czas \npobudzenia\n[x 100 ms]"},
+        {"edWeLicz", 1, n, TCtl::Spin, 0, 1, 9999, false, "Licznik \nimpulsów"},
+        {"edWeWyz", 1, n, TCtl::Spin, 0, 0, 255, false, "Liczba\nwyzwoleń\n(0 = zawsze)"},
+        {"cmWeRG", 1, n, TCtl::Combo, itGprsReactions, 0, 0, false, "GPRS"},
+        {"cmWeRR", 1, n, TCtl::Combo, itGsmReactions, 0, 0, false, "GSM"},
+        {"edWeOpis", 1, n, TCtl::Edit, 0, 0, 0, false, "Opis"},
+        {"Czasy", 0, 0, TCtl::Section},
+        {"edWeOp", 0, 0, TCtl::Spin, 0, 1, 255, false, "Opóźnienie (dla linii opóźnionych) [s]"},
+        {"edCzasWyj", 0, 0, TCtl::Spin, 0, 0, 999, false, "Czas na wyjście [s]"},
+        {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, 1, 24, false, "Reset ilości wyzwoleń"},
+    };
+    BuildPage(tsWejscia, specs, GsmPageKnowledge());
+    for (int i = 1; i <= n; ++i) {
+        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
+        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
+        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
+        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
+        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
+        cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
+        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
+        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
+    }
+    InputDescriptions = edWeOpis;
+    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
+    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
+    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
+    laWeOp = BuddyLabel(tsWejscia, edWeOp);
+    laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
+}
+
+void TGsmEditor::BuildOutputsPage() {
+    tsWyjscia = Page(PageControl, "tsWyjscia", U("Wyjścia"));
+    auto* page = new QVBoxLayout(tsWyjscia);
+    QGroupBox* rows = Group(tsWyjscia, "gbWyjscia", U("Parametry indywidualne"));
+    page->addWidget(rows);
+    auto* grid = new QGridLayout(rows);
+    grid->addWidget(new QLabel(U("Wyjście"), rows), 0, 0);
+    grid->addWidget(new QLabel(U("Rodzaj"), rows), 0, 1);
+    grid->addWidget(new QLabel(U("Czas trwania poziomu aktywnego [s]"), rows), 0, 2);
+    for (int n = 1; n <= 4; ++n) {
+        laWy << Make<QLabel>(rows, Numbered("laWy", n));
+        laWy.back()->setText(U("Wyjście ") + QString::number(n));
+        cmWyMonoBi << Combo(rows, Numbered("cmWyMonoBi", n), {U("monostabilne"), U("bistabilne")});
+        txWyMonoBi << Make<TStaticText>(rows, Numbered("txWyMonoBi", n));
+        txWyMonoBi.back()->hide();
+        edWyCzas << Spin(rows, Numbered("edWyCzas", n), 1, 9999);
+        laWy.back()->setBuddy(cmWyMonoBi.back());
+        grid->addWidget(laWy.back(), n, 0);
+        // The static text stands where the combo box is (shown in the panel mode).
+        grid->addWidget(cmWyMonoBi.back(), n, 1);
+        grid->addWidget(txWyMonoBi.back(), n, 1);
+        grid->addWidget(edWyCzas.back(), n, 2);
+    }
+    if (variant_.ExtendedReport) {
+        cbSN = Make<QCheckBox>(rows, QStringLiteral("cbSN"));
+        cbSN->setText(U("Raport rozszerzony"));
+        cbSN->hide();
+        grid->addWidget(cbSN, 5, 0, 1, 3);
+    }
+    rgInOutMode = Radio(tsWyjscia, QStringLiteral("rgInOutMode"), U("Tryb pracy"),
+                        {U("Nadajnik"), U("Centralka")});
+    page->addWidget(rgInOutMode);
+}
+
+void TGsmEditor::BuildStationsPage() {
+    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
+    auto* page = new QVBoxLayout(tsBazowe);
+    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
+    page->addWidget(pgSB);
+    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    auto* config = new QVBoxLayout(tsSBConfig);
+
+    gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
+    config->addWidget(gbTestAktywnosci);
+    auto* tests = new QGridLayout(gbTestAktywnosci);
+    cmRodzPow = Row(tests, U("Test GSM"), Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
+    edSBKod8 = Row(tests, U("Wiadomość"), Edit(gbTestAktywnosci, "edSBKod8", 160));
+    cmRodzPowGPRS =
+        Row(tests, U("Test GPRS"), Combo(gbTestAktywnosci, "cmRodzPowGPRS", GprsReactions));
+    cbTestOnRing = Make<QCheckBox>(gbTestAktywnosci, QStringLiteral("cbTestOnRing"));
+    cbTestOnRing->setText(U("Odpowiadaj testem na dzwonienie"));
+    tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
+    gbTest = Group(gbTestAktywnosci, "gbTest", U("Testy SMS/CLIP"));
+    tests->addWidget(gbTest, tests->rowCount(), 0, 1, 2);
+    auto* gsm = new QGridLayout(gbTest);
+    edHBGodz = Row(gsm, U("Powtarzaj co"), Spin(gbTest, "edHBGodz", 0, 999));
+    edHBMin = Row(gsm, U("minut"), Spin(gbTest, "edHBMin", 1, 59));
+    cmDlugoscCLIP = Row(gsm, U("Długość CLIP"),
+                        Combo(gbTest, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
+    gbTestGPRS = Group(gbTestAktywnosci, "gbTestGPRS", U("Testy GPRS"));
+    tests->addWidget(gbTestGPRS, tests->rowCount(), 0, 1, 2);
+    auto* gprs = new QGridLayout(gbTestGPRS);
+    edHBGodzGPRS = Row(gprs, U("Powtarzaj co"), Spin(gbTestGPRS, "edHBGodzGPRS", 0, 999));
+    edHBMinGPRS = Row(gprs, U("minut"), Spin(gbTestGPRS, "edHBMinGPRS", 1, 59));
+
+    QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
+    config->addWidget(numbers);
+    auto* numbersLayout = new QVBoxLayout(numbers);
+    auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
+    scroll->setWidgetResizable(true);
+    auto* list = Make<QWidget>(scroll, QStringLiteral("paStacje"));
+    scroll->setWidget(list);
+    numbersLayout->addWidget(scroll);
+    auto* grid = new QGridLayout(list);
+    grid->addWidget(new QLabel(U("LP"), list), 0, 0);
+    grid->addWidget(new QLabel(U("Numer (+48...)"), list), 0, 1);
+    grid->addWidget(new QLabel(U("Zdarzenie"), list), 0, 2);
+    grid->addWidget(new QLabel(U("Usuń"), list), 0, 3);
+    for (int n = 1; n <= 36; ++n) {
+        laSB << Make<QLabel>(list, Numbered("laSB", n));
+        laSB.back()->setText(QString::number(n));
+        edStacja << Edit(list, Numbered("edStacja", n), 19);
+        cmSBOpis << Make<QComboBox>(list, Numbered("cmSBOpis", n));
+        cbDelete << Make<QCheckBox>(list, n == 1 ? QStringLiteral("cbDeleteSB")
+                                                 : Numbered("CheckBox", n));
+        grid->addWidget(laSB.back(), n, 0);
+        grid->addWidget(edStacja.back(), n, 1);
+        grid->addWidget(cmSBOpis.back(), n, 2);
+        grid->addWidget(cbDelete.back(), n, 3);
+        laSB.back()->setBuddy(edStacja.back());
+    }
+    auto* buttons = new QHBoxLayout;
+    bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
+    bbAdd->setText(U("Dodaj"));
+    bbDelete = Make<QPushButton>(numbers, QStringLiteral("bbDelete"));
+    bbDelete->setText(U("Usuń zaznaczone"));
+    buttons->addWidget(bbAdd);
+    buttons->addWidget(bbDelete);
+    numbersLayout->addLayout(buttons);
+
+    tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
+    auto* events = new QVBoxLayout(tsSBZdarzenia);
+    gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
+    events->addWidget(gbZdarzeniaWeLong);
+    auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
+    inputs->addWidget(new QLabel(U("Kod alarmu"), gbZdarzeniaWeLong), 0, 1);
+    inputs->addWidget(new QLabel(U("Kod powrotu"), gbZdarzeniaWeLong), 0, 2);
+    for (int n = 1; n <= variant_.InputCount; ++n) {
+        auto* label = Make<QLabel>(gbZdarzeniaWeLong, Numbered("laSBWe", n));
+        label->setText(U("Wejście ") + QString::number(n));
+        edSBLongWeA << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeA", n), 160);
+        edSBLongWeP << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeP", n), 160);
+        label->setBuddy(edSBLongWeA.back());
+        inputs->addWidget(label, n, 0);
+        inputs->addWidget(edSBLongWeA.back(), n, 1);
+        inputs->addWidget(edSBLongWeP.back(), n, 2);
+    }
+    gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
+    events->addWidget(gbZdarzeniaOgolneLong);
+    auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);
+    const char* const captions[] = {"Uzbrojenie",
+                                    "Rozbrojenie",
+                                    variant_.CompactReport ? "Brak zasilania\r\nsieciowego"
+                                                           : "Brak zasilania sieciowego",
+                                    "Powrót zasilania sieciowego",
+                                    "Niskie napięcie akumulatora",
+                                    "Powrót sprawności akumulatora"};
+    for (int i = 0; i < 6; ++i)
+        edSBKodLong << Row(technical, U(captions[i]),
+                           Edit(gbZdarzeniaOgolneLong, Numbered("edSBKodLong", i), 160));
+    cbUzbReactionLong =
+        Row(technical, U("GSM"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
+    cbUzbReactionGPRS =
+        Row(technical, U("GPRS"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
+    for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong)
+        e->setEnabled(false);
+}
+
+void TGsmEditor::BuildDownloadPage() {
+    tsDownload = Page(PageControl, "tsDownload", U("Szyfrowanie i downloading"));
+    auto* page = new QVBoxLayout(tsDownload);
+    gbSzyfr = Group(tsDownload, "gbSzyfr", U("Szyfrowanie"));
+    page->addWidget(gbSzyfr);
+    auto* cipher = new QGridLayout(gbSzyfr);
+    cbUseCipher = Make<QCheckBox>(gbSzyfr, QStringLiteral("cbUseCipher"));
+    cbUseCipher->setText(U("Szyfruj dane"));
+    cipher->addWidget(cbUseCipher, 0, 0, 1, 2);
+    edCipherKey = Row(cipher, U("Klucz szyfrowania"), Edit(gbSzyfr, "edCipherKey", 32));
+    // Typed over, never shown in the clear but while it is edited.
+    edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
+    page->addWidget(downloading);
+    auto* dl = new QVBoxLayout(downloading);
+    rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
+                     {U("Nie przyjmuj połączeń"),
+                      U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
+                      U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
+    dl->addWidget(rbAccess);
+    gbUser1 = Group(downloading, "gbUser1", U("Uprawnione IP"));
+    dl->addWidget(gbUser1);
+    auto* users = new QGridLayout(gbUser1);
+    edUser1IP =
+        Row(users, U("Adres 1"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser1IP")));
+    edUser2IP =
+        Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
+    edUser1Port = Row(users, U("Port"), Spin(gbUser1, "edUser1Port", 0, 65535));
+    edUser2Port = Spin(gbUser1, "edUser2Port", 0, 65535);
+    edUser2Port->hide();
+}
+
+void TGsmEditor::BuildOtherPage() {
+    tsInne = Page(PageControl, "tsInne", U("Inne"));
+    const char* maxSms = variant_.CompactReport
+                             ? "Maksymalna liczba SMSów wysyłanych\nw ciągu 1 godz."
+                             : "Maksymalna liczba SMSów wysyłanych w ciągu 1 godz.";
+    const TControlSpec specs[] = {
+        {"Nadajnik", 0, 0, TCtl::Section},
+        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
+        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
+        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
+        {"txCentraSMS", 0, 0, TCtl::Text},
+        {"Kod dostępu", 0, 0, TCtl::Section},
+        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
+        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+        {"Inne parametry", 0, 0, TCtl::Section},
+        {"edCzestSMS", 0, 0, TCtl::Spin, 0, 0, 9, false,
+         "Czas blokowania wejść po wyzwoleniu [min]"},
+        {"edHBIlPow", 0, 0, TCtl::Spin, 0, 1, 255, false, "Liczba prób komunikacji (CLIP/SMS)"},
+        {"edOpoznRap", 0, 0, TCtl::Spin, 0, 0, variant_.OpoznRapMax, false,
+         variant_.OpoznRapCaption},
+        {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false, maxSms},
+    };
+    BuildPage(tsInne, specs, GsmPageKnowledge());
+    edPIN = Child<QLineEdit>(tsInne, QStringLiteral("edPIN"));
+    edPIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    edSMSCenter = Child<QLineEdit>(tsInne, QStringLiteral("edSMSCenter"));
+    edTargetNum = Child<QLineEdit>(tsInne, QStringLiteral("edTargetNum"));
+    Child<TStaticText>(tsInne, QStringLiteral("txCentraSMS"))
+        ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
+    edKodDostepu = Child<QLineEdit>(tsInne, QStringLiteral("edKodDostepu"));
+    edKodDostepu->setReadOnly(true);
+    bbChangeKodDostepu = Child<QPushButton>(tsInne, QStringLiteral("bbChangeKodDostepu"));
+    edCzestSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edCzestSMS"));
+    edHBIlPow = Child<TSpinEdit>(tsInne, QStringLiteral("edHBIlPow"));
+    edOpoznRap = Child<TSpinEdit>(tsInne, QStringLiteral("edOpoznRap"));
+    edMaxSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edMaxSMS"));
+}
+
+void TGsmEditor::BuildGprsPage() {
+    tsGPRS = Page(PageControl, "tsGPRS", U("GPRS"));
+    auto* page = new QVBoxLayout(tsGPRS);
+    pgGPRS = Make<QTabWidget>(tsGPRS, QStringLiteral("pgGPRS"));
+    page->addWidget(pgGPRS);
+    QWidget* params = Page(pgGPRS, "tsGPRSParams", U("Parametry"));
+    auto* p = new QVBoxLayout(params);
+    QWidget* session = params;
+    if (!variant_.CompactReport) {
+        session = Group(params, "gbSesjaGPRS", U("Sesja GPRS"));
+        p->addWidget(session);
+    }
+    auto* s = new QGridLayout;
+    if (session == params)
+        p->addLayout(s);
+    else
+        session->setLayout(s);
+    edKonto = Row(s, U("Konto"), Edit(session, "edKonto", 15));
+    edProbGPRS =
+        Row(s, U("Liczba prób zestawienia połączenia w sesji"), Spin(session, "edProbGPRS", 1, 15));
+    edIntGPRS = Row(s, U("Czas pomiędzy sesjami zestawienia połączenia [min]"),
+                    Spin(session, "edIntGPRS", 1, 255));
+    edLocalPort = Row(s, U("Port lokalny"), Spin(session, "edLocalPort", 0, 65535));
+    cbUzyjAPN2 = Make<QCheckBox>(session, QStringLiteral("cbUzyjAPN2"));
+    cbUzyjAPN2->setText(U("Przy awarii APN podstawowego przełączaj na APN rezerwowy"));
+    s->addWidget(cbUzyjAPN2, s->rowCount(), 0, 1, 2);
+    if (variant_.Download) {
+        rgProtocol = Radio(session, QStringLiteral("rgProtocol"), U("Protokół"),
+                           {U("Użyj protokołu UDP"), U("Użyj protokołu TCP")});
+        s->addWidget(rgProtocol, s->rowCount(), 0, 1, 2);
+    }
+    rgTrybKom = Radio(session, QStringLiteral("rgTrybKom"), U("Tryb komunikacji"),
+                      {U("tylko GSM"), U("tylko GPRS"), U("GPRS/GSM")});
+    s->addWidget(rgTrybKom, s->rowCount(), 0, 1, 2);
+
+    const char* const pages[] = {"Połączenie podstawowe", "Połaczenie rezerwowe"};
+    for (int i = 0; i < 2; ++i) {
+        const int n = i + 1;
+        QWidget* sheet = Page(pgGPRS, i == 0 ? "tsGPRS1" : "tsGPRS2", U(pages[i]));
+        auto* v = new QVBoxLayout(sheet);
+        gbAPN[i] = Make<QGroupBox>(sheet, Numbered("gbAPN", n));
+        gbAPN[i]->setTitle(QStringLiteral("APN"));
+        gbRemoteHost[i] = Make<QGroupBox>(sheet, Numbered("gbRemoteHost", n));
+        gbRemoteHost[i]->setTitle(U("System zdalny"));
+        auto* apn = new QGridLayout(gbAPN[i]);
+        edNazwaAPN[i] = Row(apn, U("Nazwa"), Edit(gbAPN[i], Numbered("edNazwaAPN", n), 100));
+        edUzytkownikAPN[i] =
+            Row(apn, U("Użytkownik"), Edit(gbAPN[i], Numbered("edUzytkownikAPN", n), 50));
+        edHasloAPN[i] = Row(apn, U("Hasło"), Edit(gbAPN[i], Numbered("edHasloAPN", n), 50));
+        edHasloAPN[i]->setEchoMode(QLineEdit::Password);
+        auto* host = new QGridLayout(gbRemoteHost[i]);
+        edRemoteIP[i] = Row(host, U("Adres IP"),
+                            Make<TIPAddressEdit>(gbRemoteHost[i], Numbered("edRemoteIP", n)));
+        edRemotePort[i] =
+            Row(host, U("Port"), Spin(gbRemoteHost[i], Numbered("edRemotePort", n), 0, 65535));
+        if (i == 0) {
+            v->addWidget(gbAPN[i]);
+            v->addWidget(gbRemoteHost[i]);
+        } else {
+            v->addWidget(gbRemoteHost[i]);
+            v->addWidget(gbAPN[i]);
+        }
+    }
+}
+
+void TGsmEditor::BuildInfoPages() {
+    tsInfo = Page(PageControl, "tsInfo", U("Opis"));
+    auto* info = new QVBoxLayout(tsInfo);
+    edOpis = Make<QPlainTextEdit>(tsInfo, QStringLiteral("edOpis"));
+    info->addWidget(edOpis);
+    tsDebug = Page(PageControl, "tsDebug", QStringLiteral("Debug"));
+    auto* debug = new QVBoxLayout(tsDebug);
+    Memo = Make<QPlainTextEdit>(tsDebug, QStringLiteral("Memo"));
+    debug->addWidget(Memo);
+}
+
+void TGsmEditor::ConnectHandlers() {
+    auto change = [this](QObject* sender) { return [this, sender] { OnControlChange(sender); }; };
+    auto spins = edWePob + edWeWyz + edWeLicz + edWyCzas;
+    spins << edWeOp << edCzasWyj << edResetIlWyzw << edHBMin << edHBMinGPRS << edCzestSMS
+          << edHBIlPow << edOpoznRap << edMaxSMS << edLocalPort << edProbGPRS << edIntGPRS
+          << edRemotePort[0] << edRemotePort[1];
+    if (edUser1Port) spins << edUser1Port << edUser2Port;
+    for (TSpinEdit* s : spins)
+        connect(s, &TSpinEdit::Changed, this, change(s));
+    for (int i = 0; i < cmWeRo.size(); ++i) {
+        connect(cmWeRo[i], &QComboBox::activated, this, [this, i] { cmWeRoChange(i); });
+        connect(cmWeTyp[i], &QComboBox::activated, this, change(cmWeTyp[i]));
+        QComboBox* rr = cmWeRR[i];
+        QComboBox* rg = cmWeRG[i];
+        connect(rr, &QComboBox::activated, this, [this, rr] { cmWeRRChange(rr); });
+        connect(rg, &QComboBox::activated, this, [this, rg] { cmWeRRChange(rg); });
+        SetOnExit(edWeOpis[i], [this](QWidget*) { edWeOpisExit(); });
+    }
+    connect(cmDlugoscCLIP, &QComboBox::activated, this, change(cmDlugoscCLIP));
+    for (int i = 0; i < 4; ++i)
+        connect(cmWyMonoBi[i], &QComboBox::activated, this, [this, i] { cmWyMonoBiChange(i); });
+    connect(rgInOutMode, &TRadioGroup::Clicked, this, [this] {
+        if (!IsUpdating()) rgInOutModeClick();
+    });
+    connect(cmRodzPow, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
+    connect(cmRodzPowGPRS, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
+    // SMS texts: the device's characters only; a click selects the text.
+    for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong + QList<QLineEdit*>{edSBKod8}) {
+        connect(e, &QLineEdit::textChanged, this, change(e));
+        KeyRule(e, IsSmsTextKey);
+        new TSelectAllOnClick(e);
+    }
+    for (QCheckBox* c : {cbTestOnRing, cbUzyjAPN2})
+        connect(c, &QCheckBox::toggled, this, change(c));
+    if (cbSN) connect(cbSN, &QCheckBox::toggled, this, change(cbSN));
+    connect(edHBGodz, &TSpinEdit::Changed, this, &TGsmEditor::edHBGodzChange);
+    connect(edHBGodzGPRS, &TSpinEdit::Changed, this,
+            variant_.GprsHoursOwnRule ? &TGsmEditor::edHBGodzGPRSChange
+                                      : &TGsmEditor::edHBGodzChange);
+    for (int i = 0; i < 36; ++i) {
+        connect(edStacja[i], &QLineEdit::textChanged, this, change(edStacja[i]));
+        KeyRule(edStacja[i], IsPhoneKey);
+        QComboBox* ev = cmSBOpis[i];
+        connect(ev, &QComboBox::activated, this, [this, ev] { OnSBOpisChange(ev); });
+        new TFocusColour(cbDelete[i]);
+    }
+    connect(bbAdd, &QPushButton::clicked, this, &TGsmEditor::bbAddClick);
+    connect(bbDelete, &QPushButton::clicked, this, &TGsmEditor::bbDeleteClick);
+    connect(cbUzbReactionLong, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionLongChange);
+    connect(cbUzbReactionGPRS, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionGPRSChange);
+    if (variant_.Download) {
+        connect(cbUseCipher, &QCheckBox::toggled, this, change(cbUseCipher));
+        connect(edCipherKey, &QLineEdit::textChanged, this, change(edCipherKey));
+        new TOvertypeGate(edCipherKey, QStringLiteral("0123456789ABCDEFabcdef"), true);
+        edCipherKey->setReadOnly(false);
+        SetOnExit(edCipherKey, [](QWidget* Sender) {
+            auto* e = static_cast<QLineEdit*>(Sender);
+            if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
+        });
+        for (TRadioGroup* r : {rbAccess, rgProtocol})
+            connect(r, &TRadioGroup::Clicked, this, [this, r] {
+                if (!IsUpdating()) OnDownloadChange(r);
+            });
+        for (QLineEdit* e :
+             {static_cast<QLineEdit*>(edUser1IP), static_cast<QLineEdit*>(edUser2IP)})
+            connect(e, &QLineEdit::textChanged, this, change(e));
+    }
+    connect(edPIN, &QLineEdit::textChanged, this, change(edPIN));
+    new TOvertypeGate(edPIN, QStringLiteral("0123456789"), true);
+    new TSelectAllOnClick(edPIN);
+    for (QLineEdit* e : {edSMSCenter, edTargetNum, edKonto}) {
+        connect(e, &QLineEdit::textChanged, this, change(e));
+        if (e != edKonto) KeyRule(e, IsPhoneKey);
+    }
+    // The access code changes only through "Zmień i prześlij": every typed key is swallowed.
+    KeyRule(edKodDostepu, [](const QLineEdit*, QChar) { return false; });
+    for (int i = 0; i < 2; ++i) {
+        for (QLineEdit* e : {edNazwaAPN[i], edUzytkownikAPN[i], edHasloAPN[i],
+                             static_cast<QLineEdit*>(edRemoteIP[i])})
+            connect(e, &QLineEdit::textChanged, this, change(e));
+    }
+    connect(rgTrybKom, &TRadioGroup::Clicked, this, [this] {
+        if (!IsUpdating()) rgTrybKomClick();
+    });
+}
+
+void TGsmEditor::InitialLoad() {
+    const TBusyCursor busy;
+    PageControl->hide();
+    QCoreApplication::processEvents();
+    ApplyLineTypeItems();
+    FilterInputKinds(u' ');
+    BuildStationEvents(true);
+    LoadDefaults();
+    LoadDefaultAccessCode();
+    RefreshDependentControls();
+    ClearChangedPackets();
+    PageControl->show();
+    QCoreApplication::processEvents();
+    const bool editable = variant_.DeviceOptions & doInputKindsEditable;
+    for (QComboBox* c : cmWeRo) {
+        c->setEnabled(editable);
+        if (!editable) c->setCurrentIndex(0);
+    }
+    SetInputKindsEnabled(editable && rgInOutMode->ItemIndex() == 1);
+    const bool triggers = variant_.DeviceOptions & doTriggerTimesEditable;
+    for (int i = 0; i < 7 && i < edWePob.size(); ++i)
+        edWePob[i]->setEnabled(triggers);
+}
+
+void TGsmEditor::ApplyLineTypeItems() {
+    for (QComboBox* c : cmWeTyp) {
+        const int at = c->currentIndex();
+        c->clear();
+        c->addItems(lineTypeItems_);
+        if (!(variant_.DeviceOptions & doParametricLine) && c->count() > 2) c->removeItem(2);
+        c->setCurrentIndex(at < c->count() ? at : -1);
+    }
+}
+
+void FillGsmConnectionParams(TMDIChild* Form, TConnectionParams& Params) {
+    std::memset(&Params, 0, sizeof Params);
+    auto* form = qobject_cast<TGsmEditor*>(Form);
+    if (!form || !form->edCipherKey) return;
+    Params.RemotePort = static_cast<int32_t>(form->edLocalPort->Value());
+    Params.LocalPort = static_cast<int32_t>(form->edUser1Port->Value());
+    uint8_t key[sizeof Params.Key];
+    CipherKeyBytes(form->edCipherKey->text(), key);
+    std::memcpy(Params.Key, key, sizeof key);
+}

@@ -1,0 +1,217 @@
+#pragma once
+// The editor of the GSM/GPRS transmitters (QX539, QX547 and their relatives): inputs, outputs
+// and working mode, base-station numbers with their events, SMS texts, activity tests, GPRS,
+// SIM and access code, and (where the model has them) the cipher and incoming connections.
+// The pages and rules are one; what a model has or does differently is its variant record.
+#include "devlib/LibEditor.h"
+#include "foundation/LibIface.h"
+
+#include <QList>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class TIPAddressEdit;
+class TRadioGroup;
+class TSpinEdit;
+class TStaticText;
+
+// DeviceOptions bits.
+constexpr uint8_t doParametricLine = 0x01;
+constexpr uint8_t doInputKindsEditable = 0x02;
+constexpr uint8_t doTriggerTimesEditable = 0x04;
+constexpr uint8_t doMainsEvents = 0x10;
+constexpr uint8_t doNotArmedInTime = 0x20;
+constexpr uint8_t doArmingKindFilter = 0x40;
+
+struct TGsmEditorVariant {
+    uint8_t DeviceOptions = 0x5E;
+    // Arming, disarming, mains loss, mains return, battery fault, battery OK, not armed in
+    // time (the eighth code is not used by the editor).
+    std::array<uint8_t, 8> SpecialEventCodes = {0x5D, 0x7D, 0x5E, 0x7E, 0x5F, 0x7F, 0x5C, 0x90};
+    int InputCount = 14;
+    // The page "Szyfrowanie i downloading", the protocol choice and FillConnectionParams.
+    bool Download = true;
+    // cbSN, shown with the host's "/SUN" switch.
+    bool ExtendedReport = true;
+    // The pulse counter shows only for an input of kind 0.
+    bool CounterRule = true;
+    // The transmitter mode selects kind 0 in every input and refreshes its row.
+    bool TransmitterSelectsKindZero = true;
+    // SetSmsFieldEnabled acts also on a field already enabled.
+    bool SmsEnableAlways = false;
+    // An input's SMS field gets the input's event name as SMS text (else its field default),
+    // and the GPRS reaction enables it whatever the input kind.
+    bool SmsTextFromEventName = false;
+    // The GPRS test hours rule its own minutes (else they re-apply the GSM rule).
+    bool GprsHoursOwnRule = true;
+    int OpoznRapMax = 255;
+    const char* OpoznRapCaption = "Opóźnienie raportu o braku zasilania 230 V (min.)";
+    // What a disabled SMS field shows.
+    const char* DisabledSmsText = "";
+    // The report's layout of the smaller model (Part of its variant: column order, blocks).
+    bool CompactReport = false;
+};
+
+class TGsmEditor : public TLibEditor {
+    Q_OBJECT
+public:
+    TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent = nullptr);
+    ~TGsmEditor() override;
+
+    const TGsmEditorVariant& Variant() const { return variant_; }
+
+    // ---- page "Wejścia" ----
+    QWidget* tsWejscia;
+    QList<QComboBox*> cmWeRo, cmWeTyp, cmWeRG, cmWeRR;
+    QList<TSpinEdit*> edWePob, edWeLicz, edWeWyz;
+    QList<QLineEdit*> edWeOpis;
+    TSpinEdit* edWeOp;
+    TSpinEdit* edCzasWyj;
+    TSpinEdit* edResetIlWyzw;
+    QLabel* laWeOp;
+    QLabel* laCzasWyj;
+    // ---- page "Wyjścia" ----
+    QWidget* tsWyjscia;
+    QList<QLabel*> laWy;
+    QList<QComboBox*> cmWyMonoBi;
+    QList<TStaticText*> txWyMonoBi;
+    QList<TSpinEdit*> edWyCzas;
+    QCheckBox* cbSN = nullptr;
+    TRadioGroup* rgInOutMode;
+    // ---- page "Stacje bazowe" ----
+    QWidget* tsBazowe;
+    QTabWidget* pgSB;
+    QWidget* tsSBConfig;
+    QWidget* tsSBZdarzenia;
+    QGroupBox* gbTestAktywnosci;
+    QComboBox* cmRodzPow;
+    QLineEdit* edSBKod8;
+    QComboBox* cmRodzPowGPRS;
+    QCheckBox* cbTestOnRing;
+    QGroupBox* gbTest;
+    TSpinEdit* edHBGodz;
+    TSpinEdit* edHBMin;
+    QComboBox* cmDlugoscCLIP;
+    QGroupBox* gbTestGPRS;
+    TSpinEdit* edHBGodzGPRS;
+    TSpinEdit* edHBMinGPRS;
+    QList<QLabel*> laSB;
+    QList<QLineEdit*> edStacja;
+    QList<QComboBox*> cmSBOpis;
+    QList<QCheckBox*> cbDelete; // cbDeleteSB, CheckBox2 ... CheckBox36
+    QPushButton* bbAdd;
+    QPushButton* bbDelete;
+    QGroupBox* gbZdarzeniaWeLong;
+    QList<QLineEdit*> edSBLongWeA, edSBLongWeP;
+    QGroupBox* gbZdarzeniaOgolneLong;
+    QList<QLineEdit*> edSBKodLong; // 0 ... 5
+    QComboBox* cbUzbReactionLong;
+    QComboBox* cbUzbReactionGPRS;
+    // ---- page "Szyfrowanie i downloading" (Download) ----
+    QWidget* tsDownload = nullptr;
+    QGroupBox* gbSzyfr = nullptr;
+    QCheckBox* cbUseCipher = nullptr;
+    QLineEdit* edCipherKey = nullptr;
+    TRadioGroup* rbAccess = nullptr;
+    QGroupBox* gbUser1 = nullptr;
+    TIPAddressEdit* edUser1IP = nullptr;
+    TIPAddressEdit* edUser2IP = nullptr;
+    TSpinEdit* edUser1Port = nullptr;
+    TSpinEdit* edUser2Port = nullptr;
+    // ---- page "Inne" ----
+    QWidget* tsInne;
+    QLineEdit* edPIN;
+    QLineEdit* edSMSCenter;
+    QLineEdit* edTargetNum;
+    TSpinEdit* edCzestSMS;
+    TSpinEdit* edHBIlPow;
+    TSpinEdit* edOpoznRap;
+    TSpinEdit* edMaxSMS;
+    // ---- page "GPRS" ----
+    QWidget* tsGPRS;
+    QTabWidget* pgGPRS;
+    TSpinEdit* edLocalPort;
+    TSpinEdit* edProbGPRS;
+    TSpinEdit* edIntGPRS;
+    QCheckBox* cbUzyjAPN2;
+    TRadioGroup* rgProtocol = nullptr;
+    QLineEdit* edKonto;
+    TRadioGroup* rgTrybKom;
+    std::array<QGroupBox*, 2> gbAPN;
+    std::array<QGroupBox*, 2> gbRemoteHost;
+    std::array<QLineEdit*, 2> edNazwaAPN, edUzytkownikAPN, edHasloAPN;
+    std::array<TIPAddressEdit*, 2> edRemoteIP;
+    std::array<TSpinEdit*, 2> edRemotePort;
+    QWidget* tsInfo;
+
+    int StationCount = 1;
+
+    // ---- handlers ----
+    void cmWeRoChange(int Input);
+    void cmWeRRChange(QObject* Sender);
+    void edWeOpisExit();
+    void cmWyMonoBiChange(int Output);
+    void rgInOutModeClick();
+    void rgTrybKomClick();
+    void cmRodzPowChange();
+    void edHBGodzChange();
+    void edHBGodzGPRSChange();
+    void OnSBOpisChange(QObject* Sender);
+    void bbAddClick();
+    void bbDeleteClick();
+    void cbUzbReactionLongChange();
+    void cbUzbReactionGPRSChange();
+    void OnDownloadChange(QObject* Sender);
+
+    // ---- rules ----
+    void ApplyLineTypeItems();
+    bool IsArmingInput(int Input) const; // 0-based
+    int InputKind(int Input) const;      // -1: none selected
+    void UpdateInputRow(int Input);
+    QChar ArmingInputMode() const;
+    void FilterInputKinds(QChar Mode);
+    void SetInputKindsEnabled(bool Enabled);
+    QString InputEventName(int Input, bool Return) const; // 1-based, outside: empty
+    void BuildStationEvents(bool All);
+    void SetStationCount(int Count);
+    void UpdateSmsFields();
+    void UpdateTestControls();
+    int Mode() const; // rgTrybKom: 0 GSM only, 1 GPRS only, 2 GPRS/GSM
+
+protected:
+    void InitialLoad() override;
+    void RebuildStationEvents(bool All) override { BuildStationEvents(All); }
+    void RefreshDependentControls() override;
+    void PrintPages() override;
+    QList<QWidget*> InitialPages() const override;
+
+private:
+    void BuildInputsPage();
+    void BuildOutputsPage();
+    void BuildStationsPage();
+    void BuildDownloadPage();
+    void BuildOtherPage();
+    void BuildGprsPage();
+    void BuildInfoPages();
+    void ConnectHandlers();
+    void PrintInputs();
+    void PrintOutputs();
+    void PrintStations();
+    void PrintEvents();
+    void PrintDownload();
+    void PrintOther();
+    void PrintGprs();
+
+    TGsmEditorVariant variant_;
+    QStringList lineTypeItems_;
+};
+
+// The connection record for the transmission window (models with Download): the transmitter's
+// listening port, the first permitted port and the cipher key. Form nullptr: all zero.
+void FillGsmConnectionParams(TMDIChild* Form, TConnectionParams& Params);

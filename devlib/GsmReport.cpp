@@ -1,0 +1,318 @@
+// The report body of the GSM editor: a section per showing page. Secrets (access code, PIN,
+// cipher key, APN passwords) print as one "*" per character.
+#include "GsmEditor.h"
+
+#include "devlib/LibReport.h"
+#include "foundation/ModToolsReport.h"
+#include "foundation/PlinPrn.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "platform/StaticText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+struct TColumn {
+    const char* Title;
+    TAlignment Alignment;
+    int Width;
+};
+
+QString U(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+
+QString Masked(const QString& Text) {
+    return QString(Text.size(), u'*');
+}
+
+// The value text of a control as the report shows it ("" when it is not showing).
+QString ValueOf(const QWidget* Control) {
+    return GetShownControlPrintText(Control, 1);
+}
+
+QString LabelOf(const QWidget* Control) {
+    return GetControlPrintText(Control, 0);
+}
+
+void StartBlock(TPlinPrinter* P, int NameWidth, int ValueWidth, TAlignment Alignment) {
+    SetupReportColumns(NameWidth, NameWidth, ValueWidth, Alignment, ValueWidth);
+    P->NewLine();
+    P->GotoColumn(2);
+}
+
+void EndBlock(TPlinPrinter* P) {
+    if (ColumnDataSet()->rowCount() > 0) PrintTableRows(P, ColumnDataSet());
+}
+
+// A row of a secret: its name and one "*" per character, when the control is printable.
+void SecretRow(const QLineEdit* Edit, bool Force = false) {
+    if (!IsControlPrintable(Edit) && !(Force && IsControlShowing(Edit))) return;
+    AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
+}
+
+void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
+           const std::vector<QStringList>& Rows) {
+    QStandardItemModel* data = ReportDataSet();
+    data->clear();
+    int i = 0;
+    for (const TColumn& c : Columns)
+        AddMemoField(data, QStringLiteral("F%1").arg(i++), c.Width, U(c.Title), c.Alignment,
+                     c.Width);
+    for (const QStringList& row : Rows)
+        AppendRecord(data, row);
+    if (!Rows.empty()) PrintReportTable(P);
+}
+
+QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes) {
+    return QString::number(static_cast<int>(Hours->Value())) + u':' +
+           QString::number(static_cast<int>(Minutes->Value())).rightJustified(2, u'0');
+}
+
+} // namespace
+
+void TGsmEditor::PrintPages() {
+    PrintInputs();
+    PrintOutputs();
+    PrintStations();
+    PrintEvents();
+    if (variant_.Download) PrintDownload();
+    PrintOther();
+    PrintGprs();
+}
+
+void TGsmEditor::PrintInputs() {
+    if (!IsControlShowing(tsWejscia)) return;
+    TPlinPrinter* p = PlinPrinter;
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Wejścia"), true);
+    std::vector<QStringList> rows;
+    for (int i = 0; i < variant_.InputCount; ++i) {
+        const QString counter = ValueOf(edWeLicz[i]);
+        const QString triggers = ValueOf(edWeWyz[i]);
+        rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
+                        ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
+                        variant_.CompactReport ? counter : triggers, ValueOf(cmWeRG[i]),
+                        ValueOf(cmWeRR[i]), edWeOpis[i]->text()});
+    }
+    const char* counterTitle = "Licznik \r\nimpulsów";
+    const char* triggersTitle = "Liczba\r\nwyzwoleń";
+    const bool compact = variant_.CompactReport;
+    Table(p,
+          {{"We", taLeftJustify, 5},
+           {"Rodzaj", taLeftJustify, 22},
+           {"Typ", taLeftJustify, 17},
+           {"Czas \r\npobudzenia", taRightJustify, 11},
+           {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
+           {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
+           {"Reakcja GPRS", taCenter, 11},
+           {"Reakcja GSM", taCenter, 8},
+           {"Opis", taCenter, 15}},
+          rows);
+    StartBlock(p, 55, 3, taRightJustify);
+    PrintControl(p, edWeOp);
+    PrintControl(p, edCzasWyj);
+    PrintControlRow(p, QString(), edResetIlWyzw, true, QString());
+    EndBlock(p);
+}
+
+void TGsmEditor::PrintOutputs() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Wyjścia"), true);
+    StartBlock(p, 15, 20, taLeftJustify);
+    PrintControl(p, rgInOutMode);
+    EndBlock(p);
+    const bool panel = rgInOutMode->ItemIndex() == 1;
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 4; ++i) {
+        const QString time = IsControlShowing(edWyCzas[i]) ? ValueOf(edWyCzas[i]) : QString();
+        if (panel && IsControlShowing(txWyMonoBi[i]))
+            rows.push_back({laWy[i]->text(), txWyMonoBi[i]->text(), time});
+        else if (!panel && IsControlShowing(cmWyMonoBi[i]))
+            rows.push_back({laWy[i]->text(), cmWyMonoBi[i]->currentText(),
+                            cmWyMonoBi[i]->currentIndex() == 1 ? QString() : time});
+    }
+    Table(p,
+          {{"Wyjście", taLeftJustify, 9},
+           {"Rodzaj", taLeftJustify, 25},
+           {"Czas aktywności [s]", taRightJustify, variant_.CompactReport ? 10 : 14}},
+          rows);
+}
+
+void TGsmEditor::PrintStations() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Stacje bazowe - Konfiguracja"), true);
+    std::vector<QStringList> rows;
+    for (int i = 0; i < StationCount; ++i)
+        rows.push_back({QString::number(i + 1), edStacja[i]->text(), cmSBOpis[i]->currentText()});
+    Table(
+        p,
+        {{"LP", taCenter, 3}, {"Numer (+48...)", taRightJustify, 20}, {"Zdarzenie", taCenter, 40}},
+        rows);
+    if (!IsControlShowing(gbTestAktywnosci)) return;
+    PrintSectionTitle(p, U("Test aktywności"), false);
+    if (variant_.CompactReport) {
+        StartBlock(p, 40, 8, taCenter);
+        PrintControl(p, cmRodzPow);
+        PrintControl(p, edSBKod8);
+        PrintControl(p, cmDlugoscCLIP);
+        if (IsControlPrintable(edHBGodz))
+            AppendRecord(ColumnDataSet(), {LabelOf(edHBGodz), HoursAndMinutes(edHBGodz, edHBMin)});
+        PrintControl(p, cbTestOnRing);
+    } else {
+        StartBlock(p, 40, 15, taCenter);
+        PrintControl(p, cmRodzPowGPRS);
+        PrintControl(p, cmRodzPow);
+        PrintControl(p, edSBKod8);
+        PrintControl(p, cbTestOnRing);
+        if (IsControlPrintable(edHBGodz))
+            AppendRecord(ColumnDataSet(), {U("Testy SMS/CLIP - ") + LabelOf(edHBGodz),
+                                           HoursAndMinutes(edHBGodz, edHBMin)});
+        PrintControl(p, cmDlugoscCLIP);
+        if (IsControlPrintable(edHBGodzGPRS))
+            AppendRecord(ColumnDataSet(), {U("Testy GPRS - ") + LabelOf(edHBGodzGPRS),
+                                           HoursAndMinutes(edHBGodzGPRS, edHBMinGPRS)});
+    }
+    EndBlock(p);
+}
+
+void TGsmEditor::PrintEvents() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Stacje bazowe - Zdarzenia"), true);
+    auto textRows = [](std::initializer_list<QLineEdit*> Edits) {
+        std::vector<QStringList> rows;
+        for (QLineEdit* e : Edits)
+            if (IsControlShowing(e)) rows.push_back({LabelOf(e), e->text()});
+        return rows;
+    };
+    if (IsControlShowing(gbZdarzeniaOgolneLong)) {
+        if (variant_.CompactReport) {
+            PrintSectionTitle(p, U("Alarmy techniczne"), false);
+            Table(p, {{"Zdarzenie", taLeftJustify, 29}, {"Kod", taLeftJustify, 20}},
+                  textRows({edSBKodLong[0], edSBKodLong[1], edSBKodLong[2], edSBKodLong[3],
+                            edSBKodLong[4], edSBKodLong[5]}));
+            if (cbUzbReactionLong->isEnabled()) {
+                StartBlock(p, 10, 10, taRightJustify);
+                PrintControl(p, cbUzbReactionLong);
+                EndBlock(p);
+            }
+        } else {
+            PrintSectionTitle(p, U("Uzbrojenie/Rozbrojenie"), false);
+            Table(p, {{"Zdarzenie", taLeftJustify, 29}, {"Kod", taLeftJustify, 20}},
+                  textRows({edSBKodLong[0], edSBKodLong[1]}));
+            PrintSectionTitle(p, U("Reakcja"), false);
+            StartBlock(p, 10, 11, taCenter);
+            PrintControlRow(p, QString(), cbUzbReactionGPRS, true, QString());
+            PrintControlRow(p, QString(), cbUzbReactionLong, true, QString());
+            EndBlock(p);
+            PrintSectionTitle(p, U("Alarmy techniczne"), false);
+            Table(p, {{"Zdarzenie", taLeftJustify, 29}, {"Kod", taLeftJustify, 20}},
+                  textRows({edSBKodLong[2], edSBKodLong[3], edSBKodLong[4], edSBKodLong[5]}));
+        }
+    }
+    if (!IsControlShowing(gbZdarzeniaWeLong)) return;
+    for (int back = 0; back < 2; ++back) {
+        PrintSectionTitle(p, back ? U("Sygnalizacja powrotów") : U("Sygnalizacja alarmów"), false);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < variant_.InputCount; ++i) {
+            QLineEdit* e = back ? edSBLongWeP[i] : edSBLongWeA[i];
+            if (IsControlShowing(e))
+                rows.push_back({U("Wejście ") + QString::number(i + 1), e->text()});
+        }
+        Table(p,
+              {{" ", taLeftJustify, 29}, {back ? "Kod powrotu" : "Kod alarmu", taLeftJustify, 20}},
+              rows);
+    }
+}
+
+void TGsmEditor::PrintDownload() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Downloading"), true);
+    StartBlock(p, 14, 64, taCenter);
+    PrintControl(p, rbAccess);
+    EndBlock(p);
+    StartBlock(p, 8, 15, taRightJustify);
+    PrintControl(p, edUser1IP);
+    PrintControl(p, edUser2IP);
+    PrintControl(p, edUser1Port);
+    if (ColumnDataSet()->rowCount() > 0) {
+        PrintSectionTitle(p, U("Uprawnione IP"), false);
+        EndBlock(p);
+    }
+    PrintSectionTitle(p, U("Szyfrowanie"), true);
+    StartBlock(p, 17, 32, taCenter);
+    PrintControl(p, cbUseCipher);
+    SecretRow(edCipherKey);
+    EndBlock(p);
+}
+
+void TGsmEditor::PrintOther() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, U("Inne"), true);
+    StartBlock(p, 13, 8, taRightJustify);
+    AppendRecord(ColumnDataSet(), {U("Kod dostępu"), Masked(edKodDostepu->text())});
+    EndBlock(p);
+    StartBlock(p, 50, 2, taCenter);
+    for (QWidget* w : {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS})
+        PrintControl(p, w);
+    EndBlock(p);
+    PrintSectionTitle(p, U("Nadajnik"), false);
+    StartBlock(p, 25, 19, taRightJustify);
+    SecretRow(edPIN);
+    PrintControl(p, edSMSCenter);
+    PrintControl(p, edTargetNum);
+    EndBlock(p);
+}
+
+void TGsmEditor::PrintGprs() {
+    TPlinPrinter* p = PlinPrinter;
+    p->NewLine();
+    p->GotoColumn(2);
+    PrintSectionTitle(p, QStringLiteral("GPRS"), true);
+    if (variant_.CompactReport)
+        StartBlock(p, 25, 15, taRightJustify);
+    else
+        StartBlock(p, 60, 18, taCenter);
+    QList<QWidget*> block = {edKonto, rgTrybKom, edLocalPort};
+    if (rgProtocol) block << rgProtocol;
+    block << edProbGPRS << edIntGPRS << cbUzyjAPN2;
+    for (QWidget* w : block)
+        PrintControl(p, w);
+    EndBlock(p);
+    for (int i = 0; i < 2; ++i) {
+        if (!IsControlShowing(gbAPN[i])) continue;
+        const QString page = pgGPRS->tabText(i + 1);
+        PrintSectionTitle(p, U("System zdalny - ") + page, false);
+        StartBlock(p, 10, 15, taRightJustify);
+        PrintControl(p, edRemoteIP[i]);
+        PrintControl(p, edRemotePort[i]);
+        EndBlock(p);
+        PrintSectionTitle(p, U("APN - ") + page, false);
+        StartBlock(p, 10, 50, taRightJustify);
+        PrintControl(p, edNazwaAPN[i]);
+        PrintControl(p, edUzytkownikAPN[i]);
+        SecretRow(edHasloAPN[i]);
+        EndBlock(p);
+    }
+}

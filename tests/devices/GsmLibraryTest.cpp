@@ -1,0 +1,348 @@
+// The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
+// library of the run tree and the simulated transmitter as COM1.
+#include "AtSim.h"
+#include "foundation/ConfigFiles.h"
+#include "tests/support/DevLibHostFixture.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using testsupport::TDevLibHost;
+
+class GsmLibraryTest : public ::testing::Test {
+protected:
+    GsmLibraryTest() {
+        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
+                                                  App / "Protocols");
+        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
+        Sim.SetVersion(0x12, "010203");
+        Sim.LinkAs(App.path(), 1);
+        Sim.Start();
+    }
+
+    TDevLibHost& Start(const std::string& Library = "QX539") {
+        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary(Library), App.path());
+        EXPECT_EQ(host_->Value("Load"), "1 4");
+        host_->Ok("SetProtocolHandler");
+        host_->Ok("CreateLibForm");
+        return *host_;
+    }
+    QString File(const std::string& Name) const {
+        return QString::fromStdString((App / Name).string());
+    }
+    QStringList Lines(const std::string& Name) const {
+        QFile file(File(Name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    void Write(const std::string& Name, const QStringList& Lines) const {
+        std::ofstream out(App / Name, std::ios::binary);
+        for (const QString& line : Lines)
+            out << line.toStdString() << '\n';
+    }
+    QString Ini() const {
+        QFile file(File("TOLVERN.INI"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    std::vector<std::string> Requests() {
+        std::vector<std::string> r = Sim.Requests();
+        Sim.ClearRecord();
+        return r;
+    }
+    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
+        QStringList found;
+        for (const QString& e : Events)
+            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
+        return found;
+    }
+    // The changed-packets window's items.
+    QString PacketList(TDevLibHost& Host) {
+        Host.Ok("Modal Read lbPackets;Click bbClose");
+        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
+    }
+
+    testsupport::TempDir App;
+    sim::TAtSim Sim;
+    std::unique_ptr<TDevLibHost> host_;
+};
+
+TEST_F(GsmLibraryTest, BothLibrariesDescribeTheirDevices) {
+    struct TCase {
+        const char* Library;
+        const char* Info;
+    };
+    for (const TCase& c :
+         {TCase{"QX539", "18 0x3E 0x0C QX-539"}, TCase{"QX547", "15 0x06 0x04 QX-547"}}) {
+        TDevLibHost host(testsupport::DeviceLibrary(c.Library), App.path());
+        EXPECT_EQ(host.Value("Load"), "1 4");
+        EXPECT_EQ(host.Value("GetDevLibraryInfo"), c.Info);
+    }
+}
+
+TEST_F(GsmLibraryTest, TheDefaultsSaveEachNameOnceWithTheHeaderLast) {
+    for (const char* library : {"QX539", "QX547"}) {
+        SCOPED_TRACE(library);
+        TDevLibHost& host = Start(library);
+        host.Ok("LoadConfig -");
+        EXPECT_EQ(host.Value("SaveConfig " + File("saved.txt")), "1");
+        const QStringList saved = Lines("saved.txt");
+        QSet<QString> names;
+        for (const QString& line : saved) {
+            const QString name = line.section(u'=', 0, 0);
+            EXPECT_FALSE(names.contains(name)) << line.toStdString();
+            names.insert(name);
+        }
+        const bool is539 = std::string(library) == "QX539";
+        EXPECT_EQ(saved.mid(saved.size() - 4),
+                  QStringList({"CfgVersion=1", "InfoCount=0", "CACode=D4B8",
+                               is539 ? "Device=18" : "Device=15"}));
+        EXPECT_FALSE(names.contains("InfoText0"));
+        EXPECT_TRUE(saved.contains("edSBKod8=  "));
+        EXPECT_EQ(host.Value("GetDataChanged"), "0");
+        host_.reset();
+        std::filesystem::remove(App / "saved.txt");
+    }
+}
+
+TEST_F(GsmLibraryTest, TheChangedPacketsNameTheGroupsOnce) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    for (int i = 0; i < 4; ++i)
+        host.Ok("Click bbAdd");
+    host.Ok("Type edStacja5 +48601000005");
+    EXPECT_EQ(PacketList(host), QString::fromUtf8("Zapis numerów stacji bazowych (4)"));
+    host.Ok("LoadConfig -");
+    host.Ok("Type edWePob3 7");
+    host.Ok("Type edWePob3 8");
+    EXPECT_EQ(PacketList(host), QString::fromUtf8("Zapis grupy \"Wejścia\""));
+    // Clicks that change nothing mark nothing.
+    host.Ok("LoadConfig -");
+    host.Ok("Click gbRemoteHost1");
+    host.Ok("Click edCipherKey");
+    EXPECT_EQ(PacketList(host), "");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
+TEST_F(GsmLibraryTest, TheAccessCodeEditTakesNoTypedKey) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Type edKodDostepu 12");
+    EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
+}
+
+TEST_F(GsmLibraryTest, AChangedOnlySendWritesTheOneGroupAndKeepsTheSet) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    for (int i = 0; i < 4; ++i)
+        host.Ok("Click bbAdd");
+    host.Ok("Type edStacja5 +48601000005");
+    Requests();
+    host.Ok("Modal Click rbZmiany;Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    const std::vector<std::string> r = Requests();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], "AT+POVER");
+    EXPECT_EQ(r[1].substr(0, 13), "AT+PZTIMED4B8");
+    EXPECT_EQ(r[2], "AT+PZGSMD4B804+48601000005");
+    EXPECT_TRUE(Ini().contains("[QX-539]\r\nSet=512")) << Ini().toStdString();
+    EXPECT_EQ(PacketList(host), "");
+}
+
+// Edited, saved as a file, reopened and sent whole; then read back whole after the defaults:
+// the list is the file's but for what the device does not hold.
+TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Type edWeOpis1 Drzwi");
+    host.Ok("Type edSMSCenter +48111");
+    host.Ok("Type edNazwaAPN1 internet");
+    host.Ok("Type edKonto konto7");
+    host.Ok("Click bbAdd");
+    host.Ok("Type edStacja2 +48602000002");
+    host.Ok("Focus edKonto");
+    EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
+    // As the host keeps it: a configuration file with its marker first, opened again.
+    QStringList file = Lines("edited.txt");
+    file.prepend("Application=TolvernIII");
+    ASSERT_TRUE(SaveConfigFile(File("edited.CEN"), file));
+    QStringList reopened;
+    ASSERT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, "TolvernIII"));
+    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
+    Write("reopened.txt", reopened);
+    host.Ok("LoadConfig " + File("reopened.txt"));
+    EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
+    Requests();
+    host.Ok("Modal Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    const std::vector<std::string> sent = Requests();
+    ASSERT_GT(sent.size(), 10u);
+    EXPECT_EQ(sent[0], "AT+POVER");
+    EXPECT_EQ(sent[1].substr(0, 13), "AT+PZTIMED4B8");
+    EXPECT_TRUE(QRegularExpression("^AT\\+PZTIMED4B8\\d\\d/\\d\\d/\\d\\d,\\d\\d:\\d\\d:\\d\\d$")
+                    .match(QString::fromStdString(sent[1]))
+                    .hasMatch())
+        << sent[1];
+    // The groups in the order of the group table, each indexed one once per sub-number.
+    QStringList order;
+    for (size_t i = 2; i < sent.size(); ++i) {
+        const QString command = QString::fromStdString(sent[i]).section("D4B8", 0, 0);
+        if (order.isEmpty() || order.back() != command) order << command;
+    }
+    EXPECT_EQ(order, QStringList({"AT+PZWE", "AT+PZWY", "AT+PZSB", "AT+PZGSM", "AT+PZ_IN",
+                                  "AT+PZCSMS", "AT+PZPIN", "AT+PZSMS", "AT+PZGPRS", "AT+PZAPNNAMEA",
+                                  "AT+PZAPNNAMEB", "AT+PZAPNUSERA", "AT+PZAPNUSERB",
+                                  "AT+PZAPNPASSA", "AT+PZAPNPASSB", "AT+PZSZYFR"}));
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& r) { return r.rfind("AT+PZGSM", 0) == 0; }),
+              36);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "AT+PZSMSD4B820  "), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "AT+PZAPNNAMEAD4B8internet"), sent.end());
+
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(host.Value("SaveConfig " + File("read.txt")), "1");
+    QStringList expected = Lines("edited.txt");
+    QStringList read = Lines("read.txt");
+    // Kept only in the configuration: the input descriptions and the hidden mobile number.
+    for (QStringList* list : {&expected, &read})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const QString& l) {
+                                       return l.startsWith("edWeOpis") ||
+                                              l.startsWith("edTargetNum");
+                                   }),
+                    list->end());
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+}
+
+TEST_F(GsmLibraryTest, TheAccessCodeChangeTellsTheHostOnlyOnSuccess) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Type edKod 1234;Click OK");
+    host.Ok("Modal Click Yes");
+    const QStringList events = host.Ok("Click bbChangeKodDostepu");
+    EXPECT_EQ(Requests(), std::vector<std::string>({"AT+POVER", "AT+PZKDD4B81234"}));
+    EXPECT_EQ(Matching(events, "message 0x8001 "), QStringList{"0 0x34333231"});
+    EXPECT_EQ(host.Text("edKodDostepu"), "1234");
+
+    Sim.InjectFault(sim::TAtFault::Error, 1, 1);
+    host.Ok("Modal Type edKod 5678;Click OK");
+    host.Ok("Modal Click Yes");
+    host.Ok("Modal Click OK");
+    const QStringList failed = host.Ok("Click bbChangeKodDostepu");
+    EXPECT_TRUE(Matching(failed, "message ").isEmpty());
+    EXPECT_TRUE(failed.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
+        << failed.join('\n').toStdString();
+    EXPECT_EQ(host.Text("edKodDostepu"), "1234");
+}
+
+TEST_F(GsmLibraryTest, ACancelledChooserTouchesNothing) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    const QString before = Ini();
+    Requests();
+    host.Ok("Modal Click bbCancel");
+    EXPECT_EQ(host.Value("GetAll"), "0");
+    host.Ok("Modal Click bbCancel");
+    EXPECT_EQ(host.Value("SendAll"), "0");
+    EXPECT_EQ(Ini(), before);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(GsmLibraryTest, ASilentGroupOffersARepeatFromTheStart) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    Requests();
+    // The version, the clock, the first group, then silence at the second.
+    Sim.InjectFault(sim::TAtFault::Silence, 1, 3);
+    host.Ok("Modal Click OK");
+    host.Ok("Modal Click Yes");
+    const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 1");
+    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
+        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
+        "Powtórzyć transmisję?")))
+        << send.Events.join('\n').toStdString();
+    const std::vector<std::string> r = Requests();
+    EXPECT_EQ(std::count(r.begin(), r.end(), "AT+POVER"), 2);
+
+    // No: the send fails and the changes stay to be sent.
+    host.Ok("Type edWePob3 7");
+    Sim.InjectFault(sim::TAtFault::Silence, 1, 2);
+    host.Ok("Modal Click OK");
+    host.Ok("Modal Click No");
+    EXPECT_EQ(host.Value("SendAll"), "0");
+    EXPECT_EQ(PacketList(host), QString::fromUtf8("Zapis grupy \"Wejścia\""));
+}
+
+TEST_F(GsmLibraryTest, AnotherDeviceIsRefusedAndTheValuesKept) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Type edKonto abc");
+    Sim.SetVersion(0x0F, "010203");
+    host.Ok("Modal Click rbAll;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_TRUE(read.Events.contains("status <-- Niewłaściwe urządzenie (ID:15)-->"))
+        << read.Events.join('\n').toStdString();
+    EXPECT_TRUE(read.Events.contains(QString::fromUtf8(
+        "box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")));
+    EXPECT_EQ(host.Text("edKonto"), "abc");
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+}
+
+// A text with a line end loaded into an edit stays on one line: nothing of it goes out as a
+// command of its own.
+TEST_F(GsmLibraryTest, ALoadedLineEndNeverBecomesACommand) {
+    TDevLibHost& host = Start();
+    Write("evil.txt", {"edNazwaAPN1=abc\rAT+PZKDD4B80000"});
+    host.Ok("LoadConfig " + File("evil.txt"));
+    Requests();
+    host.Ok("Modal Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    for (const std::string& r : Requests())
+        EXPECT_NE(r.rfind("AT+PZKD", 0), 0u) << r;
+    EXPECT_EQ(Sim.AccessCode(), "D4B8");
+}
+
+TEST_F(GsmLibraryTest, ABadNumberIsRefusedWithTheLockReleased) {
+    TDevLibHost& host = Start();
+    Write("bad.txt", {"edWePob1=abc"});
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply load = host.Run("LoadConfig " + File("bad.txt"));
+    EXPECT_TRUE(load.Events.contains("box Błąd: 'abc' is not a valid integer value"))
+        << load.Events.join('\n').toStdString();
+    host.Ok("Type edWePob3 7");
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+}
+
+TEST_F(GsmLibraryTest, UnloadingUnmapsAndAReloadStartsClean) {
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Type edWePob3 7");
+    host.Ok("DestroyLibForm");
+    host.Ok("Unload");
+    EXPECT_EQ(host.Value("Mapped QX539.so"), "0");
+    EXPECT_EQ(host.Value("Load"), "1 4");
+    host.Ok("SetProtocolHandler");
+    host.Ok("CreateLibForm");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+    EXPECT_EQ(PacketList(host), "");
+}
+
+} // namespace
