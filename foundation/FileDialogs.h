@@ -13,9 +13,9 @@ inline const QString ConfigSaveFilter =
 
 struct TFileDialogRequest {
     bool Save = false;
-    bool ChooseFolder = false; // a folder, which the dialog may create; Save and Filter unused
     QString Title, Folder, FileName;
-    QString Filter; // name filters separated by ";;"
+    QString Filter;            // name filters separated by ";;"
+    bool ChooseFolder = false; // a folder, which the dialog may create; Save and Filter unused
 };
 using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
 

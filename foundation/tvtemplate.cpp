@@ -21,14 +21,9 @@ TTemplateForm::TTemplateForm(QWidget* Parent) : QDialog(Parent) {
     resize(450, 350);
     setMinimumSize(450, 280);
 
-    liTemplates = new QListWidget(this);
-    liTemplates->setObjectName(QStringLiteral("liTemplates"));
-    liTemplates->installEventFilter(this);
+    liTemplates = NewTemplateList(this);
     const auto button = [this](const char* Name, const QString& Text) {
-        auto* b = new QPushButton(Text, this);
-        b->setObjectName(QLatin1String(Name));
-        b->setAutoDefault(false);
-        return b;
+        return NewTemplateButton(this, Name, Text);
     };
     bbUse = button("bbUse", QString::fromUtf8("&Użyj"));
     bbUse->setDefault(true);
@@ -55,9 +50,7 @@ TTemplateForm::TTemplateForm(QWidget* Parent) : QDialog(Parent) {
     connect(bbNew, &QPushButton::clicked, this, &TTemplateForm::bbNewClick);
     connect(bbDelete, &QPushButton::clicked, this, &TTemplateForm::bbDeleteClick);
     connect(bbClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(liTemplates, &QListWidget::itemDoubleClicked, this, [this] {
-        if (bbUse->isEnabled()) bbUse->click();
-    });
+    ClickOnDoubleClick(liTemplates, bbUse);
     UpdateButtons();
 }
 
@@ -148,4 +141,24 @@ bool TemplateListKey(QEvent* Event, QPushButton* DeleteButton, QPushButton* UseB
     if (!target) return false;
     if (target->isEnabled()) target->click();
     return true;
+}
+
+QListWidget* NewTemplateList(QDialog* Form) {
+    auto* list = new QListWidget(Form);
+    list->setObjectName(QStringLiteral("liTemplates"));
+    list->installEventFilter(Form);
+    return list;
+}
+
+QPushButton* NewTemplateButton(QWidget* Parent, const char* Name, const QString& Text) {
+    auto* button = new QPushButton(Text, Parent);
+    button->setObjectName(QLatin1String(Name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ClickOnDoubleClick(QListWidget* List, QPushButton* Button) {
+    QObject::connect(List, &QListWidget::itemDoubleClicked, Button, [Button] {
+        if (Button->isEnabled()) Button->click();
+    });
 }

@@ -52,6 +52,12 @@ private:
     std::vector<TEntry> m_files; // line for line with liTemplates
 };
 
+// The parts both template windows are built from: the list "liTemplates" (its keys go to
+// Form's event filter), a button that is no auto-default, a double click that clicks Button
+// when it is enabled.
+QListWidget* NewTemplateList(QDialog* Form);
+QPushButton* NewTemplateButton(QWidget* Parent, const char* Name, const QString& Text);
+void ClickOnDoubleClick(QListWidget* List, QPushButton* Button);
 // A template list's keys: Delete clicks DeleteButton, Enter UseButton, each only when it is
 // enabled. True when the key was one of them.
 bool TemplateListKey(QEvent* Event, QPushButton* DeleteButton, QPushButton* UseButton);

@@ -1,9 +1,9 @@
 // The host application Tolvern3: device libraries of interface 4.
 #include "foundation/Application.h"
+#include "hosts/Tolvern3/tvtemplate.h"
 #include "hosts/common/HostMain.h"
 #include "hosts/common/HostSettings.h"
 #include "hosts/common/TvMain.h"
-#include "hosts/Tolvern3/tvtemplate.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);

@@ -17,14 +17,9 @@ TTemplateForm::TTemplateForm(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("TemplateForm"));
     setWindowTitle(QString::fromUtf8("Szablony"));
     resize(451, 440);
-    liTemplates = new QListWidget(this);
-    liTemplates->setObjectName(QStringLiteral("liTemplates"));
-    liTemplates->installEventFilter(this);
+    liTemplates = NewTemplateList(this);
     const auto button = [this](const char* Name, const QString& Text) {
-        auto* b = new QPushButton(Text, this);
-        b->setObjectName(QLatin1String(Name));
-        b->setAutoDefault(false);
-        return b;
+        return NewTemplateButton(this, Name, Text);
     };
     bbNew = button("bbNew", QStringLiteral("Nowy"));
     bbDelete = button("bbDelete", QString::fromUtf8("Usuń"));
@@ -47,9 +42,7 @@ TTemplateForm::TTemplateForm(QWidget* Parent) : QDialog(Parent) {
     connect(bbNew, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbDelete, &QPushButton::clicked, this, &TTemplateForm::bbDeleteClick);
     connect(bbUse, &QPushButton::clicked, this, &TTemplateForm::bbUseClick);
-    connect(liTemplates, &QListWidget::itemDoubleClicked, this, [this] {
-        if (bbUse->isEnabled()) bbUse->click();
-    });
+    ClickOnDoubleClick(liTemplates, bbUse);
     UpdateButtons();
 }
 
@@ -71,7 +64,8 @@ void TTemplateForm::bbDeleteClick() {
                        QStringLiteral("\"?")) != idYes)
         return;
     delete liTemplates->takeItem(row);
-    if (liTemplates->count() > 0) liTemplates->setCurrentRow(std::min(row, liTemplates->count() - 1));
+    if (liTemplates->count() > 0)
+        liTemplates->setCurrentRow(std::min(row, liTemplates->count() - 1));
     UpdateButtons();
 }
 

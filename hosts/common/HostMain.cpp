@@ -9,7 +9,6 @@
 #include "hosts/common/TvMain.h"
 #include "hosts/common/install.h"
 
-
 namespace Hosts {
 
 namespace {

@@ -64,8 +64,8 @@ std::optional<uint16_t> ReadInstallStamp(const QString& FileName) {
     const QByteArray data = file.readAll();
     const qsizetype at = CodeOffset(data);
     if (at < 0) return std::nullopt;
-    return static_cast<uint16_t>(static_cast<uint8_t>(data[at]) |
-                                 static_cast<uint8_t>(data[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<uint8_t>(data[at]) | static_cast<uint8_t>(data[at + 1])
+                                                                      << 8);
 }
 
 int64_t StampedWriteTime(int64_t Created, uint16_t Code) {

@@ -4,8 +4,8 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
-#include "foundation/InputBox.h"
 #include "foundation/Folders.h"
+#include "foundation/InputBox.h"
 #include "foundation/MainBlock.h"
 #include "foundation/Misc.h"
 #include "foundation/mSimples.h"
@@ -708,11 +708,13 @@ bool T_MainForm::SaveAsTemplate() {
     }
     if (!IsDeviceIndex(CurrentDevice())) return false;
     const QString path =
-        folder + TemplatePrefix(DevLibraries[static_cast<size_t>(CurrentDevice())].Info.DeviceCode) +
-        name + QStringLiteral(".CES");
+        folder +
+        TemplatePrefix(DevLibraries[static_cast<size_t>(CurrentDevice())].Info.DeviceCode) + name +
+        QStringLiteral(".CES");
     if (QFileInfo::exists(path) &&
         AskYesNoCancel(QStringLiteral("Szablon o nazwie \"") + name +
-                       QString::fromUtf8("\" już istnieje.\rZastąpić istniejący szablon?")) != idYes)
+                       QString::fromUtf8("\" już istnieje.\rZastąpić istniejący szablon?")) !=
+            idYes)
         return false;
     const bool saved = SaveConfigTo(path, m_isTemplate, 1);
     if (saved && m_isTemplate) {

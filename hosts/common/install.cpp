@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -71,7 +72,7 @@ QString WithSeparator(const QString& Folder) {
     return Folder.endsWith(u'/') ? Folder : Folder + u'/';
 }
 
-// Copies every file of Mask's folder matching Mask into Target (a folder ending with "/").
+// Copies the files of Folder matching Pattern into Target (each folder ending with "/").
 bool CopyListed(const QString& Folder, const QString& Pattern, const QString& Target) {
     QStringList names;
     ListFiles(Folder + Pattern, faReadOnly | faArchive, names, true);
@@ -257,7 +258,7 @@ bool CopyFileChecked(const QString& Source, const QString& Target) {
     bool copied = !fs::equivalent(source, target, error) &&
                   fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
     if (copied) {
-        fs::permissions(temporary, fs::status(source).permissions(), error);
+        fs::permissions(temporary, fs::status(source, error).permissions(), error);
         copied = !error && std::rename(temporary.c_str(), target.c_str()) == 0;
         if (!copied) fs::remove(temporary, error);
     }
@@ -308,8 +309,8 @@ bool RegisterFileAssociation(const QString& Program) {
         if (!list.open(QIODevice::ReadOnly)) return false;
         old = list.readAll();
     }
-    return WriteWhole(listName,
-                      WithDefaultApplication(old, mimeType, (name + QStringLiteral(".desktop")).toUtf8()));
+    return WriteWhole(listName, WithDefaultApplication(
+                                    old, mimeType, (name + QStringLiteral(".desktop")).toUtf8()));
 }
 
 } // namespace Hosts

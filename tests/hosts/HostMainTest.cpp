@@ -712,9 +712,7 @@ protected:
         SetInputBoxHook(std::move(previousInput));
         HostMain::TearDown();
     }
-    fs::path Template(const std::string& Name) {
-        return WriteConfig(root / "Templates" / Name);
-    }
+    fs::path Template(const std::string& Name) { return WriteConfig(root / "Templates" / Name); }
     // A template list step: clicks the named button on the line Row.
     static ModalScript::TStep Click(const char* Button, int Row) {
         return [Button, Row](QWidget* w) {

@@ -40,8 +40,10 @@ protected:
         std::ofstream(root / "Templates" / "u.CES") << "u";
         std::ofstream(root / "Templates" / "b.CEF") << "b";
         std::ofstream(root / "TOLVERN.INI") << "[Application]\r\nAccept=1\r\n";
+        // The folder dialog gives an existing folder.
         previousDialog = SetConfigFileDialog([this](const TFileDialogRequest& Request) {
             EXPECT_TRUE(Request.ChooseFolder);
+            fs::create_directories(target);
             return Q(target);
         });
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -85,7 +87,8 @@ TEST(InstallCode, LowHalfXorHighHalfWithASubstituteForZero) {
     const struct {
         const char* Text;
         uint16_t Code;
-    } cases[] = {{"abc", 0xAB95}, {"eww9", Hosts::InstallCodeSubstitute},
+    } cases[] = {{"abc", 0xAB95},
+                 {"eww9", Hosts::InstallCodeSubstitute},
                  {"e9ww", Hosts::InstallCodeSubstitute}};
     for (const auto& c : cases)
         EXPECT_EQ(Hosts::InstallCodeOf(c.Text), c.Code) << c.Text;
@@ -94,8 +97,7 @@ TEST(InstallCode, LowHalfXorHighHalfWithASubstituteForZero) {
 
 TEST(InstallStamp, TheBuiltHostsCarryOneBlockWithCodeZero) {
     for (const char* host : {"Tolvern2009", "Tolvern3"})
-        EXPECT_EQ(Hosts::ReadInstallStamp(Q(testsupport::DistDir() / "Program" / host)), 0)
-            << host;
+        EXPECT_EQ(Hosts::ReadInstallStamp(Q(testsupport::DistDir() / "Program" / host)), 0) << host;
 }
 
 TEST_F(Install, CopiesTheHostItsLibrariesAndUserTemplatesAndStampsTheCopy) {
@@ -103,8 +105,7 @@ TEST_F(Install, CopiesTheHostItsLibrariesAndUserTemplatesAndStampsTheCopy) {
     Hosts::TInstallForm form(Q(source));
     EXPECT_FALSE(form.bbInstall->isEnabled());
     RunInstall(form, "abc");
-    EXPECT_EQ(messages.Texts(),
-              QStringList{QString::fromUtf8("Instalacja zakończona pomyślnie")});
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("Instalacja zakończona pomyślnie")});
     EXPECT_EQ(form.result(), QDialog::Accepted);
 
     const fs::path product = target / "Dorvik" / "Tolvern";
@@ -112,8 +113,8 @@ TEST_F(Install, CopiesTheHostItsLibrariesAndUserTemplatesAndStampsTheCopy) {
     for (const auto& entry : fs::recursive_directory_iterator(product))
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), product).string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Devices/A.so", "Protocols/B.so",
-                                               "Templates/u.CES", "Tolvern2009"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"Devices/A.so", "Protocols/B.so", "Templates/u.CES",
+                                               "Tolvern2009"}));
     const fs::path copy = product / "Tolvern2009";
     EXPECT_EQ(fs::status(copy).permissions(), fs::status(source).permissions());
 
@@ -157,9 +158,11 @@ TEST_F(Install, EqualHalvesStampTheSubstituteAndTheTimeFollowsTheBirthTime) {
         ASSERT_EQ(statx(AT_FDCWD, copy.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_CTIME, &info),
                   0);
         const int64_t unit = Hosts::InstallTimeUnit, shift = 11'644'473'600;
-        const int64_t written = (info.stx_mtime.tv_sec + shift) * unit + info.stx_mtime.tv_nsec / 100;
+        const int64_t written =
+            (info.stx_mtime.tv_sec + shift) * unit + info.stx_mtime.tv_nsec / 100;
         if (info.stx_mask & STATX_BTIME) {
-            const int64_t born = (info.stx_btime.tv_sec + shift) * unit + info.stx_btime.tv_nsec / 100;
+            const int64_t born =
+                (info.stx_btime.tv_sec + shift) * unit + info.stx_btime.tv_nsec / 100;
             EXPECT_EQ(written, (((born / unit) - 0x5AA5) ^ 0x5AA5) * unit);
         } else {
             EXPECT_EQ(written % unit, 0);
@@ -174,8 +177,8 @@ TEST_F(Install, TheButtonNeedsBothFields) {
         const char* Folder;
         const char* Code;
         bool Enabled;
-    } cases[] = {{"", "", false}, {"/t", "", false}, {"", "1", false}, {"/t", "1", true},
-                 {"/t", "", false}};
+    } cases[] = {
+        {"", "", false}, {"/t", "", false}, {"", "1", false}, {"/t", "1", true}, {"/t", "", false}};
     for (const auto& c : cases) {
         form.edTargetFolder->setText(c.Folder);
         form.edCode->setText(c.Code);
@@ -197,8 +200,7 @@ TEST_F(Install, AFileInTheWayStopsAndARetryElsewhereSucceeds) {
     messages.shown.clear();
     target = out.path() / "U";
     RunInstall(form, "abc");
-    EXPECT_EQ(messages.Texts(),
-              QStringList{QString::fromUtf8("Instalacja zakończona pomyślnie")});
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("Instalacja zakończona pomyślnie")});
     EXPECT_TRUE(fs::exists(target / "Dorvik" / "Tolvern" / "Tolvern2009"));
 }
 
@@ -232,8 +234,7 @@ TEST_F(Install, TheAssociationQuotesThePathAndKeepsOtherDefaults) {
            "application/x-tolvern-qrv=old.desktop\ntext/html=b.desktop\n";
     EXPECT_TRUE(Hosts::RegisterFileAssociation(Q(program)));
     EXPECT_EQ(Text(Desktop("Tolvern2009")),
-              "[Desktop Entry]\nType=Application\nName=Tolvern2009\nExec=\"" +
-                  out.path().string() +
+              "[Desktop Entry]\nType=Application\nName=Tolvern2009\nExec=\"" + out.path().string() +
                   "/h a\\\\$b/Tolvern2009\" %f\nMimeType=application/x-tolvern-qrv;\n"
                   "NoDisplay=true\n");
     const std::string mime = Text(home.path() / ".local/share/mime/packages/tolvern-qrv.xml");
