@@ -132,7 +132,7 @@ TInstallForm::TInstallForm(const QString& SourceProgram, QWidget* Parent)
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setReadOnly(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setLineWrapMode(QTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setPlainText(QString::fromUtf8(InstallVariant().Memo));
     Memo->selectAll();
     Memo->setAlignment(Qt::AlignHCenter);
