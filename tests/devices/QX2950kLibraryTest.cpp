@@ -169,11 +169,11 @@ TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {
     host.Ok("Type edStacja2 +48602000002");
     host.Ok("Focus edPIN");
     const QStringList sent = Saved(host, "sent.txt");
-    host.Ok("Modal Click OK");
+    host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("SendAll"), "1");
     Requests();
     host.Ok("LoadConfig -");
-    host.Ok("Modal Click OK");
+    host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll"), "1");
     EXPECT_EQ(Runs(Requests()), "9C 42 40 3E 3C 34x9 66 3A 5F 55 5D 78x9 6Cx172");
     QStringList read = Saved(host, "read.txt");
@@ -186,7 +186,9 @@ TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {
                                               l.startsWith("edTargetNum");
                                    }),
                     list->end());
-    EXPECT_EQ(read, expected);
+    for (qsizetype i = 0; i < std::min(read.size(), expected.size()); ++i)
+        ASSERT_EQ(read[i], expected[i]);
+    EXPECT_EQ(read.size(), expected.size());
 }
 
 TEST_F(QX2950kLibraryTest, ARefusedCodeKeepsTheValues) {
@@ -194,7 +196,7 @@ TEST_F(QX2950kLibraryTest, ARefusedCodeKeepsTheValues) {
     host.Ok("Type edWeOpis1 Drzwi");
     host.Ok("Type edMobilNum0 +48600111222");
     Sim.SetAccessCode("1111");
-    host.Ok("Modal Click OK");
+    host.Ok("Modal Click rbAll;Click OK");
     host.Ok("Modal Click OK");
     const testsupport::TDevLibReply read = host.Run("GetAll");
     EXPECT_EQ(read.Result, "ok 0");
@@ -254,11 +256,15 @@ TEST_F(QX2950kLibraryTest, CodeEditsArePaddedOnExit) {
         const char* Typed;
         const char* Shown;
     };
-    host.Ok("Type cmRodzPow SMS");
+    {
+        std::ofstream out(App / "codes.txt", std::ios::binary);
+        out << "cmRodzPow=4\nedSBKod8=F\nedKbKod3=\n";
+    }
+    host.Ok("LoadConfig " + File("codes.txt"));
     for (const TCase& c : {TCase{"edKbKod3", "", "0000"}, TCase{"edZdalnyKod0", "12", "1200"},
-                           TCase{"edZdalnyKod1", "", ""}, TCase{"edSBKod8", "F", "0F"}}) {
+                           TCase{"edZdalnyKod1", "", ""}, TCase{"edSBKod8", "", "0F"}}) {
         SCOPED_TRACE(c.Edit);
-        host.Ok(QStringLiteral("Type %1").arg(c.Edit));
+        host.Ok(QStringLiteral("Focus %1").arg(c.Edit));
         if (*c.Typed) host.Ok(QStringLiteral("Type %1 %2").arg(c.Edit, c.Typed));
         host.Ok("Focus edPIN");
         EXPECT_EQ(host.Text(c.Edit), c.Shown);
