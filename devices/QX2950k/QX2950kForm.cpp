@@ -332,12 +332,29 @@ void TQX2950kForm::BuildBindingsPage() {
         groups[2]->layout()->addWidget(ac);
         cbPowAT[o - 1] << ak << ac;
     }
-    QStringList inputs;
-    for (int n = 1; n <= InputCount; ++n)
-        inputs << QString::number(n);
-    matrix->addWidget(new QLabel(U("Wejścia: ") + inputs.join(u' '), tsPowiazania), 0, 1);
-    matrix->addWidget(new QLabel(U("Rozkazy SMS: A B C D E F"), tsPowiazania), 0, 2);
-    matrix->addWidget(new QLabel(U("Ak AC"), tsPowiazania), 0, 3);
+    // Column captions, one over each box of the first row.
+    const int boxWidth = cbPowWe[0][0]->sizeHint().width();
+    for (int g = 0; g < 3; ++g) {
+        auto* head = new QWidget(tsPowiazania);
+        auto* row = new QHBoxLayout(head);
+        row->setContentsMargins(OutputGroups[0][g]->layout()->contentsMargins());
+        QStringList captions;
+        if (g == 0)
+            for (int n = 1; n <= InputCount; ++n)
+                captions << QString::number(n);
+        else if (g == 1)
+            for (const char* l : letters)
+                captions << QString::fromLatin1(l);
+        else
+            captions << QStringLiteral("Ak") << QStringLiteral("AC");
+        for (const QString& c : captions) {
+            auto* label = new QLabel(c, head);
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(boxWidth);
+            row->addWidget(label);
+        }
+        matrix->addWidget(head, 0, 1 + g);
+    }
     QGroupBox* au = Group(tsPowiazania, QStringLiteral("gbAutouzbrojenie"), U("Autouzbrojenie"));
     page->addWidget(au);
     auto* grid = new QGridLayout(au);
@@ -474,6 +491,7 @@ void TQX2950kForm::BuildStationsPage() {
     }
     edNOCGodz = Row(technical, U("Opóźnienie"), Spin(gbZdarzeniaTech, "edNOCGodz", 0, 255));
     technical->addWidget(new QLabel(U("godz."), gbZdarzeniaTech), technical->rowCount() - 1, 2);
+    inputs->setRowStretch(InputCount + 1, 1);
     for (QLineEdit* e : edSBWeA + edSBWeP + edSBKod)
         e->setEnabled(false);
 }
