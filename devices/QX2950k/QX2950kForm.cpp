@@ -2,6 +2,7 @@
 #include "QX2950kForm.h"
 
 #include "QX2950kDefs.h"
+#include "devlib/FormParts.h"
 #include "devlib/LibEngine.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
@@ -29,72 +30,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace FormParts;
 using namespace QX2950kDefs;
 
 namespace {
-
-QString U(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-
-QString Numbered(const char* Name, int Number) {
-    return QString::fromLatin1(Name) + QString::number(Number);
-}
-
-template <typename W> W* Make(QWidget* Parent, const QString& Name) {
-    auto* w = new W(Parent);
-    w->setObjectName(Name);
-    return w;
-}
-
-template <typename W> W* Child(QWidget* Page, const QString& Name) {
-    return Page->findChild<W*>(Name);
-}
-
-QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
-    auto* e = Make<QLineEdit>(Parent, Name);
-    e->setMaxLength(MaxLength);
-    return e;
-}
-
-QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
-    auto* c = Make<QComboBox>(Parent, Name);
-    c->addItems(Items);
-    return c;
-}
-
-TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
-    auto* s = Make<TSpinEdit>(Parent, Name);
-    s->SetRange(Min, Max);
-    return s;
-}
 
 QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption = QString()) {
     auto* c = Make<QCheckBox>(Parent, Name);
     c->setText(Caption);
     return c;
-}
-
-QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
-    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
-    Tabs->addTab(page, Caption);
-    return page;
-}
-
-QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption) {
-    auto* g = Make<QGroupBox>(Parent, Name);
-    g->setTitle(Caption);
-    return g;
-}
-
-// A caption row of a grid: the label is the control's buddy (its name in the report).
-template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
-    const int row = Grid->rowCount();
-    auto* label = new QLabel(Caption, Control->parentWidget());
-    label->setBuddy(Control);
-    Grid->addWidget(label, row, 0);
-    Grid->addWidget(Control, row, 1);
-    return Control;
 }
 
 // A scrolled panel for a long list of rows.
@@ -125,7 +69,7 @@ const char* const StationTechnical[] = {"Uzbrojenie",
                                         "Brak uzbrojenia po ustalonym czasie"};
 
 QStringList Reactions() {
-    return {U("brak"), U("CLIP"), U("CLIP+SMS"), U("CLIP/SMS"), U("SMS")};
+    return GsmReactionItems();
 }
 
 enum : uint8_t { itLineTypes = 1, itReactions, itOutputKinds, itInactive };
@@ -158,40 +102,6 @@ TPageKnowledge Knowledge() {
     };
     return k;
 }
-
-// Telephone numbers: digits, "+" only as the first character.
-bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
-    return Key.isDigit() || (Key == u'+' && Edit->cursorPosition() == 0);
-}
-
-// A click into the edit selects its whole text.
-class TSelectAllOnClick : public QObject {
-public:
-    explicit TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease)
-            static_cast<QLineEdit*>(Watched)->selectAll();
-        return false;
-    }
-};
-
-// Check boxes show green while they have the focus.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: #008000"));
-        else if (Event->type() == QEvent::FocusOut)
-            box->setStyleSheet(QString());
-        return false;
-    }
-};
 
 // A code that is not blank: zeros appended, blanks as zeros, cut to Length.
 QString PaddedCode(const QString& Text, int Length) {
@@ -586,11 +496,11 @@ void TQX2950kForm::ConnectHandlers() {
         connect(cbReakcjaGSM[g], &QComboBox::activated, this, [this, g] { cbReakcjaGSMChange(g); });
         for (QLineEdit* e : QList<QLineEdit*>{edMobilNum[g]}) {
             connect(e, &QLineEdit::textChanged, this, change(e));
-            new TKeyGate(e, IsPhoneKey);
+            KeyRule(e, IsPhoneKey);
         }
         QLineEdit* code = edZdalnyKod[g];
         connect(code, &QLineEdit::textChanged, this, change(code));
-        new TKeyGate(code, IsSmsTextKey);
+        KeyRule(code, IsSmsTextKey);
         new TSelectAllOnClick(code);
         SetOnExit(code, [](QWidget* Sender) {
             auto* e = static_cast<QLineEdit*>(Sender);
@@ -598,7 +508,7 @@ void TQX2950kForm::ConnectHandlers() {
         });
         for (QLineEdit* e : edMobilSMS[g]) {
             connect(e, &QLineEdit::textChanged, this, change(e));
-            new TKeyGate(e, IsSmsTextKey);
+            KeyRule(e, IsSmsTextKey);
             new TSelectAllOnClick(e);
             SetOnExit(e, [](QWidget* Sender) {
                 auto* t = static_cast<QLineEdit*>(Sender);
@@ -610,7 +520,7 @@ void TQX2950kForm::ConnectHandlers() {
     }
     for (int i = 0; i < StationRows; ++i) {
         connect(edStacja[i], &QLineEdit::textChanged, this, change(edStacja[i]));
-        new TKeyGate(edStacja[i], IsPhoneKey);
+        KeyRule(edStacja[i], IsPhoneKey);
         QComboBox* ev = cmSBOpis[i];
         connect(ev, &QComboBox::activated, this, [this, ev] { OnSBOpisChange(ev); });
         new TFocusColour(cbDelete[i]);
@@ -629,7 +539,7 @@ void TQX2950kForm::ConnectHandlers() {
     });
     for (QLineEdit* e : edSBWeA + edSBWeP + edSBKod) {
         connect(e, &QLineEdit::textChanged, this, change(e));
-        new TKeyGate(e, IsSmsTextKey);
+        KeyRule(e, IsSmsTextKey);
         new TSelectAllOnClick(e);
     }
     connect(cbUzbReaction, &QComboBox::activated, this, &TQX2950kForm::cbUzbReactionChange);
@@ -652,10 +562,10 @@ void TQX2950kForm::ConnectHandlers() {
     new TOvertypeGate(edPIN, QStringLiteral("0123456789"), false);
     for (QLineEdit* e : {edSMSCenter, edTargetNum}) {
         connect(e, &QLineEdit::textChanged, this, change(e));
-        new TKeyGate(e, IsPhoneKey);
+        KeyRule(e, IsPhoneKey);
     }
     // The access code changes only through "Zmień i prześlij".
-    new TKeyGate(edKodDostepu, [](const QLineEdit*, QChar) { return false; });
+    KeyRule(edKodDostepu, [](const QLineEdit*, QChar) { return false; });
     connect(bbChangeKodDostepu, &QPushButton::clicked, this,
             &TQX2950kForm::bbChangeKodDostepuClick);
 }

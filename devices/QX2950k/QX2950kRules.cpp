@@ -6,6 +6,7 @@
 
 #include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
+#include "devlib/StationRows.h"
 #include "foundation/CommonTools.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -52,13 +53,7 @@ int FactoryIndex(const QString& Name) {
 } // namespace
 
 void TQX2950kForm::RefreshDependentControls() {
-    int count = 1;
-    for (int n = StationRows; n >= 1; --n)
-        if (!edStacja[n - 1]->text().trimmed().isEmpty() || cmSBOpis[n - 1]->currentIndex() > 0) {
-            count = n;
-            break;
-        }
-    SetStationCount(count);
+    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     BuildStationEvents(false);
     ApplyTestRule();
     for (int i = 0; i < InputCount; ++i)
@@ -307,18 +302,9 @@ void TQX2950kForm::OnSBOpisChange(QObject* Sender) {
 
 void TQX2950kForm::SetStationCount(int Count) {
     const TBusyCursor busy;
-    StationCount = std::min(StationRows, Count);
-    for (int i = 0; i < StationRows; ++i) {
-        const bool shown = i < StationCount;
-        for (QWidget* w : {static_cast<QWidget*>(laSB[i]), static_cast<QWidget*>(cbDelete[i]),
-                           static_cast<QWidget*>(edStacja[i]), static_cast<QWidget*>(cmSBOpis[i])})
-            w->setVisible(shown);
-        if (shown) continue;
-        edStacja[i]->clear();
-        cmSBOpis[i]->setCurrentIndex(0);
-    }
+    StationCount = ShowStationRows({laSB, cbDelete, edStacja, cmSBOpis}, Count);
     UpdateSmsFields();
-    bbAdd->setEnabled(StationCount < StationRows);
+    bbAdd->setEnabled(StationCount < cmSBOpis.size());
 }
 
 void TQX2950kForm::bbAddClick() {
@@ -326,24 +312,9 @@ void TQX2950kForm::bbAddClick() {
 }
 
 void TQX2950kForm::bbDeleteClick() {
-    int count = StationCount;
-    for (int i = 0; i < StationCount; ++i) {
-        if (!cbDelete[i]->isChecked()) continue;
-        int j = i + 1;
-        while (j < StationCount && cbDelete[j]->isChecked())
-            ++j;
-        if (j < StationCount) {
-            edStacja[i]->setText(edStacja[j]->text());
-            cmSBOpis[i]->setCurrentIndex(cmSBOpis[j]->currentIndex());
-            cbDelete[j]->setChecked(true);
-            OnSBOpisChange(cmSBOpis[j]);
-            OnControlChange(edStacja[j]);
-        } else {
-            --count;
-        }
-        OnControlChange(edStacja[i]);
-        OnSBOpisChange(cmSBOpis[i]);
-        cbDelete[i]->setChecked(false);
-    }
-    SetStationCount(count);
+    SetStationCount(DeleteCheckedStationRows({laSB, cbDelete, edStacja, cmSBOpis}, StationCount,
+                                             [this](int Row) {
+                                                 OnControlChange(edStacja[Row]);
+                                                 OnSBOpisChange(cmSBOpis[Row]);
+                                             }));
 }
