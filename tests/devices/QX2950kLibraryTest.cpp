@@ -191,6 +191,13 @@ TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {
     EXPECT_EQ(read.size(), expected.size());
 }
 
+TEST_F(QX2950kLibraryTest, AReadOfChosenSetsReadsTheirPairsOnly) {
+    TDevLibHost& host = Start();
+    host.Ok(QString::fromUtf8("Modal Tick Wejścia;Tick Klawiatura;Click OK"));
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(Runs(Requests()), "9C 42 66");
+}
+
 TEST_F(QX2950kLibraryTest, ARefusedCodeKeepsTheValues) {
     TDevLibHost& host = Start();
     host.Ok("Type edWeOpis1 Drzwi");
