@@ -159,6 +159,9 @@ TEST_F(QX2950kLibraryTest, AWholeSendWritesEveryPairInTheDeviceOrder) {
     EXPECT_EQ(find(0x65).Data, keypad);
     EXPECT_EQ(find(0x39).Data, Bytes({1, 1, 0x28}));
     EXPECT_EQ(find(0x9F).Data, "8462");
+    // The automatic arming delay goes as loaded, below its range.
+    ASSERT_GT(find(0x3D).Data.size(), 23u);
+    EXPECT_EQ(find(0x3D).Data[23], 0);
 }
 
 TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {

@@ -7,16 +7,20 @@
 #include "devlib/DevLibrary.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "foundation/mSimples.h"
 #include "platform/SpinEdit.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <fstream>
 #include <memory>
@@ -213,6 +217,27 @@ TEST_F(QX2950kFormTest, TheGsmReactionShowsTheTexts) {
     EXPECT_TRUE(Form->edMobilSMS[2][0]->isHidden());
     Choose(Form->cbReakcjaGSM[2], 3);
     EXPECT_FALSE(Form->edMobilSMS[2][0]->isHidden());
+}
+
+// The report shows the settings of the showing pages, and the codes only as stars.
+TEST_F(QX2950kFormTest, TheReportPrintsTheCodesAsStars) {
+    Form->edZdalnyKod[0]->setText(QStringLiteral("AB12"));
+    Form->edKbKod[1]->setText(QStringLiteral("5531"));
+    Form->show();
+    for (QWidget* page : {Form->tsKlawiatura, Form->tsInne}) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        Form->PageControl->setCurrentWidget(page);
+        QTimer::singleShot(0, [] {
+            if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+        });
+        Form->PrintConfig();
+        const QString report = Form->PlinPrinter->Pages().join(u'\n');
+        EXPECT_TRUE(report.contains("QX-2950/k"));
+        for (const char* secret : {"7169", "5531", "8462", "D4B8", "AB12"})
+            EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
+        EXPECT_TRUE(report.contains("****"));
+    }
+    EXPECT_TRUE(Form->PlinPrinter->Pages().join(u'\n').contains(Form->edSMSCenter->text()));
 }
 
 TEST_F(QX2950kFormTest, TheSecretsComeFromTheSettings) {
