@@ -14,6 +14,9 @@ struct TReaction {
 // GPRS when K AND 0x18 is not 0; CLIP when K AND 7 is 1, 2 or 3; SMS when it is 2, 3 or 4.
 TReaction DecodeReaction(int K);
 
+// The hint of a reaction list in GPRS mode or in CLIP/SMS mode.
+QString ReactionHint(bool Gprs);
+
 // An enabled and visible edit (its own flags) that is empty gets its text from Defaults; a
 // disabled or hidden one is emptied. Switching a report off forgets its code, switching it on
 // brings the default code.

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class TConfigReport;
+struct TListNumbers;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -86,6 +87,7 @@ public:
     bool CheckOtherSettings();
 
     // ---- number lists ----
+    TListNumbers Lists();
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
     static int ListKey(const QLineEdit* NumbersEdit);
