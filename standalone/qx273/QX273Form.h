@@ -70,6 +70,8 @@ public:
     void OnDownloadChange();
     void PowerReportClick(bool Alarm);
     void cmWyMonoBiChange(int I);
+    // The row labels of the mandatory fields red while the field counts.
+    void UpdateMandatoryMarks();
     void ResetDependentLists();
     void RefreshDependentControls();
     // When Failed: the control's page in front, the control focused, Message shown.

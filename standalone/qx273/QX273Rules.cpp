@@ -3,14 +3,19 @@
 #include "standalone/qx273/QX273Form.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/FocusColour.h"
+#include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/SpinRanges.h"
+#include "platform/Components.h"
+#include "platform/ExitHandler.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "standalone/common/DefsBuilder.h"
 #include "standalone/common/ReportRules.h"
+#include "standalone/common/StandaloneKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,6 +310,7 @@ void TFDevice::OnDownloadChange() {
     W(QStringLiteral("edUser1IP"))->setEnabled(users);
     W(QStringLiteral("edUser2IP"))->setEnabled(users);
     W(QStringLiteral("edUser1Port"))->setEnabled(cln > 0 || srv > 0);
+    UpdateMandatoryMarks();
 }
 
 void TFDevice::ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
@@ -331,7 +337,21 @@ void TFDevice::cmWyMonoBiChange(int I) {
     W(Nm("edWyCzas", I))->setVisible(!kind->isHidden() && kind->currentIndex() == 0);
 }
 
+void TFDevice::UpdateMandatoryMarks() {
+    const std::pair<const char*, bool> marks[] = {{"edKonto", true},      {"edPIN", true},
+                                                  {"edRemoteIP1", false}, {"edRemoteIP2", false},
+                                                  {"edNazwaAPN1", false}, {"edNazwaAPN2", false},
+                                                  {"edLocalPort", false}, {"edUser1IP", false}};
+    for (const auto& m : marks) {
+        QWidget* field = W(QLatin1String(m.first));
+        if (QLabel* label = RowLabel(field))
+            label->setStyleSheet(m.second || OwnEnabled(field) ? QStringLiteral("color: red")
+                                                               : QString());
+    }
+}
+
 void TFDevice::ResetDependentLists() {
+    UpdateMandatoryMarks();
     Check(QStringLiteral("cbBezZabezp"))->setChecked(false);
     RefillReactionCombos(true);
 }
@@ -480,4 +500,22 @@ void TFDevice::ConnectRules() {
                 [this] { OnDownloadChange(); });
     connect(Radio(QStringLiteral("rgTrybKom")), &TRadioGroup::Clicked, this,
             [this] { rgTrybKomClick(); });
+    for (int n = 1; n <= 8; ++n)
+        SetOnExit(W(Nm("edWeOpis", n)), [this](QWidget* Sender) {
+            if (!IsUpdating()) OnControlChange(Sender);
+        });
+    new TKeyGate(Edit(QStringLiteral("edKonto")),
+                 [](const QLineEdit*, QChar Key) { return Key.isDigit(); });
+    QList<QLineEdit*> codes;
+    for (int n = 1; n <= 8; ++n)
+        codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
+    codes << Edit(QStringLiteral("edSBKodLong4")) << Edit(QStringLiteral("edSBKodLong5"))
+          << Edit(QStringLiteral("edSBKod8"));
+    ConnectStandaloneKeyFilters(
+        this, {Edit(QStringLiteral("edPIN")),
+               Edit(QStringLiteral("edCipherKey")),
+               {Edit(QStringLiteral("edSMSCenter")), Edit(QStringLiteral("edNrTech"))},
+               codes});
+    for (QWidget* w : FormComponents(this))
+        if (auto* box = qobject_cast<QCheckBox*>(w)) new TFocusColour(box);
 }

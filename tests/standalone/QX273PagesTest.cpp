@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,6 +311,35 @@ TEST_F(QX273Pages, PrintoutFollowsTheMediumAndTheFirmware) {
             EXPECT_FALSE(text.contains(t)) << t.toStdString();
         form->Modified = false;
     }
+}
+
+// At the window's own size every page fits without a horizontal scroll; each page is
+// rendered into the build tree for a reviewer, in GPRS and in CLIP/SMS mode.
+TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
+    const QString folder = QStringLiteral(QX273_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    form->show();
+    form->resize(1024, 768);
+    for (const bool gprs : {true, false}) {
+        form->Modified = false;
+        form->NewConfiguration(0, form->tsMode);
+        SetMedium(gprs);
+        form->Check("cbUzyjAPN2")->setChecked(gprs);
+        form->cbUzyjAPN2Click();
+        for (QWidget* page : {form->tsMode, form->tsParams, form->tsWe}) {
+            form->SelectPage(page);
+            QCoreApplication::processEvents();
+            auto* inner = page->findChild<QWidget*>(page->objectName() + "Box");
+            ASSERT_NE(inner, nullptr);
+            EXPECT_LE(inner->minimumSizeHint().width(), inner->parentWidget()->width())
+                << page->objectName().toStdString() << " " << gprs;
+            const QString file = folder + QLatin1Char('/') + page->objectName() +
+                                 (gprs ? QStringLiteral("-gprs") : QStringLiteral("-sms")) +
+                                 QStringLiteral(".png");
+            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+        }
+    }
+    form->Modified = false;
 }
 
 } // namespace
