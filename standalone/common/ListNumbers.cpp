@@ -2,6 +2,13 @@
 
 #include "foundation/MAFTools.h"
 #include "foundation/Misc.h"
+#include "foundation/ModConsts.h"
+#include "platform/Tag.h"
+#include "standalone/common/ReportRules.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 QStringList TListNumbers::Numbers(int Key) const {
     QStringList numbers;
@@ -91,4 +98,45 @@ void TListNumbers::SetUsed(int Key, bool Used) const {
         e.Used = Used;
         MarkChanged(n);
     }
+}
+
+int TListNumbers::KeyOf(const QLineEdit* NumbersEdit) {
+    return GetTag(NumbersEdit) & 0xFF;
+}
+
+void TListNumbers::SetGlyph(QPushButton* Button, bool Several) {
+    Button->setProperty("Glyph", Several ? 1 : 0);
+    Button->setText(Several ? QStringLiteral("..+") : QStringLiteral("..."));
+}
+
+void TListNumbers::Refresh(QLineEdit* NumbersEdit, const QLineEdit* CodeEdit, QCheckBox* Switch,
+                           QPushButton* Button) const {
+    const QStringList numbers = Numbers(KeyOf(NumbersEdit));
+    if (Switch) Switch->setChecked(!numbers.isEmpty() || (CodeEdit && !CodeEdit->text().isEmpty()));
+    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
+    SetGlyph(Button, numbers.size() > 1);
+}
+
+bool TListNumbers::EditNumbers(QLineEdit* NumbersEdit, bool Used, QPushButton* Button) const {
+    QStringList numbers;
+    if (!Edit(KeyOf(NumbersEdit), Used, numbers)) return false;
+    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
+    SetGlyph(Button, numbers.size() > 1);
+    return true;
+}
+
+void TListNumbers::ClearNumbers(QLineEdit* NumbersEdit, QPushButton* Button) const {
+    Clear(KeyOf(NumbersEdit));
+    NumbersEdit->clear();
+    SetGlyph(Button, false);
+}
+
+void TListNumbers::ApplySwitch(const QCheckBox* Switch, QPushButton* Button, QLineEdit* NumbersEdit,
+                               QLineEdit* CodeEdit) const {
+    CodeEdit->setEnabled(Switch->isChecked());
+    ApplyDefaultText(CodeEdit, DefaultValues);
+    Button->setEnabled(Switch->isChecked());
+    NumbersEdit->setEnabled(Switch->isChecked());
+    if (!Switch->isChecked()) ClearNumbers(NumbersEdit, Button);
+    SetUsed(KeyOf(NumbersEdit), Button->isEnabled());
 }

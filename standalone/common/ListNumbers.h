@@ -8,6 +8,10 @@
 #include <QStringList>
 
 #include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
 #include <span>
 
 struct TListNumbers {
@@ -28,4 +32,18 @@ struct TListNumbers {
     void Clear(int Key) const;
     // The active flag of list Key's entries.
     void SetUsed(int Key, bool Used) const;
+
+    // ---- the numbers edits (their tags carry the list key) and their buttons ----
+    static int KeyOf(const QLineEdit* NumbersEdit);
+    // Glyph 1 on a button whose list has several numbers, else 0.
+    static void SetGlyph(QPushButton* Button, bool Several);
+    // The edit shows its list's numbers; a Switch is on when there are numbers or a code.
+    void Refresh(QLineEdit* NumbersEdit, const QLineEdit* CodeEdit, QCheckBox* Switch,
+                 QPushButton* Button) const;
+    // The dialog for the edit's list; true when its numbers changed.
+    bool EditNumbers(QLineEdit* NumbersEdit, bool Used, QPushButton* Button) const;
+    void ClearNumbers(QLineEdit* NumbersEdit, QPushButton* Button) const;
+    // A report switch: its code and numbers follow it, the numbers released when it is off.
+    void ApplySwitch(const QCheckBox* Switch, QPushButton* Button, QLineEdit* NumbersEdit,
+                     QLineEdit* CodeEdit) const;
 };

@@ -297,6 +297,9 @@ void TFDevice::BuildPages() {
     }
     for (const char* n : {"edRemoteIP1", "edRemoteIP2", "edUser1IP", "edUser2IP"})
         UseAddressEdit(tsParams, n);
+    // A spin shows its largest value whole.
+    for (TSpinEdit* spin : findChildren<TSpinEdit*>())
+        spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 40);
     // Hidden in QX273; its value travels like any setting.
     if (QWidget* sn = tsWe->findChild<QWidget*>(QStringLiteral("cbSN"))) sn->hide();
     ShowFirmwareControls(false, false);
@@ -355,6 +358,7 @@ bool TFDevice::CheckBeforeProgramming() {
     if (RunMessageBox(box) != idOk) return false;
     const bool valid = ConfigValid;
     client->SetItemIndex(0);
+    OnDownloadChange();
     OnControlChange(client);
     // The change is the program's own: the configuration stays as valid as it was.
     if (valid) {

@@ -40,14 +40,6 @@ public:
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
 
-    // ---- typed control look-ups (the control must exist) ----
-    QWidget* W(const QString& Name) const;
-    QCheckBox* Check(const QString& Name) const;
-    QComboBox* Combo(const QString& Name) const;
-    QLineEdit* Edit(const QString& Name) const;
-    TSpinEdit* Spin(const QString& Name) const;
-    QPushButton* Button(const QString& Name) const;
-    TRadioGroup* Radio(const QString& Name) const;
     // The caption label of a control in a form row, or nullptr.
     static QLabel* RowLabel(const QWidget* Field);
 

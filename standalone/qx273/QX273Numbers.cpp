@@ -16,7 +16,7 @@ TListNumbers TFDevice::Lists() {
 }
 
 int TFDevice::ListKey(const QLineEdit* NumbersEdit) {
-    return GetTag(NumbersEdit) & 0xFF;
+    return TListNumbers::KeyOf(NumbersEdit);
 }
 
 void TFDevice::MarkPhoneEventChanged(int N) {
@@ -27,33 +27,29 @@ void TFDevice::MarkPhoneEventChanged(int N) {
 }
 
 void TFDevice::SetNumbersGlyph(QPushButton* Button, bool Several) {
-    Button->setProperty("Glyph", Several ? 1 : 0);
-    Button->setText(Several ? QStringLiteral("..+") : QStringLiteral("..."));
+    TListNumbers::SetGlyph(Button, Several);
 }
 
 void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
                                  QPushButton* Button) {
-    const QStringList numbers = Lists().Numbers(ListKey(NumbersEdit));
-    if (Switch) Switch->setChecked(!numbers.isEmpty() || (CodeEdit && !CodeEdit->text().isEmpty()));
-    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, numbers.size() > 1);
+    Lists().Refresh(NumbersEdit, CodeEdit, Switch, Button);
 }
 
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
-    QStringList numbers;
-    if (!Lists().Edit(ListKey(NumbersEdit), UsedValue, numbers)) return;
-    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, numbers.size() > 1);
+    if (!Lists().EditNumbers(NumbersEdit, UsedValue, Button)) return;
     SetModified(true);
     SetConfigValid(false);
 }
 
 void TFDevice::ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button) {
-    Lists().Clear(ListKey(NumbersEdit));
-    NumbersEdit->clear();
-    SetNumbersGlyph(Button, false);
+    Lists().ClearNumbers(NumbersEdit, Button);
 }
 
 void TFDevice::SetListEntriesUsed(int Key, bool Used) {
     Lists().SetUsed(Key, Used);
+}
+
+void TFDevice::ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
+                                QLineEdit* Code) {
+    Lists().ApplySwitch(Switch, Numbers, NumbersEdit, Code);
 }

@@ -97,39 +97,6 @@ QLabel* TFDevice::RowLabel(const QWidget* Field) {
     return f ? qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(Field))) : nullptr;
 }
 
-// ---- look-ups -------------------------------------------------------------------------------
-
-QWidget* TFDevice::W(const QString& Name) const {
-    QWidget* w = Ctl(Name);
-    if (!w) w = findChild<QWidget*>(Name);
-    Q_ASSERT_X(w, "TFDevice", qPrintable(Name));
-    return w;
-}
-
-QCheckBox* TFDevice::Check(const QString& Name) const {
-    return qobject_cast<QCheckBox*>(W(Name));
-}
-
-QComboBox* TFDevice::Combo(const QString& Name) const {
-    return qobject_cast<QComboBox*>(W(Name));
-}
-
-QLineEdit* TFDevice::Edit(const QString& Name) const {
-    return qobject_cast<QLineEdit*>(W(Name));
-}
-
-TSpinEdit* TFDevice::Spin(const QString& Name) const {
-    return qobject_cast<TSpinEdit*>(W(Name));
-}
-
-QPushButton* TFDevice::Button(const QString& Name) const {
-    return qobject_cast<QPushButton*>(W(Name));
-}
-
-TRadioGroup* TFDevice::Radio(const QString& Name) const {
-    return qobject_cast<TRadioGroup*>(W(Name));
-}
-
 // ---- values ---------------------------------------------------------------------------------
 
 bool TFDevice::IsGprsMode() const {
@@ -311,16 +278,6 @@ void TFDevice::OnDownloadChange() {
     W(QStringLiteral("edUser2IP"))->setEnabled(users);
     W(QStringLiteral("edUser1Port"))->setEnabled(cln > 0 || srv > 0);
     UpdateMandatoryMarks();
-}
-
-void TFDevice::ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
-                                QLineEdit* Code) {
-    Code->setEnabled(Switch->isChecked());
-    ApplyDefaultText(Code);
-    Numbers->setEnabled(Switch->isChecked());
-    NumbersEdit->setEnabled(Switch->isChecked());
-    if (!Switch->isChecked()) ClearEventNumbers(NumbersEdit, Numbers);
-    SetListEntriesUsed(ListKey(NumbersEdit), Numbers->isEnabled());
 }
 
 void TFDevice::PowerReportClick(bool Alarm) {

@@ -37,15 +37,6 @@ public:
     // Re-entrancy guard of UpdateInputControls.
     bool InLineUpdate = false;
 
-    // ---- typed control look-ups (the control must exist) ----
-    QWidget* W(const QString& Name) const;
-    QCheckBox* Check(const QString& Name) const;
-    QComboBox* Combo(const QString& Name) const;
-    QLineEdit* Edit(const QString& Name) const;
-    TSpinEdit* Spin(const QString& Name) const;
-    QPushButton* Button(const QString& Name) const;
-    TRadioGroup* Radio(const QString& Name) const;
-
     // ---- rules ----
     bool IsGprsMode() const;
     bool IsPanelMode() const;

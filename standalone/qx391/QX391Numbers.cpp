@@ -43,7 +43,7 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
 // ---- the lists ------------------------------------------------------------------------------
 
 int TFDevice::ListKey(const QLineEdit* NumbersEdit) {
-    return GetTag(NumbersEdit) & 0xFF;
+    return TListNumbers::KeyOf(NumbersEdit);
 }
 
 void TFDevice::MarkPhoneEventChanged(int N) {
@@ -54,8 +54,7 @@ void TFDevice::MarkPhoneEventChanged(int N) {
 }
 
 void TFDevice::SetNumbersGlyph(QPushButton* Button, bool Several) {
-    Button->setProperty("Glyph", Several ? 1 : 0);
-    Button->setText(Several ? QStringLiteral("..+") : QStringLiteral("..."));
+    TListNumbers::SetGlyph(Button, Several);
 }
 
 TListNumbers TFDevice::Lists() {
@@ -65,23 +64,15 @@ TListNumbers TFDevice::Lists() {
 
 void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
                                  QPushButton* Button) {
-    const QStringList numbers = Lists().Numbers(ListKey(NumbersEdit));
-    if (Check) Check->setChecked(!numbers.isEmpty() || (CodeEdit && !CodeEdit->text().isEmpty()));
-    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, numbers.size() > 1);
+    Lists().Refresh(NumbersEdit, CodeEdit, Check, Button);
 }
 
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
-    QStringList numbers;
-    if (!Lists().Edit(ListKey(NumbersEdit), UsedValue, numbers)) return;
-    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, numbers.size() > 1);
+    Lists().EditNumbers(NumbersEdit, UsedValue, Button);
 }
 
 void TFDevice::ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button) {
-    Lists().Clear(ListKey(NumbersEdit));
-    NumbersEdit->clear();
-    SetNumbersGlyph(Button, false);
+    Lists().ClearNumbers(NumbersEdit, Button);
 }
 
 void TFDevice::SetListEntriesUsed(int Key, bool Used) {
@@ -90,12 +81,7 @@ void TFDevice::SetListEntriesUsed(int Key, bool Used) {
 
 void TFDevice::ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit* NumbersEdit,
                                 QLineEdit* CodeEdit) {
-    CodeEdit->setEnabled(Check->isChecked());
-    ApplyDefaultText(CodeEdit);
-    Button->setEnabled(Check->isChecked());
-    NumbersEdit->setEnabled(Check->isChecked());
-    if (!Check->isChecked()) ClearEventNumbers(NumbersEdit, Button);
-    SetListEntriesUsed(ListKey(NumbersEdit), Button->isEnabled());
+    Lists().ApplySwitch(Check, Button, NumbersEdit, CodeEdit);
 }
 
 // ---- the buttons ----------------------------------------------------------------------------
