@@ -148,6 +148,10 @@ void TFDevice::SetHooks() {
     };
     Hooks.BeforeProgramming = [this] { return CheckBeforeProgramming(); };
     Hooks.Print = [this] { PrintConfiguration(); };
+    Hooks.PageTitle = [this](QWidget* Page) {
+        if (Page == tsWe) FillGprsHints();
+        return QString();
+    };
     Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
 }
 
@@ -261,6 +265,17 @@ void TFDevice::BuildPages() {
                                         {"edSBNumVP", 0, K::Numbers, "GPRS/SMS"},
                                         {"bbPowrotV", 0, K::Button, "Telefony"}}));
         l->addLayout(columns);
+        // The GPRS summary: what the parameters page chose.
+        auto* hints = new QGroupBox(QStringLiteral("GPRS"), p);
+        hints->setObjectName(QStringLiteral("grGPRSHints"));
+        auto* hintRows = new QFormLayout(hints);
+        for (const auto& h : {std::pair{"txKonto", "Konto:"}, std::pair{"txProto", "Rodzaj APN:"},
+                              std::pair{"txIP", "Adres IP:"}}) {
+            auto* text = new QLabel(hints);
+            text->setObjectName(QLatin1String(h.first));
+            hintRows->addRow(QString::fromUtf8(h.second), text);
+        }
+        l->addWidget(hints);
         l->addWidget(
             pages.Grid(p, "grWyjscia", "Wyjścia", 4,
                        {{"cmWyMonoBi", 0, K::Combo, "Rodzaj"},
@@ -321,6 +336,25 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
     const bool msisdn = !Ctl(QStringLiteral("edNrTech"))->parentWidget()->isHidden();
     List << RoamingVisible + QLatin1Char('=') + (roaming ? "1" : "0");
     List << MsisdnVisible + QLatin1Char('=') + (msisdn ? "1" : "0");
+}
+
+void TFDevice::FillGprsHints() {
+    const bool gprs = IsGprsMode();
+    W(QStringLiteral("grGPRSHints"))->setVisible(gprs);
+    if (!gprs) return;
+    const bool backup = Check(QStringLiteral("cbUzyjAPN2"))->isChecked();
+    const auto both = [backup](const QString& First, const QString& Second) {
+        return backup ? First + QStringLiteral(" / ") + Second : First;
+    };
+    const QString account = Edit(QStringLiteral("edKonto"))->text();
+    findChild<QLabel*>(QStringLiteral("txKonto"))
+        ->setText(account.isEmpty() ? QStringLiteral("    ") : account);
+    findChild<QLabel*>(QStringLiteral("txProto"))
+        ->setText(both(Combo(QStringLiteral("cmAPNProto1"))->currentText(),
+                       Combo(QStringLiteral("cmAPNProto2"))->currentText()));
+    findChild<QLabel*>(QStringLiteral("txIP"))
+        ->setText(both(Edit(QStringLiteral("edRemoteIP1"))->text(),
+                       Edit(QStringLiteral("edRemoteIP2"))->text()));
 }
 
 // ---- the QX273 link -------------------------------------------------------------------------

@@ -62,6 +62,8 @@ public:
     void OnDownloadChange();
     void PowerReportClick(bool Alarm);
     void cmWyMonoBiChange(int I);
+    // tsWe's summary of the GPRS parameters, shown in GPRS mode only.
+    void FillGprsHints();
     // The row labels of the mandatory fields red while the field counts.
     void UpdateMandatoryMarks();
     void ResetDependentLists();

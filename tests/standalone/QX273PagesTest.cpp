@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -329,6 +330,13 @@ TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
         for (QWidget* page : {form->tsMode, form->tsParams, form->tsWe}) {
             form->SelectPage(page);
             QCoreApplication::processEvents();
+            if (page == form->tsWe) {
+                EXPECT_EQ(form->W("grGPRSHints")->isVisible(), gprs);
+                if (gprs) {
+                    EXPECT_EQ(form->findChild<QLabel*>("txIP")->text(), "0.0.0.0 / 0.0.0.0");
+                    EXPECT_EQ(form->findChild<QLabel*>("txKonto")->text(), "    ");
+                }
+            }
             auto* inner = page->findChild<QWidget*>(page->objectName() + "Box");
             ASSERT_NE(inner, nullptr);
             EXPECT_LE(inner->minimumSizeHint().width(), inner->parentWidget()->width())
