@@ -43,3 +43,16 @@ QString ReactionHint(bool Gprs) {
                      "nie dodzwoni się CLIPem wyśle SMSa. A dla wyboru CLIP+SMS najpierw zadzwoni "
                      "CLIPem po czym wyśle SMSa.");
 }
+
+bool OwnEnabled(const QWidget* W) {
+    return !W->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool Blank(const QLineEdit* Edit) {
+    return Edit->text().trimmed().isEmpty();
+}
+
+bool EmptyAddress(const QLineEdit* Edit) {
+    const QString t = Edit->text().trimmed();
+    return t.isEmpty() || t == u"0.0.0.0";
+}

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QWidget;
 
 struct TReaction {
     bool Gprs = false;
@@ -24,3 +25,10 @@ void ApplyDefaultText(QLineEdit* Edit, const QStringList& Defaults);
 
 // Enabled and a tab stop, in the window colour; else disabled in the button-face colour.
 void SetEditActive(QLineEdit* Edit, bool Active);
+
+// The widget's own enabled flag, whatever its parents say.
+bool OwnEnabled(const QWidget* W);
+// No text but blanks.
+bool Blank(const QLineEdit* Edit);
+// An address edit with no address: empty or "0.0.0.0".
+bool EmptyAddress(const QLineEdit* Edit);

@@ -34,19 +34,6 @@ QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
 }
 
-bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
-}
-
-bool Blank(const QLineEdit* Edit) {
-    return Edit->text().trimmed().isEmpty();
-}
-
-bool EmptyAddress(const QLineEdit* Edit) {
-    const QString t = Edit->text().trimmed();
-    return t.isEmpty() || t == u"0.0.0.0";
-}
-
 QFormLayout* RowLayout(const QWidget* Field) {
     return Field->parentWidget() ? qobject_cast<QFormLayout*>(Field->parentWidget()->layout())
                                  : nullptr;

@@ -29,10 +29,6 @@ QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
 }
 
-bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
-}
-
 bool OwnVisible(const QWidget* W) {
     return !W->isHidden();
 }
@@ -52,15 +48,6 @@ int SelectedValue(const QComboBox* Combo) {
 
 void SelectValue(QComboBox* Combo, int Value) {
     if (!SelectComboObject(Combo, Value)) Combo->setCurrentIndex(-1);
-}
-
-bool Blank(const QLineEdit* Edit) {
-    return Edit->text().trimmed().isEmpty();
-}
-
-bool EmptyAddress(const QLineEdit* Edit) {
-    const QString t = Edit->text().trimmed();
-    return t.isEmpty() || t == u"0.0.0.0";
 }
 
 const char* const TestHintGprs =
