@@ -36,7 +36,8 @@ template <typename TForm> void CompleteGprs(TForm& Form) {
     const std::pair<const char*, const char*> mandatory[] = {{"edPIN", "1234"},
                                                              {"edKonto", "12345"},
                                                              {"edRemoteIP1", "10.0.0.1"},
-                                                             {"edNazwaAPN1", "apn"}};
+                                                             {"edNazwaAPN1", "apn"},
+                                                             {"edUser1IP", "10.0.0.2"}};
     for (const auto& m : mandatory)
         Form.Edit(QLatin1String(m.first))->setText(QLatin1String(m.second));
 }
@@ -66,6 +67,11 @@ int Run(int argc, char** argv, TStandaloneModel Model, const char* Name, void (*
     if (Ready) Ready(form);
     for (int i = 0; i < 20 && form.PageControl->currentWidget() != form.tsFinish; ++i)
         form.bbForwardClick();
+    if (form.PageControl->currentWidget() != form.tsFinish) {
+        std::fprintf(stderr, "the walk stops on %s\n",
+                     qPrintable(form.PageControl->currentWidget()->objectName()));
+        return 1;
+    }
 
     const auto wire = [&session] { return sim::WireSeconds(session.Device, ReplyLength, kBaud); };
     session.Device.ClearRecord();
