@@ -1,6 +1,7 @@
 // The QX539 library: its description, data sets, table variant and editor variant. Built twice:
 // the interface-4 library, and with QX539_INTERFACE 6 the newer one (QX539_2k9) with two
 // communication modes, a protocol and cipher switch per GPRS connection and a firmware gate.
+#include "QX539Defs.h"
 #include "devlib/ATFTrans.h"
 #include "devlib/DevDefs.h"
 #include "devlib/GsmDefs.h"
@@ -61,18 +62,16 @@ TMDIChild* CreateEditor(QWidget* Parent) {
     return new TGsmEditor(Editor, Parent);
 }
 
-// The newer build's gate: characters 3 and 4 of the version (fewer when it is shorter) not
-// below "06". The message is set in every case; the window shows it on a refusal.
-bool CheckFirmwareVersion(const QString& Version, QString& Message) {
-    Message = QString::fromUtf8("Do obsługi tej wersji nadajnika użyj programu TolvernIII.");
-    return Version.mid(2, 2) >= QStringLiteral("06");
-}
-
 TTransmitWindow* CreateTransmitWindow() {
     return CreateATTransmitWindow(Six ? CheckFirmwareVersion : nullptr);
 }
 
 } // namespace
+
+bool CheckFirmwareVersion(const QString& Version, QString& Message) {
+    Message = QString::fromUtf8("Do obsługi tej wersji nadajnika użyj programu TolvernIII.");
+    return Version.mid(2, 2) >= QStringLiteral("06");
+}
 
 const TDeviceDefinitions& DeviceDefinitions() {
     static const TDeviceDefinitions defs = {

@@ -212,8 +212,7 @@ TEST_F(QX539_2k9LibraryTest, AnOlderFirmwareIsRefusedAndTheValuesKept) {
         const char* Version;
         bool Accepted;
     };
-    for (const TCase& c : {TCase{"010512", false}, TCase{"01", false}, TCase{"010612", true},
-                           TCase{"011000", true}}) {
+    for (const TCase& c : {TCase{"010512", false}, TCase{"010612", true}, TCase{"011000", true}}) {
         SCOPED_TRACE(c.Version);
         Sim.SetVersion(0x12, c.Version);
         TDevLibHost& host = Start();
@@ -344,7 +343,9 @@ TEST_F(QX539_2k9LibraryTest, OnlyTheNewerPrintIdPrints) {
     TDevLibHost& host = Start();
     host.Ok("LoadConfig -");
     EXPECT_TRUE(Matching(host.Ok("ExecuteAction 2"), "modal ").isEmpty());
-    EXPECT_FALSE(Matching(host.Ok("ExecuteAction -4"), "modal ").isEmpty());
+    host.Ok("Modal Click bbClose");
+    EXPECT_EQ(Matching(host.Ok("ExecuteAction -4"), "modal "),
+              QStringList{QString::fromUtf8("Podgląd wydruku")});
 }
 
 } // namespace

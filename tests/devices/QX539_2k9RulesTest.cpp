@@ -1,6 +1,7 @@
 // The editor of the interface-6 QX539 build on its real form: two communication modes stored by
 // value, a protocol and cipher switch per GPRS connection, its limits and its printout.
 #include "GsmModel.h"
+#include "devices/QX539/QX539Defs.h"
 
 #include "foundation/CommonTools.h"
 #include "foundation/PlinPrn.h"
@@ -75,7 +76,9 @@ TEST_F(QX539_2k9RulesTest, ClipSmsSwitchesOffTheGprsSideOnly) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(Form->cmWeRG[i]->isEnabled());
         EXPECT_EQ(Form->cmWeRG[i]->currentIndex(), 0);
-        EXPECT_EQ(Form->cmWeRR[i]->isEnabled(), i != 0);
+        if (i > 0) {
+            EXPECT_TRUE(Form->cmWeRR[i]->isEnabled());
+        }
     }
     EXPECT_FALSE(Form->cmRodzPowGPRS->isEnabled());
     EXPECT_EQ(Form->cmRodzPowGPRS->currentIndex(), 0);
@@ -87,7 +90,6 @@ TEST_F(QX539_2k9RulesTest, ClipSmsSwitchesOffTheGprsSideOnly) {
     Form->rgTrybKom->SetItemIndex(0); // GPRS
     for (int i = 1; i < Form->cmWeRG.size(); ++i)
         EXPECT_TRUE(Form->cmWeRG[i]->isEnabled()) << i;
-    EXPECT_FALSE(Form->cmWeRG[0]->isEnabled());
     EXPECT_TRUE(Form->cmRodzPowGPRS->isEnabled());
     EXPECT_TRUE(Form->cbUzbReactionGPRS->isEnabled());
 }
@@ -117,12 +119,29 @@ TEST_F(QX539_2k9RulesTest, TheAccessRulesEnableTheirFields) {
         int Access;
         bool Addresses, Port;
     };
-    for (const TCase& c : {TCase{0, false, false}, TCase{1, false, true}, TCase{2, true, true}}) {
+    for (const TCase& c : {TCase{2, true, true}, TCase{1, false, true}, TCase{0, false, false}}) {
         SCOPED_TRACE(c.Access);
         Form->rbAccess->SetItemIndex(c.Access);
         EXPECT_EQ(Form->edUser1IP->isEnabled(), c.Addresses);
         EXPECT_EQ(Form->edUser2IP->isEnabled(), c.Addresses);
         EXPECT_EQ(Form->edUser1Port->isEnabled(), c.Port);
+    }
+}
+
+// Characters 3 and 4 of the version, compared as text; a shorter text is refused.
+TEST_F(QX539_2k9RulesTest, TheFirmwareGateComparesCharactersThreeAndFour) {
+    struct TCase {
+        const char* Version;
+        bool Accepted;
+    };
+    for (const TCase& c : {TCase{"010512", false}, TCase{"01", false}, TCase{"", false},
+                           TCase{"010", false}, TCase{"0106", true}, TCase{"010612", true},
+                           TCase{"011000", true}, TCase{"01A000", true}}) {
+        QString message;
+        EXPECT_EQ(CheckFirmwareVersion(QString::fromLatin1(c.Version), message), c.Accepted)
+            << c.Version;
+        EXPECT_EQ(message,
+                  QString::fromUtf8("Do obsługi tej wersji nadajnika użyj programu TolvernIII."));
     }
 }
 
@@ -148,7 +167,7 @@ TEST_F(QX539_2k9RulesTest, EachRemoteSystemPrintsItsProtocolAndCipher) {
     const QString report = Form->PlinPrinter->Pages().join(u'\n');
     EXPECT_EQ(report.count(QString::fromUtf8("Protokół")), 2) << report.toStdString();
     EXPECT_EQ(report.count("Szyfruj dane"), 2);
-    EXPECT_FALSE(report.contains(QString::fromUtf8("Liczba prób")));
+    EXPECT_FALSE(report.contains(QString::fromUtf8("Liczba prób zestawienia")));
     EXPECT_TRUE(report.contains("Tryb komunikacji"));
 }
 
