@@ -517,6 +517,7 @@ void TGsmEditor::BuildGprsPage() {
                           {U("tylko GSM"), U("tylko GPRS"), U("GPRS/GSM")});
     }
     s->addWidget(rgTrybKom, s->rowCount(), 0, 1, 2);
+    p->addStretch(1);
 
     const char* const pages[] = {"Połączenie podstawowe", "Połaczenie rezerwowe"};
     for (int i = 0; i < 2; ++i) {

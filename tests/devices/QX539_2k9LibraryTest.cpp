@@ -238,6 +238,24 @@ TEST_F(QX539_2k9LibraryTest, AnOlderFirmwareIsRefusedAndTheValuesKept) {
     }
 }
 
+// The access-code change opens its window with the gate too: an old firmware keeps the code.
+TEST_F(QX539_2k9LibraryTest, TheAccessCodeChangeIsRefusedByAnOlderFirmware) {
+    Sim.SetVersion(0x12, "010512");
+    TDevLibHost& host = Start();
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Type edKod 1234;Click OK");
+    host.Ok("Modal Click Yes");
+    host.Ok("Modal Click OK");
+    Requests();
+    const QStringList events = host.Ok("Click bbChangeKodDostepu");
+    EXPECT_EQ(Requests(), std::vector<std::string>{"AT+POVER"});
+    EXPECT_TRUE(Matching(events, "message ").isEmpty());
+    EXPECT_TRUE(events.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
+        << events.join('\n').toStdString();
+    EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
+    EXPECT_EQ(Sim.AccessCode(), "D4B8");
+}
+
 TEST_F(QX539_2k9LibraryTest, TheProtocolIdChoosesTheRegisteredLibrary) {
     struct TCase {
         const char* What;
