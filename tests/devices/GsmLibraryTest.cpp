@@ -1,9 +1,7 @@
 // The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
 // library of the run tree and the simulated transmitter as COM1.
-#include "AtSim.h"
+#include "GsmHostFixture.h"
 #include "foundation/ConfigFiles.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +18,9 @@ namespace {
 
 using testsupport::TDevLibHost;
 
-class GsmLibraryTest : public ::testing::Test {
+class GsmLibraryTest : public TGsmHostFixture {
 protected:
-    GsmLibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0x12, "010203");
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    GsmLibraryTest() : TGsmHostFixture(0x12, "010203") {}
 
     TDevLibHost& Start(const std::string& Library = "QX539") {
         host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary(Library), App.path());
@@ -38,45 +29,11 @@ protected:
         host_->Ok("CreateLibForm");
         return *host_;
     }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
-    void Write(const std::string& Name, const QStringList& Lines) const {
-        std::ofstream out(App / Name, std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << '\n';
-    }
-    QString Ini() const {
-        QFile file(File("TOLVERN.INI"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> r = Sim.Requests();
-        Sim.ClearRecord();
-        return r;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
     // The changed-packets window's items.
     QString PacketList(TDevLibHost& Host) {
         Host.Ok("Modal Read lbPackets;Click bbClose");
         return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
-
-    testsupport::TempDir App;
-    sim::TAtSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(GsmLibraryTest, BothLibrariesDescribeTheirDevices) {

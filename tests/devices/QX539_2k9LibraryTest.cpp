@@ -1,10 +1,8 @@
 // The interface-6 QX539 library end to end: the built module in DevLibHost acting as the
 // interface-6 host (flags, registered protocol library, action enabler), the AT protocol library
 // of the run tree and the simulated transmitter as COM1.
-#include "AtSim.h"
+#include "GsmHostFixture.h"
 #include "foundation/ConfigFiles.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +20,9 @@ using testsupport::TDevLibHost;
 
 const char* const Register = "RegisterProtocol 4 1 10 AT Cmdwire.so";
 
-class QX539_2k9LibraryTest : public ::testing::Test {
+class QX539_2k9LibraryTest : public TGsmHostFixture {
 protected:
-    QX539_2k9LibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        WriteIni({"[Port]", "Port=1"});
-        Sim.SetVersion(0x12, "010612");
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    QX539_2k9LibraryTest() : TGsmHostFixture(0x12, "010612") {}
 
     // The host's start: the library, its protocol library, the enabler, the form.
     TDevLibHost& Start(bool Registered = true, bool Enabler = true) {
@@ -42,50 +33,11 @@ protected:
         host_->Ok("CreateLibForm");
         return *host_;
     }
-    void WriteIni(const QStringList& Lines) const {
-        std::ofstream out(App / "TOLVERN.INI", std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << "\r\n";
-    }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
-    void Write(const std::string& Name, const QStringList& Lines) const {
-        std::ofstream out(App / Name, std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << '\n';
-    }
     QStringList Saved(TDevLibHost& Host) {
         std::filesystem::remove(App / "saved.txt");
         EXPECT_EQ(Host.Value("SaveConfig " + File("saved.txt")), "1");
         return Lines("saved.txt");
     }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> r = Sim.Requests();
-        Sim.ClearRecord();
-        return r;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    static QString LastStatus(const QStringList& Events) {
-        const QStringList lines = Matching(Events, "status ");
-        return lines.value(lines.size() - 1);
-    }
-
-    testsupport::TempDir App;
-    sim::TAtSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(QX539_2k9LibraryTest, TheModuleExportsInterfaceSixAndDescribesTheQx539) {
