@@ -3,6 +3,7 @@
 // transmitter (device type Type, version Version) as COM1, in a temporary application folder;
 // its files, settings and the simulator's record.
 #include "AtSim.h"
+#include "foundation/ConfigFiles.h"
 #include "tests/support/DevLibHostFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,6 +60,37 @@ protected:
         std::vector<std::string> r = Sim.Requests();
         Sim.ClearRecord();
         return r;
+    }
+
+    // Lines as the host keeps them: a configuration file with its marker "Application=" +
+    // Application first, opened again and written to reopened.txt; that file's path.
+    QString Reopened(QStringList Lines, const QString& Application) const {
+        const QString marker = QStringLiteral("Application=") + Application;
+        Lines.prepend(marker);
+        EXPECT_TRUE(SaveConfigFile(File("edited.CEN"), Lines));
+        QStringList reopened;
+        EXPECT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, Application));
+        EXPECT_EQ(reopened.value(0), marker);
+        Write("reopened.txt", reopened);
+        return File("reopened.txt");
+    }
+    // The lines the device holds: without the input descriptions and the hidden mobile number,
+    // kept only in the configuration.
+    static QStringList DeviceHeld(QStringList Lines) {
+        Lines.erase(std::remove_if(Lines.begin(), Lines.end(),
+                                   [](const QString& l) {
+                                       return l.startsWith("edWeOpis") ||
+                                              l.startsWith("edTargetNum");
+                                   }),
+                    Lines.end());
+        return Lines;
+    }
+    // The write commands of a whole send of the QX539, in the order of its group table.
+    static QStringList WholeSendGroups() {
+        return {"AT+PZWE",       "AT+PZWY",       "AT+PZSB",       "AT+PZGSM",
+                "AT+PZ_IN",      "AT+PZCSMS",     "AT+PZPIN",      "AT+PZSMS",
+                "AT+PZGPRS",     "AT+PZAPNNAMEA", "AT+PZAPNNAMEB", "AT+PZAPNUSERA",
+                "AT+PZAPNUSERB", "AT+PZAPNPASSA", "AT+PZAPNPASSB", "AT+PZSZYFR"};
     }
 
     testsupport::TempDir App;

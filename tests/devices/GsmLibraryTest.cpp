@@ -131,15 +131,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     host.Ok("Type edStacja2 +48602000002");
     host.Ok("Focus edKonto");
     EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
-    // As the host keeps it: a configuration file with its marker first, opened again.
-    QStringList file = Lines("edited.txt");
-    file.prepend("Application=TolvernIII");
-    ASSERT_TRUE(SaveConfigFile(File("edited.CEN"), file));
-    QStringList reopened;
-    ASSERT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, "TolvernIII"));
-    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
-    Write("reopened.txt", reopened);
-    host.Ok("LoadConfig " + File("reopened.txt"));
+    host.Ok("LoadConfig " + Reopened(Lines("edited.txt"), "TolvernIII"));
     EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
     Requests();
     host.Ok("Modal Click OK");
@@ -158,10 +150,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
         const QString command = QString::fromStdString(sent[i]).section("D4B8", 0, 0);
         if (order.isEmpty() || order.back() != command) order << command;
     }
-    EXPECT_EQ(order, QStringList({"AT+PZWE", "AT+PZWY", "AT+PZSB", "AT+PZGSM", "AT+PZ_IN",
-                                  "AT+PZCSMS", "AT+PZPIN", "AT+PZSMS", "AT+PZGPRS", "AT+PZAPNNAMEA",
-                                  "AT+PZAPNNAMEB", "AT+PZAPNUSERA", "AT+PZAPNUSERB",
-                                  "AT+PZAPNPASSA", "AT+PZAPNPASSB", "AT+PZSZYFR"}));
+    EXPECT_EQ(order, WholeSendGroups());
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
                             [](const std::string& r) { return r.rfind("AT+PZGSM", 0) == 0; }),
               36);
@@ -172,17 +161,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll"), "1");
     EXPECT_EQ(host.Value("SaveConfig " + File("read.txt")), "1");
-    QStringList expected = Lines("edited.txt");
-    QStringList read = Lines("read.txt");
-    // Kept only in the configuration: the input descriptions and the hidden mobile number.
-    for (QStringList* list : {&expected, &read})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(DeviceHeld(Lines("read.txt")), DeviceHeld(Lines("edited.txt")));
     EXPECT_EQ(host.Value("GetDataChanged"), "1");
 }
 

@@ -260,14 +260,7 @@ TEST_F(QX539_2k9LibraryTest, AWholeSendAndAChangesSendThroughAConfigurationFile)
     host.Ok("Type edNazwaAPN2 rezerwa");
     host.Ok("Click cbUseCipher1");
     host.Ok("Focus edKonto");
-    QStringList file = Saved(host);
-    file.prepend("Application=Tolvern2009");
-    ASSERT_TRUE(SaveConfigFile(File("edited.CEN"), file));
-    QStringList reopened;
-    ASSERT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, "Tolvern2009"));
-    EXPECT_EQ(reopened.value(0), "Application=Tolvern2009");
-    Write("reopened.txt", reopened);
-    host.Ok("LoadConfig " + File("reopened.txt") + " 0");
+    host.Ok("LoadConfig " + Reopened(Saved(host), "Tolvern2009") + " 0");
     EXPECT_TRUE(host.Checked("cbUseCipher1"));
 
     Requests();
@@ -279,25 +272,12 @@ TEST_F(QX539_2k9LibraryTest, AWholeSendAndAChangesSendThroughAConfigurationFile)
         if (command != "AT+POVER" && command != "AT+PZTIME" && !groups.contains(command))
             groups << command;
     }
-    EXPECT_EQ(groups,
-              QStringList({"AT+PZWE", "AT+PZWY", "AT+PZSB", "AT+PZGSM", "AT+PZ_IN", "AT+PZCSMS",
-                           "AT+PZPIN", "AT+PZSMS", "AT+PZGPRS", "AT+PZAPNNAMEA", "AT+PZAPNNAMEB",
-                           "AT+PZAPNUSERA", "AT+PZAPNUSERB", "AT+PZAPNPASSA", "AT+PZAPNPASSB",
-                           "AT+PZSZYFR"}));
+    EXPECT_EQ(groups, WholeSendGroups());
 
     host.Ok("LoadConfig -");
     host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll 0"), "1");
-    QStringList expected = Lines("reopened.txt").mid(1);
-    QStringList read = Saved(host);
-    for (QStringList* list : {&expected, &read})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(DeviceHeld(Saved(host)), DeviceHeld(Lines("reopened.txt").mid(1)));
 
     host.Ok("LoadConfig " + File("reopened.txt"));
     host.Ok("Click cbUseCipher2");
