@@ -415,6 +415,7 @@ void TGsmEditor::BuildDownloadPage() {
     if (perConnection) page->addWidget(downloading);
     page->addWidget(gbSzyfr);
     if (!perConnection) page->addWidget(downloading);
+    page->addStretch(1);
     auto* dl = new QVBoxLayout(downloading);
     rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
                      {U("Nie przyjmuj połączeń"),
@@ -555,6 +556,7 @@ void TGsmEditor::BuildGprsPage() {
             v->addWidget(gbRemoteHost[i]);
             v->addWidget(gbAPN[i]);
         }
+        v->addStretch(1);
     }
 }
 
