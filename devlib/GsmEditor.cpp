@@ -1,6 +1,8 @@
 // The pages and controls of the GSM editor, its start-up and its connection record.
 #include "GsmEditor.h"
 
+#include "devlib/FormParts.h"
+
 #include "devlib/LibEngine.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
@@ -33,11 +35,11 @@
 
 #include <cstring>
 
+using namespace FormParts;
+
 namespace {
 
-const QStringList GsmReactions = {QStringLiteral("brak"), QStringLiteral("CLIP"),
-                                  QStringLiteral("CLIP+SMS"), QStringLiteral("CLIP/SMS"),
-                                  QStringLiteral("SMS")};
+const QStringList GsmReactions = GsmReactionItems();
 const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
                                    QStringLiteral("TAK lub...")};
 // The protocol of a GPRS connection (PerConnectionGprs), value = item index.
@@ -49,66 +51,12 @@ const char* const ProtocolHint =
     "raportu jest dłuższy i wolniejszy  więc większe koszty transmisji, ale za to możliwość "
     "pracy w APN-ie publicznym i prywatnym";
 
-QString U(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-
-QString Numbered(const char* Name, int Number) {
-    return QString::fromLatin1(Name) + QString::number(Number);
-}
-
-template <typename W> W* Make(QWidget* Parent, const QString& Name) {
-    auto* w = new W(Parent);
-    w->setObjectName(Name);
-    return w;
-}
-
-TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
-    auto* s = Make<TSpinEdit>(Parent, Name);
-    s->SetRange(Min, Max);
-    return s;
-}
-
-QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
-    auto* c = Make<QComboBox>(Parent, Name);
-    c->addItems(Items);
-    return c;
-}
-
-QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
-    auto* e = Make<QLineEdit>(Parent, Name);
-    e->setMaxLength(MaxLength);
-    return e;
-}
-
 TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
                    const QStringList& Items) {
     auto* r = Make<TRadioGroup>(Parent, Name);
     r->setTitle(Caption);
     r->SetItems(Items);
     return r;
-}
-
-// A caption row of a form: the label is the control's buddy (its name in the report).
-template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
-    const int row = Grid->rowCount();
-    auto* label = new QLabel(Caption, Control->parentWidget());
-    label->setBuddy(Control);
-    Grid->addWidget(label, row, 0);
-    Grid->addWidget(Control, row, 1);
-    return Control;
-}
-
-QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* g = Make<QGroupBox>(Parent, QString::fromLatin1(Name));
-    g->setTitle(Caption);
-    return g;
-}
-
-QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
-    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
-    Tabs->addTab(page, Caption);
-    return page;
 }
 
 // The item sets of the choice controls the page tables build.
@@ -130,56 +78,6 @@ TPageKnowledge GsmPageKnowledge() {
     };
     return k;
 }
-
-template <typename W> W* Child(QWidget* Page, const QString& Name) {
-    return Page->findChild<W*>(Name);
-}
-
-// The caption label of a control on a page.
-QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
-    for (QLabel* label : Page->findChildren<QLabel*>())
-        if (label->buddy() == Control) return label;
-    return nullptr;
-}
-
-// The edit's typed keys: only those of Rule pass.
-void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
-    new TKeyGate(Edit, std::move(Rule));
-}
-
-// Telephone numbers: digits, "+" only as the first character.
-bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
-    return Key.isDigit() || (Key == u'+' && OverwriteCaret(Edit) == 0);
-}
-
-// A click into the edit selects its whole text.
-class TSelectAllOnClick : public QObject {
-public:
-    explicit TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease)
-            static_cast<QLineEdit*>(Watched)->selectAll();
-        return false;
-    }
-};
-
-// The delete boxes show green while they have the focus.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: #008000"));
-        else if (Event->type() == QEvent::FocusOut)
-            box->setStyleSheet(QString());
-        return false;
-    }
-};
 
 } // namespace
 

@@ -66,6 +66,7 @@ void TStandaloneFrame::LoadConfigList(const QStringList* List) {
             LoadDefaultAccessCode();
         }
         if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+        if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
         complete = !Hooks.ParamsComplete || Hooks.ParamsComplete();
         EnableAfterLoad();
         SelectPage(ReadFromDevice && complete ? tsWe : tsParams);
@@ -98,7 +99,9 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
         QStringList list;
         // Other device codes, higher ones too, are other transmitters' files.
         if (ReadAcceptedConfig(File, DeviceRecord.DeviceCode, false, list)) {
-            LoadConfigList(&list);
+            LoadOrRestore(
+                list, [this](QStringList& L) { return BuildConfigList(L, 0); },
+                [this](const QStringList* L) { LoadConfigList(L); });
             ConfigValid = GetValueInt(list, ValidityKey, 0) != 0;
             result = true;
         }

@@ -14,12 +14,15 @@
 #include "platform/Components.h"
 #include "platform/MessageBox.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
 #include "platform/Win1250.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -365,6 +368,32 @@ void TStandaloneFrame::FormCreate() {
     m_controlIndex.clear();
 }
 
+void TStandaloneFrame::ConnectChangeEvents() {
+    for (QWidget* w : FormComponents(this)) {
+        if (GetTag(w) & tfSelfHandled) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
+        else if (auto* box = qobject_cast<QCheckBox*>(w))
+            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
+        else if (auto* group = qobject_cast<TRadioGroup*>(w))
+            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
+        else if (auto* spin = qobject_cast<TSpinEdit*>(w))
+            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
+    }
+    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+}
+
+void TStandaloneFrame::MaskSecretEdits() {
+    for (const char* name : {"edPIN", "edCipherKey"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::Password);
+}
+
 void TStandaloneFrame::BindControls() {
     for (QWidget* w : FormComponents(this)) {
         const QString name = w->objectName().toUpper();
@@ -452,6 +481,7 @@ void TStandaloneFrame::ResetForm(int Mode, QWidget* Page) {
     LoadFactoryValues();
     LoadDefaultAccessCode();
     if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+    if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     EnableAfterLoad();
     UpdateActions();
     if (Page) SelectPage(Page);
@@ -574,17 +604,21 @@ void TStandaloneFrame::UpdateStatusBar() {
         Hooks.StatusPanels(s);
         return;
     }
-    StatusPanels[0]->setText(QStringLiteral("Sygnał GSM: ") + s.GsmLevel + QLatin1Char('/') +
-                             s.GsmMaxLevel);
-    StatusPanels[1]->setText(QStringLiteral("IP:") + s.OwnIP);
-    StatusPanels[2]->setText(QStringLiteral("IMEI: ") + s.IMEI);
-    StatusPanels[3]->setText(QStringLiteral("Wejścia: ") + s.Inputs);
-    StatusPanels[4]->setText(QStringLiteral("Wyjścia: ") + s.Outputs);
+    const QStringList texts = CommonStatusTexts(s);
+    for (int i = 0; i < texts.size(); ++i)
+        StatusPanels[i]->setText(texts[i]);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgMode")));
     const bool panel = mode && mode->ItemIndex() == 1;
     StatusPanels[5]->setText(panel ? QStringLiteral("Uzbrojenie: ") + s.Arming : QString());
     StatusPanels[6]->setText(QStringLiteral("Aku: ") + s.Battery);
     StatusPanels[7]->setText(s.ConnectionKind);
+}
+
+QStringList TStandaloneFrame::CommonStatusTexts(const RStatus& Status) {
+    return {
+        QStringLiteral("Sygnał GSM: ") + Status.GsmLevel + QLatin1Char('/') + Status.GsmMaxLevel,
+        QStringLiteral("IP:") + Status.OwnIP, QStringLiteral("IMEI: ") + Status.IMEI,
+        QStringLiteral("Wejścia: ") + Status.Inputs, QStringLiteral("Wyjścia: ") + Status.Outputs};
 }
 
 void TStandaloneFrame::ClearStatusBar() {
@@ -595,7 +629,11 @@ void TStandaloneFrame::ClearStatusBar() {
 void TStandaloneFrame::TimerTimer() {
     // No check while the window runs an operation or is shown (transfers, connecting, the
     // tools dialog, the code change).
-    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) return;
+    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) {
+        if (Hooks.UncheckedTick) Hooks.UncheckedTick();
+        return;
+    }
+    if (!(Connected && TransmitForm) && Hooks.UncheckedTick) Hooks.UncheckedTick();
     const TBusyCursor busy;
     Timer->stop();
     if (Connected && TransmitForm) {

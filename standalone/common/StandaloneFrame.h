@@ -47,6 +47,8 @@ public:
         std::function<bool(const RProtLibraryInfoEx& Library)> Supervised;
         // The supervision check (default: the device's identifier equals DeviceConfigID).
         std::function<bool()> SupervisionCheck;
+        // A tick that checks nothing (not connected, or the transmission window shown).
+        std::function<void()> UncheckedTick;
         // After a successful connection, before the wizard's network step.
         std::function<void()> AfterConnect;
         // The wizard's step for a network link (default: the file of the device's identifier,
@@ -63,6 +65,8 @@ public:
         std::function<void()> ClearPhoneMarks;
         // A check before every send; false sends nothing.
         std::function<bool()> PreSendCheck;
+        // The Send action's check before the save that precedes programming; false ends it.
+        std::function<bool()> BeforeProgramming;
         // The txPanel text of a page; empty function: the frame's texts.
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
@@ -78,8 +82,17 @@ public:
     THooks Hooks;
     // The file's validity key: "Valid" (QX391) or "Validated".
     QString ValidityKey = QStringLiteral("Valid");
+    // The wizard fills the status bar on a network link before its network step.
+    bool NetworkWizardStatus = true;
+    // Bits the connection parameters' flags always carry.
+    uint8_t ConnectionFlags = 0;
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
+    // After FormCreate: a user's change of a data control (and of the description) marks the
+    // configuration changed; controls tagged tfSelfHandled are left to the program.
+    void ConnectChangeEvents();
+    // The PIN and the cipher key echo only while edited, the APN passwords never.
+    void MaskSecretEdits();
 
     // ---- controls ----
     QToolBar* ToolBar1;
@@ -142,6 +155,8 @@ public:
     void EnableAfterLoad();
     bool ConfirmDiscard();
     void UpdateStatusBar();
+    // The texts of panels 0 to 4 (GSM signal, IP, IMEI, inputs, outputs) of a status.
+    static QStringList CommonStatusTexts(const RStatus& Status);
     void ClearStatusBar();
     void UpdateCaption(bool WithFile);
     void SelectPage(QWidget* Page);

@@ -65,6 +65,7 @@ TConnectionParams TStandaloneFrame::FillConnectionParams() const {
     params.LocalPort = whole("edUser1Port");
     auto* key = qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edCipherKey")));
     CipherKeyBytes(key ? key->text() : QString(), params.Key);
+    params.Flags |= ConnectionFlags;
     return params;
 }
 
@@ -146,7 +147,7 @@ void TStandaloneFrame::ConnectWithWizard(bool Remote) {
     }
     if (Connected) {
         if (TransmitForm && TransmitForm->Transport() == TRANSPORT_NETWORK) {
-            UpdateStatusBar();
+            if (NetworkWizardStatus) UpdateStatusBar();
             if (Hooks.WizardNetworkStep) {
                 Hooks.WizardNetworkStep();
             } else {
@@ -204,6 +205,7 @@ bool TStandaloneFrame::WriteConfigID(const QString& Text) {
 }
 
 void TStandaloneFrame::acSendAllExecute() {
+    if (Hooks.BeforeProgramming && !Hooks.BeforeProgramming()) return;
     if (!(StartFlags() & sfDontSave) && !SaveBeforeProgramming()) return;
     show();
     setEnabled(false);
@@ -245,6 +247,7 @@ bool TStandaloneFrame::SendAll() {
         throw;
     }
     finish();
+    if (ok && Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     return ok;
 }
 

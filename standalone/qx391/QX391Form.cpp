@@ -100,20 +100,8 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     ConnectNumberButtons();
     ConnectKeyFilters();
     // Every other data control marks the configuration changed.
-    for (QWidget* w : FormComponents(this)) {
-        if (GetTag(w) & tfSelfHandled || w->property("OwnHandler").toBool()) continue;
-        if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
-        else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
-        else if (auto* box = qobject_cast<QCheckBox*>(w))
-            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
-        else if (auto* group = qobject_cast<TRadioGroup*>(w))
-            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
-    }
-    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+    ConnectChangeEvents();
+    MaskSecretEdits();
 }
 
 // ---- look-ups -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The QX391 editor: the frame with the QX391 pages (QX391Pages), the rules that enable, hide
 // and fill the controls as the user chooses (QX391Rules), the report number lists over the
 // 200-entry phone pool (QX391Numbers) and the configuration printout (QX391Print).
+#include "standalone/common/PhonePool.h"
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
@@ -20,12 +21,7 @@ public:
     explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
     ~TFDevice() override;
 
-    struct TPhoneEntry {
-        bool Used = false;
-        int ListKey = 0; // the report list; 0: free
-        QString Number;  // up to 13 characters
-        QString Name;    // up to 19 characters
-    };
+    using TPhoneEntry = TListPhoneEntry; // numbers up to 13 characters, names up to 19
     std::array<TPhoneEntry, 200> PhoneBook;
 
     // The numbers edits with their list keys, in component order.

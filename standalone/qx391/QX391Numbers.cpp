@@ -25,31 +25,19 @@ QString Nm(const char* Family, int N) {
 
 // ---- the pool in a configuration list -------------------------------------------------------
 
+namespace {
+
+constexpr TPhonePoolVariant QX391Phones = {200, 0xFF, 13, 19};
+
+} // namespace
+
 void TFDevice::LoadPhoneBook(const QStringList& List) {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        TPhoneEntry& e = PhoneBook[n - 1];
-        const QString s = QString::number(n);
-        // A key that is no number frees its entry; the load goes on.
-        bool ok = false;
-        const int key = GetValueStr(List, QStringLiteral("cmSBOpis") + s, QStringLiteral("0"))
-                            .trimmed()
-                            .toInt(&ok);
-        e.ListKey = ok ? (key & 0xFF) : 0;
-        e.Name = GetValueStr(List, QStringLiteral("edSBNazwa") + s, QString()).left(19);
-        e.Number = GetValueStr(List, QStringLiteral("edStacja") + s, QString()).left(13);
-        e.Used = e.ListKey != 0;
-    }
+    LoadListPhones(PhoneBook, List, QX391Phones);
 }
 
 void TFDevice::SavePhoneBook(QStringList& List) const {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        const TPhoneEntry& e = PhoneBook[n - 1];
-        const QString s = QString::number(n);
-        List << QStringLiteral("cmSBOpis") + s + QLatin1Char('=') +
-                    QString::number(e.Used ? e.ListKey : 0);
-        List << QStringLiteral("edStacja") + s + QLatin1Char('=') + (e.Used ? e.Number : QString());
-        List << QStringLiteral("edSBNazwa") + s + QLatin1Char('=') + (e.Used ? e.Name : QString());
-    }
+    // Only used entries are saved; a free one as 0 with empty texts.
+    SaveListPhones(PhoneBook, List);
 }
 
 // ---- the lists ------------------------------------------------------------------------------

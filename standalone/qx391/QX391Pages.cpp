@@ -398,18 +398,6 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
     l->addStretch();
 }
 
-// The PIN and the key show while they are edited, the APN passwords never; the access code
-// stays readable for the SMS commands.
-void SetEchoModes(QWidget* Page) {
-    const std::pair<const char*, QLineEdit::EchoMode> modes[] = {
-        {"edPIN", QLineEdit::PasswordEchoOnEdit},
-        {"edCipherKey", QLineEdit::PasswordEchoOnEdit},
-        {"edHasloAPN1", QLineEdit::Password},
-        {"edHasloAPN2", QLineEdit::Password}};
-    for (const auto& m : modes)
-        Page->findChild<QLineEdit*>(QLatin1String(m.first))->setEchoMode(m.second);
-}
-
 // A control and the label that names it, hidden together.
 void HideWithLabel(QWidget* Page, const char* Name) {
     QWidget* control = Page->findChild<QWidget*>(QLatin1String(Name));
@@ -591,7 +579,6 @@ void BuildOtherPage(QWidget* Page) {
 void TFDevice::BuildPages() {
     BuildModePage(tsMode);
     BuildParamsPage(this, tsParams);
-    SetEchoModes(tsParams);
     HideWithLabel(tsParams, "edIntGPRS");
     BuildInOutPage(tsWe);
     BuildOtherPage(tsWy);

@@ -1,8 +1,11 @@
 #pragma once
-// What the memory-image targets share: the image text from the input, and the check that
+// What the memory-image fuzz targets share: the image text of an input and the check that
 // every value decoded comes back alike when the list is encoded and decoded again. A value is
 // what a reader of the list sees: the first line of its name (a table may have rows that share
 // a name).
+//
+// Input: a flags byte, then the image: with RAW_BYTES the image's bytes (sent as their hex
+// text), else the text as the device sent it.
 #include "FuzzSupport.h"
 
 #include "foundation/CommonTools.h"
@@ -18,9 +21,8 @@
 namespace fuzz {
 
 constexpr uint8_t RAW_BYTES = 0x01;
+constexpr uint8_t ROUND_TRIP = 0x02; // check the decoded lines
 
-// The rest of the input: with RAW_BYTES the image's bytes (sent as their hex text), else the
-// text as the device sent it.
 inline QString ImageText(FuzzedDataProvider& In, uint8_t Flags) {
     const std::string rest = In.ConsumeRemainingBytesAsString();
     if (!(Flags & RAW_BYTES)) return QString::fromLatin1(rest.data(), qsizetype(rest.size()));
@@ -51,14 +53,18 @@ inline void CheckFirstValues(const QStringList& List, const QStringList& Again) 
     }
 }
 
-// The decoded List encoded and decoded again through the program's table: every first value
-// comes back alike.
-inline void CheckRoundTrip(const QStringList& List) {
+// Decodes the image of In through Recs; with ROUND_TRIP encodes and decodes the list again
+// and checks the values.
+inline void RunImageInput(const TDataRecs& Recs, uint8_t Flags, FuzzedDataProvider& In) {
+    const QString text = ImageText(In, Flags);
+    QStringList list;
+    ImageToList(Recs, list, text);
+    if (!(Flags & ROUND_TRIP)) return;
     QString again;
-    ListToImage(List, again);
+    ListToImage(Recs, list, again);
     QStringList relisted;
-    ImageToList(relisted, again);
-    CheckFirstValues(List, relisted);
+    ImageToList(Recs, relisted, again);
+    CheckFirstValues(list, relisted);
 }
 
 } // namespace fuzz

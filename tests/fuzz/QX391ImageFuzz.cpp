@@ -4,8 +4,7 @@
 // turned into their texts.
 //
 // Input: a flags byte, then with EVENTS the number of events asked for and the answer's
-// bytes (header and 8-byte records); else the image: with RAW_BYTES the image's bytes (sent as
-// their hex text), else the text as the device sent it.
+// bytes (header and 8-byte records); else the image as ImageRoundTrip.h reads it.
 #include "ImageRoundTrip.h"
 
 #include "foundation/MAFTrans.h"
@@ -14,8 +13,7 @@
 
 namespace {
 
-constexpr uint8_t ROUND_TRIP = 0x02; // check the decoded lines
-constexpr uint8_t EVENTS = 0x04;     // an event answer
+constexpr uint8_t EVENTS = 0x04; // an event answer
 constexpr uint8_t WITH_TIME = 0x08;
 
 void CheckEvents(FuzzedDataProvider& In, uint8_t Flags) {
@@ -49,11 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         CheckEvents(in, flags);
         return 0;
     }
-    const QString text = fuzz::ImageText(in, flags);
-    QStringList list;
-    ImageToList(list, text);
-
-    if (!(flags & ROUND_TRIP)) return 0;
-    fuzz::CheckRoundTrip(list);
+    fuzz::RunImageInput(DataRecs, flags, in);
     return 0;
 }
