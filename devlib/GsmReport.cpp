@@ -209,7 +209,7 @@ void TGsmEditor::PrintDownload() {
     }
     PrintSectionTitle(p, U("Szyfrowanie"), true);
     StartBlock(p, 17, 32, taCenter);
-    PrintControl(p, cbUseCipher);
+    if (cbUseCipher) PrintControl(p, cbUseCipher);
     SecretRow(edCipherKey);
     EndBlock(p);
 }
@@ -245,7 +245,8 @@ void TGsmEditor::PrintGprs() {
         StartBlock(p, 60, 18, taCenter);
     QList<QWidget*> block = {edKonto, rgTrybKom, edLocalPort};
     if (rgProtocol) block << rgProtocol;
-    block << edProbGPRS << edIntGPRS << cbUzyjAPN2;
+    if (edProbGPRS) block << edProbGPRS;
+    block << edIntGPRS << cbUzyjAPN2;
     for (QWidget* w : block)
         PrintControl(p, w);
     EndBlock(p);
@@ -253,9 +254,13 @@ void TGsmEditor::PrintGprs() {
         if (!IsControlShowing(gbAPN[i])) continue;
         const QString page = pgGPRS->tabText(i + 1);
         PrintSectionTitle(p, U("System zdalny - ") + page, false);
-        StartBlock(p, 10, 15, taRightJustify);
+        StartBlock(p, cmAPNProto[i] ? 12 : 10, 15, taRightJustify);
         PrintControl(p, edRemoteIP[i]);
         PrintControl(p, edRemotePort[i]);
+        if (cmAPNProto[i]) {
+            PrintControl(p, cmAPNProto[i]);
+            PrintControl(p, cbUseCipherConn[i]);
+        }
         EndBlock(p);
         PrintSectionTitle(p, U("APN - ") + page, false);
         StartBlock(p, 10, 50, taRightJustify);

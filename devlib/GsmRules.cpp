@@ -39,6 +39,7 @@ int SelectedCode(const QComboBox* Combo) {
 } // namespace
 
 int TGsmEditor::Mode() const {
+    if (variant_.PerConnectionGprs) return rgTrybKom->ItemIndex() == 0 ? 2 : 0;
     return rgTrybKom->ItemIndex();
 }
 
