@@ -2,6 +2,7 @@
 // communication modes, base-station rows and their events, SMS texts and activity tests.
 #include "GsmEditor.h"
 
+#include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -22,13 +23,7 @@
 namespace {
 
 constexpr int StationRows = 36;
-constexpr int KindArmingImpulse = 6;
-constexpr int KindArmingLevel = 7;
 constexpr int EventTest = 128;
-
-bool IsArmingKind(int Kind) {
-    return Kind == KindArmingImpulse || Kind == KindArmingLevel;
-}
 
 // An SMS reaction: "CLIP+SMS", "CLIP/SMS" or "SMS".
 bool IsSmsReaction(const QComboBox* Reaction) {
@@ -48,8 +43,7 @@ int TGsmEditor::Mode() const {
 }
 
 int TGsmEditor::InputKind(int Input) const {
-    int64_t kind = -1;
-    return GetComboObject(cmWeRo[Input], kind) ? static_cast<int>(kind) : -1;
+    return SelectedInputKind(cmWeRo[Input]);
 }
 
 bool TGsmEditor::IsArmingInput(int Input) const {
@@ -104,38 +98,11 @@ void TGsmEditor::cmWeRoChange(int Input) {
 }
 
 QChar TGsmEditor::ArmingInputMode() const {
-    QChar mode = u' ';
-    for (int i = 0; i < cmWeRo.size(); ++i) {
-        const int kind = InputKind(i);
-        if (kind == KindArmingImpulse) {
-            if (mode != u' ') return u'2';
-            mode = u'I';
-        } else if (kind == KindArmingLevel) {
-            return u'P';
-        }
-    }
-    return mode;
+    return ::ArmingInputMode(cmWeRo);
 }
 
 void TGsmEditor::FilterInputKinds(QChar Mode) {
-    for (QComboBox* c : cmWeRo) {
-        int64_t kind = -1;
-        if (!GetComboObject(c, kind)) kind = -1;
-        AssignItems(c, IndexedItems());
-        if (variant_.DeviceOptions & doArmingKindFilter) {
-            if (Mode != u' ' &&
-                (!(kind == 4 || IsArmingKind(static_cast<int>(kind))) || Mode == u'2')) {
-                DeleteObjectItem(c, KindArmingLevel);
-                if (Mode == u'P') DeleteObjectItem(c, KindArmingImpulse);
-            }
-            DeleteObjectItem(c, 5);
-            DeleteObjectItem(c, 4);
-        } else {
-            for (int k : {7, 6, 5})
-                DeleteObjectItem(c, k);
-        }
-        c->setCurrentIndex(kind >= 0 ? IndexOfObjectOr(c, kind, -1) : -1);
-    }
+    ::FilterInputKinds(cmWeRo, Mode, variant_.DeviceOptions);
 }
 
 QString TGsmEditor::InputEventName(int Input, bool Return) const {
