@@ -251,6 +251,8 @@ const TDeviceDefinitions& DeviceDefinitions() {
         {LIB_KIND_DEVICE, 4},   MakeDevLibraryInfo(22, QStringLiteral("Wavern"), 0x36, 0x0C),
         QStringLiteral("D4B8"), Wavern::BuildDeviceTables,
         CreateEditor,           CreateTransmitWindow,
-        FillWavernConnectionParams};
+        FillWavernConnectionParams,
+        nullptr,
+        true};
     return defs;
 }

@@ -118,16 +118,16 @@ TEST_F(WavernFormTest, TheIntervalChoiceHidesAndRefillsTheEdit) {
     Form->rgHBInterval->SetItemIndex(0);
     Form->rgHBIntervalClick();
     EXPECT_EQ(Form->edHBInterval->text(), QStringLiteral("00:00:00"));
-    EXPECT_FALSE(Form->edHBInterval->isVisible());
+    EXPECT_FALSE(Form->edHBInterval->isVisibleTo(Form.get()));
     Form->rgHBInterval->SetItemIndex(1);
     Form->rgHBIntervalClick();
     EXPECT_EQ(Form->edHBInterval->text(), QStringLiteral("00:00:10"));
-    EXPECT_TRUE(Form->edHBInterval->isVisible());
+    EXPECT_TRUE(Form->edHBInterval->isVisibleTo(Form.get()));
     // A loaded "own interval" selects the first item.
     const QStringList list = {QStringLiteral("edHBInterval=00:00:00")};
     Form->LoadConfig(&list, 0);
     EXPECT_EQ(Form->rgHBInterval->ItemIndex(), 0);
-    EXPECT_FALSE(Form->edHBInterval->isVisible());
+    EXPECT_FALSE(Form->edHBInterval->isVisibleTo(Form.get()));
 }
 
 TEST_F(WavernFormTest, EventCodesTakeTwoCharacters) {
@@ -160,8 +160,9 @@ TEST_F(WavernFormTest, InputKindsFollowTheArmingInputs) {
     for (QComboBox* c : Form->cmWeRo)
         EXPECT_FALSE(Items(c).contains(level));
     ChooseText(Form->cmWeRo[1], QString::fromUtf8("24 godzinna"));
-    EXPECT_TRUE(Items(Form->cmWeRo[1]).contains(level));
-    EXPECT_FALSE(Items(Form->cmWeRo[2]).contains(level)); // input 1 still arms
+    // One arming input left: it is offered arming by level again, the others are not.
+    EXPECT_TRUE(Items(Form->cmWeRo[0]).contains(level));
+    EXPECT_FALSE(Items(Form->cmWeRo[1]).contains(level));
 
     Form->BitBtn1Click();
     ChooseText(Form->cmWeRo[3], level);
@@ -192,7 +193,7 @@ TEST_F(WavernFormTest, ADelayedInputCountsOnceAndItsCodesFollowItsBox) {
 TEST_F(WavernFormTest, OutputTimesShowForTheSignallingKinds) {
     for (int kind = 0; kind < 14; ++kind) {
         Choose(Form->cmWyRo[1], kind);
-        EXPECT_EQ(Form->edWyCzas[1]->isVisible(), kind == 1 || kind == 2 || kind == 4) << kind;
+        EXPECT_EQ(Form->edWyCzas[1]->isVisibleTo(Form.get()), kind == 1 || kind == 2 || kind == 4) << kind;
     }
     EXPECT_EQ(Form->cmWyRo[0]->count(), 14);
 }
@@ -214,7 +215,7 @@ TEST_F(WavernFormTest, TheDownloadingRuleEnablesAddressesAndPorts) {
         EXPECT_EQ(Form->edUser2IP->isEnabled(), c.Addresses);
         EXPECT_EQ(Form->edUser1Port->isEnabled(), c.Ports);
         EXPECT_EQ(Form->edUser2Port->isEnabled(), c.Ports);
-        EXPECT_FALSE(Form->edUser2Port->isVisible());
+        EXPECT_FALSE(Form->edUser2Port->isVisibleTo(Form.get()));
     }
 }
 
