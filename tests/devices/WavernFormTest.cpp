@@ -118,16 +118,16 @@ TEST_F(WavernFormTest, TheIntervalChoiceHidesAndRefillsTheEdit) {
     Form->rgHBInterval->SetItemIndex(0);
     Form->rgHBIntervalClick();
     EXPECT_EQ(Form->edHBInterval->text(), QStringLiteral("00:00:00"));
-    EXPECT_FALSE(Form->edHBInterval->isVisibleTo(Form.get()));
+    EXPECT_TRUE(Form->edHBInterval->isHidden());
     Form->rgHBInterval->SetItemIndex(1);
     Form->rgHBIntervalClick();
     EXPECT_EQ(Form->edHBInterval->text(), QStringLiteral("00:00:10"));
-    EXPECT_TRUE(Form->edHBInterval->isVisibleTo(Form.get()));
+    EXPECT_FALSE(Form->edHBInterval->isHidden());
     // A loaded "own interval" selects the first item.
     const QStringList list = {QStringLiteral("edHBInterval=00:00:00")};
     Form->LoadConfig(&list, 0);
     EXPECT_EQ(Form->rgHBInterval->ItemIndex(), 0);
-    EXPECT_FALSE(Form->edHBInterval->isVisibleTo(Form.get()));
+    EXPECT_TRUE(Form->edHBInterval->isHidden());
 }
 
 TEST_F(WavernFormTest, EventCodesTakeTwoCharacters) {
@@ -193,7 +193,7 @@ TEST_F(WavernFormTest, ADelayedInputCountsOnceAndItsCodesFollowItsBox) {
 TEST_F(WavernFormTest, OutputTimesShowForTheSignallingKinds) {
     for (int kind = 0; kind < 14; ++kind) {
         Choose(Form->cmWyRo[1], kind);
-        EXPECT_EQ(Form->edWyCzas[1]->isVisibleTo(Form.get()), kind == 1 || kind == 2 || kind == 4) << kind;
+        EXPECT_EQ(!Form->edWyCzas[1]->isHidden(), kind == 1 || kind == 2 || kind == 4) << kind;
     }
     EXPECT_EQ(Form->cmWyRo[0]->count(), 14);
 }
@@ -215,7 +215,7 @@ TEST_F(WavernFormTest, TheDownloadingRuleEnablesAddressesAndPorts) {
         EXPECT_EQ(Form->edUser2IP->isEnabled(), c.Addresses);
         EXPECT_EQ(Form->edUser1Port->isEnabled(), c.Ports);
         EXPECT_EQ(Form->edUser2Port->isEnabled(), c.Ports);
-        EXPECT_FALSE(Form->edUser2Port->isVisibleTo(Form.get()));
+        EXPECT_TRUE(Form->edUser2Port->isHidden());
     }
 }
 

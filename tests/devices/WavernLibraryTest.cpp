@@ -80,12 +80,18 @@ TEST_F(WavernLibraryTest, TheLibraryDescribesTheDeviceAndOffersItsSets) {
     TDevLibHost& host = Start();
     EXPECT_EQ(host.Value("GetTolvLibraryInfo"), "1 4");
     EXPECT_EQ(host.Value("GetDevLibraryInfo"), "22 0x36 0x0C Wavern");
-    host.Ok("Modal Read lbSets;Click bbCancel");
-    const QStringList events = host.Ok("Modal Click rbAll;Click OK");
-    (void)events;
-    host.Ok("Modal Click bbCancel");
+    host.Ok("Modal Read liZestawy;Click bbCancel");
     Requests();
-    EXPECT_EQ(host.Value("GetAll"), "0");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    const QString sets = Matching(read.Events, "read liZestawy ").value(0);
+    QStringList names;
+    for (const QString& item : sets.section(u' ', 2).split(u'|'))
+        names << item.mid(4);
+    EXPECT_EQ(names, QStringList({QString::fromUtf8("Wejścia"), QString::fromUtf8("Wyjścia"),
+                                  "Stacje bazowe - konfiguracja", "Stacje bazowe - zdarzenia",
+                                  "Szyfrowanie i downloading", "Inne"}))
+        << sets.toStdString();
     EXPECT_TRUE(Requests().empty());
 }
 
@@ -205,8 +211,9 @@ protected:
 TEST_F(WavernNetworkTest, EveryWindowGetsTheEditorsConnectionRecord) {
     TDevLibHost& host = Start(NETLIB_DIR);
     host.Ok("Modal Click OK");
-    host.Ok("Modal Click OK");
-    host.Run("SendAll");
+    host.Ok("Modal Click No");
+    const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 0") << send.Events.join('\n').toStdString();
     QStringList records = Records();
     ASSERT_FALSE(records.isEmpty());
     const QByteArray r = Bytes(records.value(0));
@@ -222,10 +229,12 @@ TEST_F(WavernNetworkTest, EveryWindowGetsTheEditorsConnectionRecord) {
     host.Ok("Modal Type edKod 1234;Click OK");
     host.Ok("Modal Click Yes");
     host.Ok("Modal Click OK");
-    host.Run("Click bbChangeKodDostepu");
+    const testsupport::TDevLibReply code = host.Run("Click bbChangeKodDostepu");
     host.Ok("Modal Type edKod 001122AABBCC;Click OK");
     host.Ok("Modal Click OK");
-    host.Run("Click bbChangeMAC");
+    const testsupport::TDevLibReply mac = host.Run("Click bbChangeMAC");
+    EXPECT_EQ(code.Result, "ok") << code.Events.join('\n').toStdString();
+    EXPECT_EQ(mac.Result, "ok") << mac.Events.join('\n').toStdString();
     records = Records();
     ASSERT_EQ(records.size(), 2);
     for (const QString& rec : records)
