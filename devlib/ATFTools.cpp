@@ -1,6 +1,6 @@
 #include "ATFTools.h"
 
-#include "EventTexts.h"
+#include "foundation/EventTexts.h"
 #include "foundation/mSimples.h"
 #include "platform/Win1250.h"
 

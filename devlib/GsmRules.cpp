@@ -203,7 +203,7 @@ void TGsmEditor::UpdateTestControls() {
     for (QWidget* w : {static_cast<QWidget*>(gbTest), static_cast<QWidget*>(edHBGodz),
                        static_cast<QWidget*>(edHBMin)})
         w->setEnabled(gsmTest);
-    if (edHBMin->Value() < SpinMinimum(edHBMin)) edHBMin->SetValue(SpinMinimum(edHBMin));
+    if (edHBMin->Value() < SpinRangeMin(edHBMin)) edHBMin->SetValue(SpinRangeMin(edHBMin));
     cmDlugoscCLIP->setEnabled(clipTest);
     const bool message = smsTest || gprsTest;
     edSBKod8->setEnabled(message);

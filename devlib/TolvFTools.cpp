@@ -1,6 +1,6 @@
 #include "TolvFTools.h"
 
-#include "EventTexts.h"
+#include "foundation/EventTexts.h"
 #include "foundation/CommonTools.h"
 #include "foundation/mSimples.h"
 #include "platform/Win1250.h"

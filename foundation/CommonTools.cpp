@@ -17,7 +17,10 @@ QString NameOfLine(const QString& Line) {
 
 namespace {
 
-thread_local TListNameIndex* innermostIndex = nullptr;
+// The walks' indexes, innermost first. Configuration lists are walked on the GUI thread only;
+// a thread-local here would be dynamic TLS in every loaded device library, which the leak
+// checker misreads once such a library has been unloaded.
+TListNameIndex* innermostIndex = nullptr;
 
 QString NameValueLine(const QString& Name, const QString& Value) {
     QString line;
@@ -142,9 +145,22 @@ bool GetValueBool(const QStringList& List, const QString& Name, bool Default) {
     return GetValueInt(List, Name, Default ? 1 : 0) != 0;
 }
 
+namespace {
+
+// Replaces the name's line or appends one; an empty value keeps its line.
+void ReplaceOrAppend(QStringList& List, const QString& Name, const QString& Value) {
+    const int i = IndexOfName(List, Name);
+    if (i >= 0)
+        List[i] = NameValueLine(Name, Value);
+    else
+        List.append(NameValueLine(Name, Value));
+}
+
+} // namespace
+
 void AddValueStr(QStringList& List, const QString& Name, const QString& Value) {
     if (FoundationOptions.AddValueSetsValue)
-        SetValueStr(List, Name, Value);
+        ReplaceOrAppend(List, Name, Value);
     else
         List.append(NameValueLine(Name, Value));
 }
@@ -152,7 +168,7 @@ void AddValueStr(QStringList& List, const QString& Name, const QString& Value) {
 void AddValueInt(QStringList& List, const QString& Name, int64_t Value) {
     if (FoundationOptions.Int32ListValues) Value = static_cast<int32_t>(Value);
     if (FoundationOptions.AddValueSetsValue) {
-        SetValueStr(List, Name, QString::number(Value));
+        ReplaceOrAppend(List, Name, QString::number(Value));
         return;
     }
     // The decimal digits straight into the line (a walk appends one per row).

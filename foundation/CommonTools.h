@@ -14,7 +14,8 @@ int IndexOfName(const QStringList& List, const QString& Name);
 // For a walk that reads one list many times without changing it (encoding a whole table):
 // while it lives, IndexOfName, and with it every GetValue* reader, answers for that list from
 // an index of its names built once. The list must not change while the index lives (a change
-// of its length or storage is noticed, and the list is searched line by line again).
+// of its length or storage is noticed, and the list is searched line by line again). Indexes
+// live on the GUI thread only.
 class TListNameIndex {
 public:
     explicit TListNameIndex(const QStringList& List);

@@ -123,12 +123,24 @@ void InsertConfigHeader(QStringList& List, bool WithId, const QString& ConfigId,
     if (WithId) List.insert(0, QStringLiteral("ConfigID=") + ConfigId);
 }
 
-void SetDescriptionLines(QStringList& List, const QString& Text) {
+void SetDescriptionLines(QStringList& List, const QString& Text, TDescriptionLines Lines) {
     const QStringList lines = Text.isEmpty() ? QStringList() : Text.split(QLatin1Char('\n'));
-    SetValueStr(List, QStringLiteral("InfoCount"),
-                lines.isEmpty() ? QString() : QString::number(lines.size()));
-    for (int i = 0; i < lines.size(); ++i)
-        SetValueStr(List, QStringLiteral("InfoText") + QString::number(i), lines[i]);
+    if (Lines == TDescriptionLines::ByValue) {
+        SetValueStr(List, QStringLiteral("InfoCount"),
+                    lines.isEmpty() ? QString() : QString::number(lines.size()));
+        for (int i = 0; i < lines.size(); ++i)
+            SetValueStr(List, QStringLiteral("InfoText") + QString::number(i), lines[i]);
+        return;
+    }
+    SetValueStr(List, QStringLiteral("InfoCount"), QString::number(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString name = QStringLiteral("InfoText") + QString::number(i);
+        const QString line = name + QLatin1Char('=') + lines[i];
+        if (const int at = IndexOfName(List, name); at >= 0)
+            List[at] = line;
+        else
+            List.append(line);
+    }
 }
 
 QString DescriptionText(const QStringList& List) {

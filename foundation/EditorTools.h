@@ -80,9 +80,12 @@ constexpr int64_t ConfigFileVersion = 1;
 QString ConfigListRefusal(const QStringList& List, int DeviceCode, bool HigherDeviceAccepted);
 // Puts "ConfigID" (unless WithId is false), "CfgVersion" and "Device" at the top of List.
 void InsertConfigHeader(QStringList& List, bool WithId, const QString& ConfigId, int DeviceCode);
-// "InfoCount" and "InfoText"N from the lines of a description (set by value: empty ones
-// are left out), and back.
-void SetDescriptionLines(QStringList& List, const QString& Text);
+// How a description is written: set by value (empty lines and the count of an empty text
+// are left out), or every line and the count ("InfoCount=0" for an empty text) as they are.
+enum class TDescriptionLines { ByValue, Every };
+// "InfoCount" and "InfoText"N from the lines of a description, and back.
+void SetDescriptionLines(QStringList& List, const QString& Text,
+                         TDescriptionLines Lines = TDescriptionLines::ByValue);
 QString DescriptionText(const QStringList& List);
 
 // ---- sending ----------------------------------------------------------------------------------

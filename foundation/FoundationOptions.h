@@ -8,8 +8,8 @@ struct TFoundationOptions {
     // "TolvernIII").
     QString ConfigMarker = QStringLiteral("Tolvern2009");
 
-    // AddValueStr sets the name's value (replace, append, or remove for an empty value)
-    // instead of appending a line (QX658, QX273).
+    // AddValueStr sets the name's value (replaces its line or appends one, an empty value
+    // too) instead of appending a line (QX658, QX273).
     bool AddValueSetsValue = false;
     // LoadControls puts edit values in as they stand, control characters included (QX658).
     bool EditValuesRaw = false;

@@ -44,8 +44,9 @@ int RunProgramMainBlock(const TMainBlock& Block) {
     Splash->show();
     Splash->repaint();
 
-    // The agreement and the password pass before the main form exists.
-    if (!AskLicenceAgreement() || !CheckLoginAtStart()) {
+    // The gates pass before the main form exists.
+    const bool passed = Block.Gates ? Block.Gates() : AskLicenceAgreement() && CheckLoginAtStart();
+    if (!passed) {
         delete Splash;
         return 0;
     }
@@ -58,7 +59,9 @@ int RunProgramMainBlock(const TMainBlock& Block) {
     if (Block.AfterMainForm && form) Block.AfterMainForm(form);
     delete Splash;
     if (Block.Shown && form) Block.Shown(form);
-    if (form) QApplication::exec();
+    // A form hidden meanwhile asked the program to end.
+    if (form && form->isVisible()) QApplication::exec();
+    delete form;
     delete Splash;
     return 0;
 }

@@ -16,6 +16,9 @@ struct TMainBlock {
     QString Title;
     // How long a hint stays up unless the mouse moves on, in ms.
     int HintHidePause = 10000;
+    // The gates before the main form, each reporting its own refusal (empty: the agreement,
+    // then the password).
+    std::function<bool()> Gates;
     // Creates the main form (its creation may scan the protocol libraries).
     std::function<QWidget*()> CreateMainForm;
     // Runs right after the main form exists, before the splash goes (may be empty).

@@ -170,3 +170,21 @@ void BuildPanels(QWidget* Page, std::initializer_list<TPanelSpec> Panels,
     }
     layout->addStretch();
 }
+
+int RowEditLength(const TDataRecs& Recs, const QString& Name) {
+    for (const TDataRec& row : Recs) {
+        if (row.Name.compare(Name, Qt::CaseInsensitive) != 0) continue;
+        switch (row.Kind) {
+        case dkShortText:
+            return row.Param2 > 0 ? row.Param2 - 1 : 0;
+        case dkPaddedText:
+        case dkBCDText:
+            return row.Param2;
+        case dkHexBlock:
+            return 2 * row.Param2;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}

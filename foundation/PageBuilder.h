@@ -2,6 +2,8 @@
 // Builds an editor page from a constant table of its controls: each entry is one control or a
 // family of numbered controls. Families that follow each other with the same numbers share
 // one grid (a row per member, a column per family); single controls stand one per row.
+#include "foundation/DataRec.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -58,3 +60,8 @@ struct TPanelSpec {
 // Creates each panel (or group of controls) in a column on Page.
 void BuildPanels(QWidget* Page, std::initializer_list<TPanelSpec> Panels,
                  const TPageKnowledge& Knowledge);
+
+// The characters an edit of the row named Name (letter case ignored) takes: a length-byte text
+// one less than its field, a padded or BCD text its field, a hex block two digits a byte; 0 for
+// other rows and names without a row.
+int RowEditLength(const TDataRecs& Recs, const QString& Name);

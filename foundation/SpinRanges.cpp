@@ -50,10 +50,6 @@ void SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
         Spin->SetMinValue(Minimum);
 }
 
-double SpinMinimum(const TSpinEdit* Spin) {
-    return KeepsLoadedValue(Spin) ? Spin->property(RangeMin).toDouble() : Spin->MinValue();
-}
-
 void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,
                              std::function<bool()> IsProgramChange) {
     for (QWidget* w : Controls)
@@ -62,4 +58,12 @@ void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,
                 if (IsProgramChange() || !KeepsLoadedValue(spin)) return;
                 GiveRangeBack(spin);
             });
+}
+
+double SpinRangeMin(const TSpinEdit* Spin) {
+    return KeepsLoadedValue(Spin) ? Spin->property(RangeMin).toDouble() : Spin->MinValue();
+}
+
+double SpinRangeMax(const TSpinEdit* Spin) {
+    return KeepsLoadedValue(Spin) ? Spin->property(RangeMax).toDouble() : Spin->MaxValue();
 }

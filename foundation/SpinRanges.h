@@ -17,8 +17,9 @@ void LooseSpinRanges(const QList<QWidget*>& Controls);
 void RestoreSpinRanges(const QList<QWidget*>& Controls);
 // Sets the minimum of Spin's range, the remembered one while it keeps a loaded value.
 void SetSpinMinimum(TSpinEdit* Spin, int Minimum);
-// The minimum of Spin's range, the remembered one while it keeps a loaded value.
-double SpinMinimum(const TSpinEdit* Spin);
+// The ends of Spin's range, the remembered ones while it keeps a loaded value.
+double SpinRangeMin(const TSpinEdit* Spin);
+double SpinRangeMax(const TSpinEdit* Spin);
 // A user's edit of a spin among Controls that kept a loaded value gives it its range back;
 // a change while IsProgramChange() holds (a load) does not.
 void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,

@@ -292,18 +292,7 @@ void TFDevice::CreateActions() {
 }
 
 void TFDevice::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    file->setObjectName(QStringLiteral("mnFile"));
-    file->addAction(acFileNew);
-    file->addAction(acFileOpen);
-    file->addAction(acSaveAs);
-    file->addSeparator();
-    file->addAction(acChangePass);
-    miAbout = file->addAction(acAbout->text());
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    connect(miAbout, &QAction::triggered, acAbout, &QAction::trigger);
-    file->addSeparator();
-    file->addAction(FileExit1);
+    miAbout = AddFileMenu(menuBar(), Actions());
     // acSaveCurrent has no menu item: it runs from the tool bar only.
 
     mnDevice = menuBar()->addMenu(QString());
@@ -576,8 +565,7 @@ bool TFDevice::SetModified(bool Value) {
 }
 
 bool TFDevice::AskDiscardChanges() {
-    return AskYesNoCancel(QStringLiteral("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?")) ==
-           idYes;
+    return ::AskDiscardChanges();
 }
 
 bool TFDevice::CommitActiveEdit() {
@@ -602,9 +590,7 @@ QWidget* TFDevice::Control(const QString& Name) const {
 }
 
 void TFDevice::UpdateTitle(bool WithFile) {
-    QString caption = AppTitle();
-    if (WithFile && !CaptionSuffix.isEmpty()) caption += QLatin1Char(' ') + CaptionSuffix;
-    setWindowTitle(caption);
+    setWindowTitle(EditorCaption(WithFile, CaptionSuffix));
 }
 
 void TFDevice::SetCurrentFile(const QString& Name) {
@@ -640,12 +626,7 @@ void TFDevice::AllowedProtocols(uint32_t& Ids, uint32_t& Transports) const {
 }
 
 std::optional<int32_t> TFDevice::ChooseProtocol(uint16_t Transport) {
-    uint32_t ids = 0, transports = 0;
-    AllowedProtocols(ids, transports);
-    const TObjectStrings items = ProtocolItems(Transport, ids);
-    const auto chosen = SelectProtocol(items);
-    if (!chosen) return std::nullopt;
-    return static_cast<int32_t>(*chosen);
+    return ChooseAllowedProtocol(Transport, Complete);
 }
 
 bool TFDevice::Connect(int32_t ProtocolId, bool ShowWindow, const std::optional<QString>& Code,
@@ -710,19 +691,13 @@ void TFDevice::ConnectWithWizard(bool FromCommandLine) {
             TTransmitLink* link = TransmitLink();
             if (link && link->Transport() == TRANSPORT_NETWORK) {
                 UpdateStatusBar();
-                QString folder = GetDataDir();
-                while (folder.endsWith(QLatin1Char('/')))
-                    folder.chop(1);
-                QString found;
-                if (FindConfigByID(folder, DeviceConfigId, found)) {
-                    if (!Modified || AskDiscardChanges()) {
-                        if (OpenConfig(found)) SetCurrentFile(found);
-                        UpdateTitle(true);
-                    }
-                } else if (!Modified || AskDiscardChanges()) {
-                    // Unsaved edits get the discard question of a local read.
-                    ReadAllInteractive();
-                }
+                // Unsaved edits get the discard question of a local read too.
+                RunWizardNetworkStep({GetDataDir(), DeviceConfigId, Modified, true,
+                                      [this](const QString& File) {
+                                          if (OpenConfig(File)) SetCurrentFile(File);
+                                          UpdateTitle(true);
+                                      },
+                                      [this] { ReadAllInteractive(); }});
             }
             if (link) link->FinishSession();
         }
@@ -743,37 +718,18 @@ void TFDevice::Disconnect() {
 
 // ---- enabling -------------------------------------------------------------------------------
 
+TEditorActions TFDevice::Actions() const {
+    return {acFileNew, acFileOpen, acFileSave, acSaveAs,       acSaveCurrent, acChangePass,
+            acAbout,   FileExit1,  acConnect,  acLocalConnect, acNetConnect,  acDisconnect,
+            acGetAll,  acSendAll,  acPrint,    acComm};
+}
+
 void TFDevice::UpdateActions() {
-    const bool c = IsConnected();
-    acSaveAs->setEnabled(Complete);
-    acSaveCurrent->setEnabled(acSaveAs->isEnabled());
-    acConnect->setEnabled(!c);
-    if (acConnect->isEnabled()) {
-        uint32_t ids = 0, transports = 0;
-        AllowedProtocols(ids, transports);
-        acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-        acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-        acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
-    } else {
-        acLocalConnect->setEnabled(false);
-        acNetConnect->setEnabled(false);
-    }
-    acSendAll->setEnabled(c && Complete);
-    acGetAll->setEnabled(c);
-    acComm->setEnabled(c);
-    acDisconnect->setEnabled(c);
+    UpdateLinkActions(Actions(), IsConnected(), Complete);
 }
 
 void TFDevice::SetFileActionsEnabled(bool Value) {
-    if (!Value) {
-        acSendAll->setEnabled(false);
-        acPrint->setEnabled(false);
-    }
-    acFileNew->setEnabled(Value);
-    acFileOpen->setEnabled(Value && !NoOpen);
-    acFileSave->setEnabled(Value);
-    show();
-    QCoreApplication::processEvents();
+    EnableFileActions(this, Actions(), Value, NoOpen);
 }
 
 // ---- change tracking ------------------------------------------------------------------------
@@ -919,30 +875,21 @@ void TFDevice::RunCommandLine() {
 }
 
 void TFDevice::StartFromCommandLine(const TCommandLine& Line) {
-    if (!Line.FileName.isEmpty()) {
-        if (OpenConfig(Line.FileName))
-            SetCurrentFile(Line.FileName);
-        else
-            ResetToDefaults(tsMode);
-        UpdateTitle(true);
-    } else {
-        ResetToDefaults(tsMode);
-    }
-    if (Line.Mode == TCommandLine::Read) {
-        ConnectByTransport(TRANSPORT_LOCAL, true);
-        if (Connected) ReadAllInteractive();
-    } else if (Line.Mode == TCommandLine::Remote) {
-        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
-            ConnectWithWizard(true);
-        else
-            ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));
-    }
+    RunStartRequest(Line, {[this](const QString& File) {
+                               const bool opened = OpenConfig(File);
+                               if (opened) SetCurrentFile(File);
+                               return opened;
+                           },
+                           [this] { ResetToDefaults(tsMode); }, [this] { UpdateTitle(true); },
+                           [this] {
+                               ConnectByTransport(TRANSPORT_LOCAL, true);
+                               if (Connected) ReadAllInteractive();
+                           },
+                           [this] { ConnectWithWizard(true); }, DeviceRecord.ProtocolMask});
 }
 
 bool TFDevice::FormCloseQuery() {
-    if (Preparing || ProtLibBusy) return false;
-    if (AskYesNoCancel(QStringLiteral("Zakończyć pracę programu?")) != idYes) return false;
-    return !Modified || AskDiscardChanges();
+    return ConfirmEditorClose(Preparing || ProtLibBusy, Modified);
 }
 
 void TFDevice::closeEvent(QCloseEvent* Event) {

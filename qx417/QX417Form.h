@@ -2,7 +2,7 @@
 // The QX417 editor: the main window with its pages, actions, menus and status bar, the
 // registry of control families, the binding of the data controls to the control-to-memory
 // table, the command line, the connection commands and the window messages.
-#include "foundation/EditorTools.h"
+#include "foundation/EditorFrame.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/ProtIface.h"
 #include "foundation/TNamedLists.h"
@@ -63,6 +63,8 @@ public:
     int IndexInFamily(const QWidget* Control) const;
     // The family key of a control: its name up to its last "_".
     static QString FamilyKey(const QString& Name);
+    // The actions the frame steps of the editors work on.
+    TEditorActions Actions() const;
     void UpdateActions();
     void SetFileActionsEnabled(bool Value);
     void UpdateTitle(bool WithFile);
@@ -368,9 +370,6 @@ private:
 constexpr int QX417ConfigIdLength = 20;
 inline QString MakeTempConfigID(const QString& Prefix) {
     return MakeTempConfigID(Prefix, QX417ConfigIdLength);
-}
-inline QString FitConfigID(const QString& Text) {
-    return FitConfigID(Text, QX417ConfigIdLength);
 }
 // The open and save dialogs: foundation/FileDialogs.h.
 

@@ -5,6 +5,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/EditorFiles.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
@@ -31,10 +32,6 @@ QLineEdit* Edit(const TFDevice* Form, const char* Name) {
 
 QPlainTextEdit* Memo(const TFDevice* Form) {
     return qobject_cast<QPlainTextEdit*>(Form->Ctl(QStringLiteral("edOpis")));
-}
-
-QString FolderOf(const QString& File) {
-    return QFileInfo(File).absolutePath();
 }
 
 } // namespace
@@ -134,16 +131,10 @@ void TFDevice::LoadConfigList(const QStringList* List) {
     auto* code = Edit(this, "edKodDostepu");
     if (List) {
         LoadFormFromList(*List);
-        const int64_t lines = GetValueInt(*List, QStringLiteral("InfoCount"), 0);
-        QStringList text;
-        for (int64_t i = 0; i < lines; ++i)
-            text << GetValueStr(*List, QStringLiteral("InfoText") + QString::number(i), QString());
-        if (memo && lines > 0) memo->setPlainText(text.join(QLatin1Char('\n')));
-        if (code && IndexOfName(*List, QStringLiteral("CACode")) >= 0)
-            code->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
-        if (auto* id = Edit(this, "edConfigID");
-            id && IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
-            id->setText(GetValueStr(*List, QStringLiteral("ConfigID"), QString()));
+        const TReadConfigKeys keys = ReadConfigFileKeys(*List);
+        if (memo && !keys.Description.isEmpty()) memo->setPlainText(keys.Description);
+        if (code && keys.AccessCode) code->setText(*keys.AccessCode);
+        if (auto* id = Edit(this, "edConfigID"); id && keys.ConfigId) id->setText(*keys.ConfigId);
     } else if (code) {
         code->setText(GetDefaultValue(QStringLiteral("CACode"), QString()));
     }
@@ -157,21 +148,10 @@ bool TFDevice::BuildConfigList(QStringList& List) {
     if (!CommitActiveEdit()) return false;
     SaveFormToList(List);
     auto* id = Edit(this, "edConfigID");
-    InsertConfigHeader(List, true, id ? id->text() : QString(), DeviceRecord.DeviceCode);
-    const QStringList lines =
-        Memo(this) ? Memo(this)->toPlainText().split(QLatin1Char('\n')) : QStringList();
-    const int count = Memo(this) && !Memo(this)->toPlainText().isEmpty() ? lines.size() : 0;
-    SetValueStr(List, QStringLiteral("InfoCount"), QString::number(count));
-    for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("InfoText") + QString::number(i);
-        const int at = IndexOfName(List, name);
-        const QString line = name + QLatin1Char('=') + lines[i];
-        if (at >= 0)
-            List[at] = line;
-        else
-            List.append(line);
-    }
-    SetValueStr(List, QStringLiteral("CACode"), GetAccessCode());
+    // The description is written line by line, "InfoCount=0" for an empty one.
+    AddConfigFileKeys(List, {true, id ? id->text() : QString(), DeviceRecord.DeviceCode,
+                             Memo(this) ? Memo(this)->toPlainText() : QString(),
+                             TDescriptionLines::Every, GetAccessCode()});
     return true;
 }
 
@@ -191,18 +171,12 @@ bool TFDevice::OpenConfig(const QString& File) {
     try {
         // A refused file changes nothing of the editor: it is read into a list of its own.
         QStringList list;
-        if (!LoadConfigFile(File, list)) {
-            TabBar->show();
-        } else if (const QString refusal = ConfigListRefusal(list, DeviceRecord.DeviceCode, true);
-                   !refusal.isEmpty()) {
-            ShowError(refusal);
-            TabBar->show();
-        } else {
+        if (ReadAcceptedConfig(File, DeviceRecord.DeviceCode, true, list)) {
             LoadConfigList(&list);
             UpdateRequiredMarks();
-            TabBar->show();
             result = true;
         }
+        TabBar->show();
     } catch (...) {
         finish();
         throw;
@@ -213,10 +187,8 @@ bool TFDevice::OpenConfig(const QString& File) {
 
 void TFDevice::OpenConfigInteractive() {
     if (Modified && !AskDiscardChanges()) return;
-    const QString file =
-        RunFileDialog({false, QString(), GetDataDir(), QString(), ConfigOpenFilter});
+    const QString file = ChooseConfigToOpen();
     if (file.isEmpty()) return;
-    SetDataDir(FolderOf(file));
     UpdateTitle(false);
     if (acDisconnect->isEnabled()) acDisconnect->trigger();
     if (OpenConfig(file)) {
@@ -242,11 +214,9 @@ bool TFDevice::SaveConfig(const QString& File, bool ClearModified) {
 }
 
 bool TFDevice::SaveConfigAs(const QString& Title) {
-    const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
-    const QString file =
-        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), ConfigSaveFilter});
-    if (file.isEmpty() || !SaveConfig(file, true)) return false;
-    SetDataDir(FolderOf(file));
+    const QString file = SaveConfigAsChosen(
+        Title, FileName, [this](const QString& File) { return SaveConfig(File, true); });
+    if (file.isEmpty()) return false;
     SetCurrentFile(file);
     UpdateTitle(true);
     return true;

@@ -3,6 +3,7 @@
 #include "QX417Form.h"
 
 #include "QX417Defs.h"
+#include "foundation/FocusColour.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
 #include "platform/Components.h"
@@ -134,27 +135,6 @@ protected:
 
 private:
     TFDevice* m_form;
-};
-
-// A focused check box is green; on leaving it takes its parent's colour again.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QCheckBox* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QCheckBox*>(Watched);
-        if (Event->type() == QEvent::FocusIn) {
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Window, QColor(0x008000));
-            box->setPalette(palette);
-            box->setAutoFillBackground(true);
-        } else if (Event->type() == QEvent::FocusOut) {
-            box->setAutoFillBackground(false);
-            box->setPalette(box->parentWidget()->palette());
-        }
-        return false;
-    }
 };
 
 } // namespace

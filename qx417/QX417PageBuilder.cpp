@@ -35,19 +35,7 @@ void AddChoices(QComboBox* Combo, TRadioGroup* Group, const TChoiceList& List) {
 // The length limit an edit takes from its row: the text of a length-byte field is one shorter
 // than the field, a hex block has two digits a byte.
 int EditLength(const QString& Name) {
-    const TDataRec* row = FindDataRec(QX417DataRecs(), Name);
-    if (!row) return 0;
-    switch (row->Kind) {
-    case dkShortText:
-        return row->Param2 > 0 ? row->Param2 - 1 : 0;
-    case dkPaddedText:
-    case dkBCDText:
-        return row->Param2;
-    case dkHexBlock:
-        return 2 * row->Param2;
-    default:
-        return 0;
-    }
+    return RowEditLength(QX417DataRecs(), Name);
 }
 
 } // namespace

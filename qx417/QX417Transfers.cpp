@@ -7,7 +7,7 @@
 #include "QX417Messages.h"
 #include "QX417Trans.h"
 
-#include "foundation/FCode.h"
+#include "foundation/MAFEditorSteps.h"
 #include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
 #include "foundation/ModTools.h"
@@ -41,27 +41,19 @@ QLineEdit* Edit(const TFDevice* Form, const char* Name) {
 bool TFDevice::ReadAll() {
     if (!IsLinkAlive() || !TransmitForm) return false;
     QStringList list;
-    TransmitForm->ShowSessionWindow(false, false);
-    QCoreApplication::processEvents();
-    const bool ok = TransmitForm->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress);
-    if (ok) {
-        // What the device holds is no edit: the identifier must stay the device's.
-        const TUpdateLock lock(this);
-        if (auto* id = Edit(this, "edConfigID")) id->setText(DeviceConfigId);
-        if (auto* code = Edit(this, "edKodDostepu")) code->setText(GivenAccessCode);
-    } else {
-        QCoreApplication::processEvents();
-        if (!IsLinkAlive())
-            ShowError(
-                QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
-    }
-    if (TransmitForm) {
-        TransmitForm->show();
-        QCoreApplication::processEvents();
-        TransmitForm->FinishSession();
-    }
-    show();
-    QCoreApplication::processEvents();
+    const bool ok = ReadWholeMemory(this, list, [this](bool Read) {
+        if (Read) {
+            // What the device holds is no edit: the identifier must stay the device's.
+            const TUpdateLock lock(this);
+            if (auto* id = Edit(this, "edConfigID")) id->setText(DeviceConfigId);
+            if (auto* code = Edit(this, "edKodDostepu")) code->setText(GivenAccessCode);
+        } else {
+            QCoreApplication::processEvents();
+            if (!IsLinkAlive())
+                ShowError(
+                    QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
+        }
+    });
     if (ok) {
         TabBar->hide();
         txPanel->clear();
@@ -121,17 +113,14 @@ bool TFDevice::CheckPartitionsDisarmed() {
 
 bool TFDevice::WriteConfigId(const QString& Text) {
     if (!TransmitForm) return false;
-    // The identifier never reaches past its 20-character field.
-    const QString id = FitConfigID(Text);
     const bool supervised = Window() && Window()->StopSupervision(true);
     bool ok = false;
     try {
-        ok = TransmitForm->WriteMemoryText(MemoryMap.ConfigIdAddress, id);
+        ok = WriteDeviceConfigId(Text, DeviceConfigId);
     } catch (...) {
         if (supervised && Window()) Window()->StartSupervision();
         throw;
     }
-    if (ok) DeviceConfigId = id;
     if (supervised && Window()) Window()->StartSupervision();
     return ok;
 }
@@ -139,20 +128,12 @@ bool TFDevice::WriteConfigId(const QString& Text) {
 bool TFDevice::SendAll() {
     if (!CommitActiveEdit()) return false;
     if (!IsLinkAlive() || !TransmitForm) return false;
-    if (!Complete) {
-        ShowError(QStringLiteral("Konfiguracja nie została przeprowadzona do końca.\r"
-                                 "Zaprogramowanie urządzenia nie jest w tej chwili możliwe."));
-        return false;
-    }
+    if (!ReadyToSend(Complete)) return false;
     TransmitForm->ShowSessionWindow(false, false);
     QCoreApplication::processEvents();
     QStringList list;
     bool result = false;
-    auto finish = [this] {
-        if (TransmitForm) TransmitForm->FinishSession();
-        show();
-        QCoreApplication::processEvents();
-    };
+    auto finish = [this] { EndTransferSession(this); };
     try {
         if (!BuildConfigList(list)) {
             finish();
@@ -165,14 +146,9 @@ bool TFDevice::SendAll() {
         ListToImage(list, image);
         const QString finalId =
             Edit(this, "edConfigID") ? Edit(this, "edConfigID")->text() : QString();
-        int start = MemoryMap.FirstAddress;
-        result = RunSendWithRepeat(
-            {[this] { return WriteConfigId(MakeTempConfigID(QStringLiteral("?"))); },
-             [&list, &start](bool First) {
-                 return TransmitForm &&
-                        TransmitForm->WriteMemory(list, 0, First, MemoryMap.LastAddress, start);
-             },
-             [this, &finalId] { return WriteConfigId(finalId); }, [] { return IsLinkAlive(); }});
+        result = SendWholeMemory(
+            list, [this](const QString& Id) { return WriteConfigId(Id); }, finalId,
+            [] { return IsLinkAlive(); });
         QCoreApplication::processEvents();
         if (result) {
             ClearChangeMarks();
@@ -217,25 +193,9 @@ void TFDevice::InstallTransfers() {
 // ---- access code ----------------------------------------------------------------------------
 
 void TFDevice::bbChangeKodDostepuClick() {
-    if (!IsConnected() || !TransmitForm || TransmitForm->Transport() != TRANSPORT_LOCAL) {
-        ShowWarning(QStringLiteral(
-            "Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu lokalnym."));
-        return;
-    }
-    QString code;
-    if (!InputAccessCode(QStringLiteral("Zmiana kodu dostępu"), code)) return;
-    if (AskYesNoCancel(QStringLiteral("Zmienić kod dostępu?")) != idYes) return;
-    code = code.left(4);
-    const uint32_t value = StrToRawInt(code);
-    TransmitForm->ShowSessionWindow(false, false);
-    if (TransmitForm->WriteDWord(value, MemoryMap.AccessCodeAddress)) {
-        if (auto* edit = Edit(this, "edKodDostepu")) edit->setText(code);
-        GivenAccessCode = code;
-        // The main form stores the code in the open file.
-        TMessageEvent message(WM_STOREACCESSCODE, 0, static_cast<intptr_t>(value));
-        QCoreApplication::sendEvent(FDevice ? static_cast<QObject*>(FDevice) : this, &message);
-    } else {
-        ShowError(QStringLiteral("Podczas zmiany kodu wystąpił błąd"));
-    }
-    if (TransmitForm) TransmitForm->hide();
+    ChangeDeviceAccessCode(IsConnected(), FDevice ? static_cast<QObject*>(FDevice) : this,
+                           [this](const QString& Code) {
+                               if (auto* edit = Edit(this, "edKodDostepu")) edit->setText(Code);
+                               GivenAccessCode = Code;
+                           });
 }

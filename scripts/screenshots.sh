@@ -10,7 +10,8 @@
 #             in frames.txt says whether the window stayed on the screen;
 #   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
-#             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line);
+#             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line),
+#             and the main windows of Tolvern2009 and Tolvern3 with a probe library's editor;
 #   devlib:   the AT transmission window as the tools dialog and after a send (simulated device).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -10,8 +10,8 @@
 
 namespace Hosts {
 
-const THostVariant Tolvern2009 = {"TOLVERN 2009", 6, "Tolvern2009", false, false};
-const THostVariant Tolvern3 = {"TOLVERN III", 4, "TolvernIII", true, true};
+const THostVariant Tolvern2009 = {"TOLVERN 2009", 6, "Tolvern2009", false, false, true};
+const THostVariant Tolvern3 = {"TOLVERN III", 4, "TolvernIII", true, true, false};
 
 // The hosts scramble their files with the suite's one installation code.
 static_assert(InstallCode == 0);

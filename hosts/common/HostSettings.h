@@ -15,6 +15,7 @@ struct THostVariant {
     const char* Marker;      // "Application" of the host's configuration files
     bool AllTransmitTabs;    // the transmission window always shows all its tabs
     bool ChooserAlwaysShown; // the device chooser shows also a single device
+    bool AskAgreement;       // the start-up asks for the licence agreement
 };
 
 extern const THostVariant Tolvern2009; // "TOLVERN 2009", interface 6, "Tolvern2009"

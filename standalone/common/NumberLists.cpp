@@ -139,7 +139,8 @@ TLSBNum::TLSBNum(TNumberListKind Kind, QWidget* Parent)
                                             "color: palette(highlighted-text); }"));
     edNumer = new QLineEdit(paRow);
     edNumer->setObjectName(QStringLiteral("edNumer"));
-    edNumer->setMaxLength(NumerLength);
+    // The QX273 keeps 19 characters of a number.
+    edNumer->setMaxLength(Kind == TNumberListKind::QX273 ? 19 : NumerLength);
     edOpis = new QLineEdit(paRow);
     edOpis->setObjectName(QStringLiteral("edOpis"));
     edOpis->setMaxLength(OpisLength);

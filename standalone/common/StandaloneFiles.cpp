@@ -4,6 +4,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/EditorFiles.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
 #include "foundation/MAFTools.h"
@@ -18,10 +19,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-QString FolderOf(const QString& File) {
-    return QFileInfo(File).absolutePath();
-}
 
 // The value of Name in FactoryValues (the program's own list, not DefaultValues).
 QString FactoryValue(const QString& Name) {
@@ -60,17 +57,16 @@ void TStandaloneFrame::LoadConfigList(const QStringList* List) {
         LoadFactoryValues();
         if (List) {
             LoadControlsAndPhoneBook(*List);
-            edOpis->setPlainText(DescriptionText(*List));
-            if (IndexOfName(*List, QStringLiteral("CACode")) >= 0)
-                edKodDostepu->setText(GetValueStr(*List, QStringLiteral("CACode"), QString()));
-            if (IndexOfName(*List, QStringLiteral("ConfigID")) >= 0)
-                edConfigID->setText(
-                    FitConfigID(GetValueStr(*List, QStringLiteral("ConfigID"), QString()),
-                                MemoryMap.ConfigIdLength));
+            const TReadConfigKeys keys = ReadConfigFileKeys(*List);
+            edOpis->setPlainText(keys.Description);
+            if (keys.AccessCode) edKodDostepu->setText(*keys.AccessCode);
+            if (keys.ConfigId)
+                edConfigID->setText(FitConfigID(*keys.ConfigId, MemoryMap.ConfigIdLength));
         } else {
             LoadDefaultAccessCode();
         }
         if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+        if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
         complete = !Hooks.ParamsComplete || Hooks.ParamsComplete();
         EnableAfterLoad();
         SelectPage(ReadFromDevice && complete ? tsWe : tsParams);
@@ -82,10 +78,9 @@ bool TStandaloneFrame::BuildConfigList(QStringList& List, int Flags) {
     (void)Flags;
     if (!ValidateActiveEdit()) return false;
     SaveControlsAndPhoneBook(List);
-    InsertConfigHeader(List, MemoryMap.ConfigIdLength > 0, edConfigID->text(),
-                       DeviceRecord.DeviceCode);
-    SetDescriptionLines(List, edOpis->toPlainText());
-    SetValueStr(List, QStringLiteral("CACode"), edKodDostepu->text());
+    AddConfigFileKeys(List,
+                      {MemoryMap.ConfigIdLength > 0, edConfigID->text(), DeviceRecord.DeviceCode,
+                       edOpis->toPlainText(), TDescriptionLines::ByValue, edKodDostepu->text()});
     return true;
 }
 
@@ -102,13 +97,8 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
     try {
         // A refused file changes nothing: it is read into a list of its own.
         QStringList list;
-        if (!LoadConfigFile(File, list)) {
-        } else if (const QString refusal =
-                       // Other device codes, higher ones too, are other transmitters' files.
-                   ConfigListRefusal(list, DeviceRecord.DeviceCode, false);
-                   !refusal.isEmpty()) {
-            ShowError(refusal);
-        } else {
+        // Other device codes, higher ones too, are other transmitters' files.
+        if (ReadAcceptedConfig(File, DeviceRecord.DeviceCode, false, list)) {
             LoadConfigList(&list);
             ConfigValid = GetValueInt(list, ValidityKey, 0) != 0;
             result = true;
@@ -123,10 +113,8 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
 
 void TStandaloneFrame::acFileOpenExecute() {
     if (Modified && !ConfirmDiscard()) return;
-    const QString file =
-        RunFileDialog({false, QString(), GetDataDir(), QString(), ConfigOpenFilter});
+    const QString file = ChooseConfigToOpen();
     if (file.isEmpty()) return;
-    SetDataDir(FolderOf(file));
     UpdateCaption(false);
     if (acDisconnect->isEnabled()) Disconnect();
     if (OpenConfig(file, 0)) SetFileName(file, QString(), false);
@@ -156,11 +144,9 @@ bool TStandaloneFrame::SaveConfig(const QString& File, bool ClearModified, int F
 }
 
 bool TStandaloneFrame::SaveConfigAs(const QString& Title) {
-    const QString folder = FileName.isEmpty() ? GetDataDir() : FolderOf(FileName);
-    const QString file =
-        RunFileDialog({true, Title, folder, QFileInfo(FileName).fileName(), ConfigSaveFilter});
-    if (file.isEmpty() || !SaveConfig(file, true, 0)) return false;
-    SetDataDir(FolderOf(file));
+    const QString file = SaveConfigAsChosen(
+        Title, FileName, [this](const QString& File) { return SaveConfig(File, true, 0); });
+    if (file.isEmpty()) return false;
     SetFileName(file, QString(), false);
     UpdateCaption(true);
     return true;

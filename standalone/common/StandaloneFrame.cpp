@@ -14,12 +14,15 @@
 #include "platform/Components.h"
 #include "platform/MessageBox.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
 #include "platform/Win1250.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -132,7 +135,9 @@ void TStandaloneFrame::CreateActions() {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
     acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [] {});
+                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
+                       if (Hooks.Print) Hooks.Print();
+                   });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });
@@ -159,18 +164,7 @@ void TStandaloneFrame::CreateActions() {
 }
 
 void TStandaloneFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Plik"));
-    file->setObjectName(QStringLiteral("mnFile"));
-    file->addAction(acFileNew);
-    file->addAction(acFileOpen);
-    file->addAction(acSaveAs);
-    file->addSeparator();
-    file->addAction(acChangePass);
-    miAbout = file->addAction(QString());
-    miAbout->setObjectName(QStringLiteral("miAbout"));
-    connect(miAbout, &QAction::triggered, acAbout, &QAction::trigger);
-    file->addSeparator();
-    file->addAction(FileExit1);
+    miAbout = AddFileMenu(menuBar(), Actions());
 
     mnDevice = menuBar()->addMenu(QString());
     mnDevice->setObjectName(QStringLiteral("mnDevice"));
@@ -330,6 +324,8 @@ void TStandaloneFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
+    // Without the grip the last panel would touch the window's edge.
+    bar->setContentsMargins(0, 0, 6, 0);
     for (int i = 0; i < 9; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
@@ -370,6 +366,32 @@ void TStandaloneFrame::FormCreate() {
         if (Hooks.FillLists) Hooks.FillLists();
     }
     m_controlIndex.clear();
+}
+
+void TStandaloneFrame::ConnectChangeEvents() {
+    for (QWidget* w : FormComponents(this)) {
+        if (GetTag(w) & tfSelfHandled) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnControlChange(edit); });
+        else if (auto* box = qobject_cast<QCheckBox*>(w))
+            connect(box, &QCheckBox::clicked, this, [this, box] { OnControlChange(box); });
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            connect(combo, &QComboBox::activated, this, [this, combo] { OnControlChange(combo); });
+        else if (auto* group = qobject_cast<TRadioGroup*>(w))
+            connect(group, &TRadioGroup::Clicked, this, [this, group] { OnControlChange(group); });
+        else if (auto* spin = qobject_cast<TSpinEdit*>(w))
+            connect(spin, &TSpinEdit::Changed, this, [this, spin] { OnControlChange(spin); });
+    }
+    connect(edOpis, &QPlainTextEdit::textChanged, this, [this] { OnControlChange(edOpis); });
+}
+
+void TStandaloneFrame::MaskSecretEdits() {
+    for (const char* name : {"edPIN", "edCipherKey"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    for (const char* name : {"edHasloAPN1", "edHasloAPN2"})
+        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(QLatin1String(name))))
+            edit->setEchoMode(QLineEdit::Password);
 }
 
 void TStandaloneFrame::BindControls() {
@@ -441,8 +463,7 @@ void TStandaloneFrame::EndUpdate() {
 }
 
 bool TStandaloneFrame::ConfirmDiscard() {
-    return AskYesNoCancel(QStringLiteral("Dane zostały zmienione.\rCzy chcesz porzucić zmiany?")) ==
-           idYes;
+    return AskDiscardChanges();
 }
 
 // ---- actions --------------------------------------------------------------------------------
@@ -460,6 +481,7 @@ void TStandaloneFrame::ResetForm(int Mode, QWidget* Page) {
     LoadFactoryValues();
     LoadDefaultAccessCode();
     if (Hooks.RefreshDependentControls) Hooks.RefreshDependentControls();
+    if (Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     EnableAfterLoad();
     UpdateActions();
     if (Page) SelectPage(Page);
@@ -487,40 +509,20 @@ bool TStandaloneFrame::NewConfiguration(int Mode, QWidget* Page) {
     return true;
 }
 
+TEditorActions TStandaloneFrame::Actions() const {
+    return {acFileNew, acFileOpen, acFileSave, acSaveAs,       acSaveCurrent, acChangePass,
+            acAbout,   FileExit1,  acConnect,  acLocalConnect, acNetConnect,  acDisconnect,
+            acGetAll,  acSendAll,  acPrint,    acComm};
+}
+
 void TStandaloneFrame::UpdateActions() {
-    const bool connected = TransmitFormConnected();
-    acSaveAs->setEnabled(ConfigValid);
+    UpdateLinkActions(Actions(), TransmitFormConnected(), ConfigValid);
     acSaveAsTemplate->setEnabled(acSaveAs->isEnabled());
-    acSaveCurrent->setEnabled(acSaveAs->isEnabled() ||
-                              (acSaveAsTemplate->isEnabled() && IsTemplate));
-    if (connected) {
-        acConnect->setEnabled(false);
-        acLocalConnect->setEnabled(false);
-        acNetConnect->setEnabled(false);
-    } else {
-        uint32_t ids = 0, transports = 0;
-        GetAvailableProtocols(ids, transports);
-        acLocalConnect->setEnabled(transports & TRANSPORT_LOCAL);
-        acNetConnect->setEnabled(transports & TRANSPORT_NETWORK);
-        acConnect->setEnabled(acLocalConnect->isEnabled() || acNetConnect->isEnabled());
-    }
-    acSendAll->setEnabled(connected && ConfigValid);
-    acGetAll->setEnabled(connected);
-    acComm->setEnabled(connected);
-    acDisconnect->setEnabled(connected);
 }
 
 void TStandaloneFrame::EnableFileActions(bool Value) {
-    if (!Value) {
-        acSendAll->setEnabled(false);
-        acPrint->setEnabled(false);
-    }
-    acFileNew->setEnabled(Value);
     acTemplates->setEnabled(Value);
-    acFileSave->setEnabled(Value);
-    if (!NoOpen) acFileOpen->setEnabled(Value);
-    show();
-    QCoreApplication::processEvents();
+    ::EnableFileActions(this, Actions(), Value, NoOpen);
 }
 
 void TStandaloneFrame::EnableAfterLoad() {
@@ -533,9 +535,7 @@ void TStandaloneFrame::EnableAfterLoad() {
 }
 
 void TStandaloneFrame::UpdateCaption(bool WithFile) {
-    QString caption = AppTitle();
-    if (WithFile && !CaptionSuffix.isEmpty()) caption += QLatin1Char(' ') + CaptionSuffix;
-    setWindowTitle(caption);
+    setWindowTitle(EditorCaption(WithFile, CaptionSuffix));
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -604,17 +604,21 @@ void TStandaloneFrame::UpdateStatusBar() {
         Hooks.StatusPanels(s);
         return;
     }
-    StatusPanels[0]->setText(QStringLiteral("Sygnał GSM: ") + s.GsmLevel + QLatin1Char('/') +
-                             s.GsmMaxLevel);
-    StatusPanels[1]->setText(QStringLiteral("IP:") + s.OwnIP);
-    StatusPanels[2]->setText(QStringLiteral("IMEI: ") + s.IMEI);
-    StatusPanels[3]->setText(QStringLiteral("Wejścia: ") + s.Inputs);
-    StatusPanels[4]->setText(QStringLiteral("Wyjścia: ") + s.Outputs);
+    const QStringList texts = CommonStatusTexts(s);
+    for (int i = 0; i < texts.size(); ++i)
+        StatusPanels[i]->setText(texts[i]);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgMode")));
     const bool panel = mode && mode->ItemIndex() == 1;
     StatusPanels[5]->setText(panel ? QStringLiteral("Uzbrojenie: ") + s.Arming : QString());
     StatusPanels[6]->setText(QStringLiteral("Aku: ") + s.Battery);
     StatusPanels[7]->setText(s.ConnectionKind);
+}
+
+QStringList TStandaloneFrame::CommonStatusTexts(const RStatus& Status) {
+    return {
+        QStringLiteral("Sygnał GSM: ") + Status.GsmLevel + QLatin1Char('/') + Status.GsmMaxLevel,
+        QStringLiteral("IP:") + Status.OwnIP, QStringLiteral("IMEI: ") + Status.IMEI,
+        QStringLiteral("Wejścia: ") + Status.Inputs, QStringLiteral("Wyjścia: ") + Status.Outputs};
 }
 
 void TStandaloneFrame::ClearStatusBar() {
@@ -625,7 +629,11 @@ void TStandaloneFrame::ClearStatusBar() {
 void TStandaloneFrame::TimerTimer() {
     // No check while the window runs an operation or is shown (transfers, connecting, the
     // tools dialog, the code change).
-    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) return;
+    if (TransmitForm && (TransmitForm->OperationRunning() || TransmitForm->isVisible())) {
+        if (Hooks.UncheckedTick) Hooks.UncheckedTick();
+        return;
+    }
+    if (!(Connected && TransmitForm) && Hooks.UncheckedTick) Hooks.UncheckedTick();
     const TBusyCursor busy;
     Timer->stop();
     if (Connected && TransmitForm) {
@@ -694,40 +702,27 @@ void TStandaloneFrame::RunCommandLine() {
         acFileOpen->setVisible(false);
         acFileOpen->setEnabled(false);
     }
-    if (!line.FileName.isEmpty()) {
-        bool opened = false;
-        try {
-            opened = OpenConfig(line.FileName, 0);
-        } catch (const std::exception& e) {
-            ShowError(QStringLiteral("Nie można odczytać pliku ") + line.FileName +
-                      QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        }
-        if (opened)
-            SetFileName(line.FileName, QString(), false);
-        else
-            ResetForm(0, tsMode);
-        UpdateCaption(true);
-    } else {
-        ResetForm(0, tsMode);
-    }
-    if (line.Mode == TCommandLine::Read) {
-        ConnectDirect(TRANSPORT_LOCAL, true);
-        if (Connected) GetAllAction();
-    } else if (line.Mode == TCommandLine::Remote) {
-        if (HasNetworkLibrary(DeviceRecord.ProtocolMask))
-            ConnectWithWizard(true);
-        else
-            ShowError(QStringLiteral("Nie znaleziono biblioteki protokołu komunikacji zdalnej!"));
-    }
+    RunStartRequest(line, {[this](const QString& File) {
+                               bool opened = false;
+                               try {
+                                   opened = OpenConfig(File, 0);
+                               } catch (const std::exception& e) {
+                                   ShowError(QStringLiteral("Nie można odczytać pliku ") + File +
+                                             QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                               }
+                               if (opened) SetFileName(File, QString(), false);
+                               return opened;
+                           },
+                           [this] { ResetForm(0, tsMode); }, [this] { UpdateCaption(true); },
+                           [this] {
+                               ConnectDirect(TRANSPORT_LOCAL, true);
+                               if (Connected) GetAllAction();
+                           },
+                           [this] { ConnectWithWizard(true); }, DeviceRecord.ProtocolMask});
 }
 
 void TStandaloneFrame::closeEvent(QCloseEvent* Event) {
-    if (Loading || ProtLibBusy) {
-        Event->ignore();
-        return;
-    }
-    if (AskYesNoCancel(QStringLiteral("Zakończyć pracę programu?")) != idYes ||
-        (Modified && !ConfirmDiscard())) {
+    if (!ConfirmEditorClose(Loading || ProtLibBusy, Modified)) {
         Event->ignore();
         return;
     }

@@ -4,7 +4,7 @@
 // change tracking with the validity mark and the configuration identifier, the command line,
 // the configuration files and the device transfers. A program's editor derives from it, builds
 // its controls on the pages and fills Hooks; unset hooks keep the QX391 behaviour.
-#include "foundation/EditorTools.h"
+#include "foundation/EditorFrame.h"
 #include "foundation/ProtIface.h"
 
 #include <QHash>
@@ -47,6 +47,8 @@ public:
         std::function<bool(const RProtLibraryInfoEx& Library)> Supervised;
         // The supervision check (default: the device's identifier equals DeviceConfigID).
         std::function<bool()> SupervisionCheck;
+        // A tick that checks nothing (not connected, or the transmission window shown).
+        std::function<void()> UncheckedTick;
         // After a successful connection, before the wizard's network step.
         std::function<void()> AfterConnect;
         // The wizard's step for a network link (default: the file of the device's identifier,
@@ -63,10 +65,14 @@ public:
         std::function<void()> ClearPhoneMarks;
         // A check before every send; false sends nothing.
         std::function<bool()> PreSendCheck;
+        // The Send action's check before the save that precedes programming; false ends it.
+        std::function<bool()> BeforeProgramming;
         // The txPanel text of a page; empty function: the frame's texts.
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
         std::function<void()> Help;
+        // The Print action.
+        std::function<void()> Print;
     };
 
     // Params: the program's parameters without the program name.
@@ -76,8 +82,17 @@ public:
     THooks Hooks;
     // The file's validity key: "Valid" (QX391) or "Validated".
     QString ValidityKey = QStringLiteral("Valid");
+    // The wizard fills the status bar on a network link before its network step.
+    bool NetworkWizardStatus = true;
+    // Bits the connection parameters' flags always carry.
+    uint8_t ConnectionFlags = 0;
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
+    // After FormCreate: a user's change of a data control (and of the description) marks the
+    // configuration changed; controls tagged tfSelfHandled are left to the program.
+    void ConnectChangeEvents();
+    // The PIN and the cipher key echo only while edited, the APN passwords never.
+    void MaskSecretEdits();
 
     // ---- controls ----
     QToolBar* ToolBar1;
@@ -133,11 +148,15 @@ public:
     QWidget* Ctl(const QString& Name) const;
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
+    // The actions the frame steps of the editors work on.
+    TEditorActions Actions() const;
     void UpdateActions();
     void EnableFileActions(bool Value);
     void EnableAfterLoad();
     bool ConfirmDiscard();
     void UpdateStatusBar();
+    // The texts of panels 0 to 4 (GSM signal, IP, IMEI, inputs, outputs) of a status.
+    static QStringList CommonStatusTexts(const RStatus& Status);
     void ClearStatusBar();
     void UpdateCaption(bool WithFile);
     void SelectPage(QWidget* Page);

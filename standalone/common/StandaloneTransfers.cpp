@@ -6,8 +6,8 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConnWizard.h"
 #include "foundation/EditorMessages.h"
-#include "foundation/FCode.h"
 #include "foundation/Folders.h"
+#include "foundation/MAFEditorSteps.h"
 #include "foundation/MAFTrans.h"
 #include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
@@ -65,6 +65,7 @@ TConnectionParams TStandaloneFrame::FillConnectionParams() const {
     params.LocalPort = whole("edUser1Port");
     auto* key = qobject_cast<QLineEdit*>(Ctl(QStringLiteral("edCipherKey")));
     CipherKeyBytes(key ? key->text() : QString(), params.Key);
+    params.Flags |= ConnectionFlags;
     return params;
 }
 
@@ -74,11 +75,8 @@ void TStandaloneFrame::GetAvailableProtocols(uint32_t& Ids, uint32_t& Transports
 }
 
 bool TStandaloneFrame::ChooseProtocol(uint16_t Kind, int32_t& ProtocolId) {
-    uint32_t ids = 0, transports = 0;
-    GetAvailableProtocols(ids, transports);
-    const TObjectStrings items = ProtocolItems(Kind, ids);
-    const auto chosen = SelectProtocol(items);
-    ProtocolId = chosen ? static_cast<int32_t>(*chosen) : 0;
+    // Remote connection only for a valid configuration.
+    ProtocolId = ChooseAllowedProtocol(Kind, ConfigValid).value_or(0);
     return ProtocolId != 0;
 }
 
@@ -102,6 +100,10 @@ bool TStandaloneFrame::Connect(int32_t ProtocolId, bool Show, const QString* Giv
     const bool ok =
         OpenTransmitForm(static_cast<uint16_t>(ProtocolId), Params, Show, {}, &DeviceConfigID,
                          MemoryMap.ConfigIdLength, MemoryMap.ConfigIdAddress, provider, this);
+    // Set before the supervision starts: a tick (in the after-connect step, or in any event
+    // processing before the caller has the result) must find the link up, or it stops the
+    // timer for good.
+    Connected = ok;
     if (ok && SupervisedLink()) {
         UpdateStatusBar();
         Timer->start();
@@ -145,22 +147,17 @@ void TStandaloneFrame::ConnectWithWizard(bool Remote) {
     }
     if (Connected) {
         if (TransmitForm && TransmitForm->Transport() == TRANSPORT_NETWORK) {
-            UpdateStatusBar();
+            if (NetworkWizardStatus) UpdateStatusBar();
             if (Hooks.WizardNetworkStep) {
                 Hooks.WizardNetworkStep();
             } else {
-                QString folder = DataFolder();
-                while (folder.endsWith(QLatin1Char('/')))
-                    folder.chop(1);
-                QString found;
-                if (FindConfigByID(folder, DeviceConfigID, found)) {
-                    if (!Modified || ConfirmDiscard()) {
-                        if (OpenConfig(found, 0)) SetFileName(found, QString(), false);
-                        UpdateCaption(true);
-                    }
-                } else {
-                    GetAllAction();
-                }
+                RunWizardNetworkStep({DataFolder(), DeviceConfigID, Modified, false,
+                                      [this](const QString& File) {
+                                          if (OpenConfig(File, 0))
+                                              SetFileName(File, QString(), false);
+                                          UpdateCaption(true);
+                                      },
+                                      [this] { GetAllAction(); }});
             }
         }
         if (TransmitForm) TransmitForm->FinishSession();
@@ -171,20 +168,13 @@ void TStandaloneFrame::ConnectWithWizard(bool Remote) {
 bool TStandaloneFrame::ReadAll() {
     if (!TransmitFormConnected()) return false;
     QStringList list;
-    TransmitForm->ShowSessionWindow(false, false);
-    QCoreApplication::processEvents();
-    const bool ok = TransmitForm->ReadMemory(list, MemoryMap.FirstAddress, MemoryMap.LastAddress);
-    if (ok)
-        edConfigID->setText(FitConfigID(DeviceConfigID, MemoryMap.ConfigIdLength));
-    else
-        ShowError(QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
-    if (TransmitForm) {
-        TransmitForm->show();
-        QCoreApplication::processEvents();
-        TransmitForm->FinishSession();
-    }
-    show();
-    QCoreApplication::processEvents();
+    const bool ok = ReadWholeMemory(this, list, [this](bool Read) {
+        if (Read)
+            edConfigID->setText(FitConfigID(DeviceConfigID, MemoryMap.ConfigIdLength));
+        else
+            ShowError(
+                QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
+    });
     ReadFromDevice = true;
     if (ok) {
         // A reading counts as a change of the whole configuration.
@@ -211,15 +201,11 @@ bool TStandaloneFrame::GetAllAction() {
 
 bool TStandaloneFrame::WriteConfigID(const QString& Text) {
     if (MemoryMap.ConfigIdLength == 0) return true; // the device keeps no identifier
-    if (!TransmitForm) return false;
-    // The identifier never reaches past its field (the access code follows it).
-    const QString id = FitConfigID(Text, MemoryMap.ConfigIdLength);
-    const bool ok = TransmitForm->WriteMemoryText(MemoryMap.ConfigIdAddress, id);
-    if (ok) DeviceConfigID = id;
-    return ok;
+    return WriteDeviceConfigId(Text, DeviceConfigID);
 }
 
 void TStandaloneFrame::acSendAllExecute() {
+    if (Hooks.BeforeProgramming && !Hooks.BeforeProgramming()) return;
     if (!(StartFlags() & sfDontSave) && !SaveBeforeProgramming()) return;
     show();
     setEnabled(false);
@@ -229,20 +215,14 @@ void TStandaloneFrame::acSendAllExecute() {
 
 bool TStandaloneFrame::SendAll() {
     if (!ValidateActiveEdit() || !TransmitFormConnected()) return false;
-    if (!ConfigValid) {
-        ShowError(QStringLiteral("Konfiguracja nie została przeprowadzona do końca.\r"
-                                 "Zaprogramowanie urządzenia nie jest w tej chwili możliwe."));
-        return false;
-    }
+    if (!ReadyToSend(ConfigValid)) return false;
     if (Hooks.PreSendCheck && !Hooks.PreSendCheck()) return false;
     const bool supervised = Timer->isActive();
     Timer->stop();
     QStringList list;
     bool ok = false;
     auto finish = [this, supervised] {
-        if (TransmitForm) TransmitForm->FinishSession();
-        show();
-        QCoreApplication::processEvents();
+        EndTransferSession(this);
         if (TransmitForm) TransmitForm->hide();
         if (supervised && Connected) Timer->start();
     };
@@ -254,16 +234,9 @@ bool TStandaloneFrame::SendAll() {
         ListToImage(list, image);
         TransmitForm->ShowSessionWindow(false, false);
         QCoreApplication::processEvents();
-        const QString finalId = edConfigID->text();
-        int start = MemoryMap.FirstAddress;
-        ok = RunSendWithRepeat({[this] { return WriteConfigID(MakeConfigID(QLatin1Char('?'))); },
-                                [&list, &start](bool First) {
-                                    return TransmitForm &&
-                                           TransmitForm->WriteMemory(list, First,
-                                                                     MemoryMap.LastAddress, start);
-                                },
-                                [this, &finalId] { return WriteConfigID(finalId); },
-                                [] { return TransmitForm != nullptr; }});
+        ok = SendWholeMemory(
+            list, [this](const QString& Id) { return WriteConfigID(Id); }, edConfigID->text(),
+            [] { return TransmitForm != nullptr; });
     } catch (const EConvertError&) {
         finish();
         ShowError(QStringLiteral("Nieprawidłowa wartość pola ") + UnencodableRow(list) +
@@ -274,29 +247,14 @@ bool TStandaloneFrame::SendAll() {
         throw;
     }
     finish();
+    if (ok && Hooks.ClearPhoneMarks) Hooks.ClearPhoneMarks();
     return ok;
 }
 
 void TStandaloneFrame::bbChangeKodDostepuClick() {
-    if (!TransmitFormConnected() || TransmitForm->Transport() != TRANSPORT_LOCAL) {
-        ShowWarning(QStringLiteral(
-            "Zmiana kodu dostępu jest możliwa tylko przy aktywnym połączeniu lokalnym."));
-        return;
-    }
-    QString code;
-    if (!InputAccessCode(QStringLiteral("Zmiana kodu dostępu"), code)) return;
-    if (AskYesNoCancel(QStringLiteral("Zmienić kod dostępu?")) != idYes) return;
-    code = code.left(4);
-    const uint32_t raw = StrToRawInt(code);
-    TransmitForm->ShowSessionWindow(false, false);
-    if (TransmitForm->WriteDWord(raw, MemoryMap.AccessCodeAddress)) {
-        edKodDostepu->setText(code);
-        AccessCode = code;
-        TMessageEvent message(WM_STOREACCESSCODE, 0, static_cast<intptr_t>(raw));
-        // The editor is the program's main form: it stores the code in the open file.
-        QCoreApplication::sendEvent(this, &message);
-    } else {
-        ShowError(QStringLiteral("Podczas zmiany kodu wystąpił błąd"));
-    }
-    if (TransmitForm) TransmitForm->hide();
+    // The editor is the program's main form: it stores the code in the open file.
+    ChangeDeviceAccessCode(TransmitFormConnected(), this, [this](const QString& Code) {
+        edKodDostepu->setText(Code);
+        AccessCode = Code;
+    });
 }

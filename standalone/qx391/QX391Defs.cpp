@@ -6,25 +6,15 @@
 #include "foundation/IniFile.h"
 #include "foundation/MAFTools.h"
 #include "foundation/ModConsts.h"
+#include "standalone/common/DefsBuilder.h"
 #include "standalone/common/DeviceTables.h"
 
 namespace {
 
-struct TRowFamily {
-    const char* Key; // row name, or the text the member number is appended to
-    int First;       // members First to Last; 0: one row named Key
-    int Last;
-    uint8_t Kind;
-    uint16_t Address; // of member First
-    uint16_t Step;
-    uint16_t Param1;
-    uint16_t Param2;
-};
-
-constexpr int One = 0;
+constexpr int One = OneRow;
 
 // clang-format off
-constexpr TRowFamily Families[] = {
+const std::initializer_list<TRowFamily> Families = {
     // key             first last kind address step p1  p2
     {"cmWeRR",             1,  14, 12, 0x0000,   1,  0,   5},
     {"cmWeRo",             1,  14, 12, 0x000E,   1,  0,   3},
@@ -92,20 +82,13 @@ constexpr TRowFamily Families[] = {
 };
 // clang-format on
 
-// Factory values: a key with a count gives members 1 to Count, each with the value.
-struct TFactoryValue {
-    const char* Key;
-    int Count; // 0: the key alone
-    const char* Value;
-};
-
 // clang-format off
-constexpr TFactoryValue FactoryHead[] = {
+const std::initializer_list<TFactoryValue> FactoryHead = {
     {"rgMode", One, "0"},
     {"edWePob", 14, "4"},
 };
 // edWeOpis follows: "Wejście N"
-constexpr TFactoryValue FactoryAfterNames[] = {
+const std::initializer_list<TFactoryValue> FactoryAfterNames = {
     {"edWeWyz", 14, "10"}, {"cmWeRo", 14, "0"}, {"cmWeTyp", 14, "1"}, {"edWeLicz", 14, "0"},
     {"edResetIlWyzw", One, "1"}, {"edWyCzas", 4, "10"}, {"cbWyA", 4, "0"}, {"cbWyP", 4, "0"},
     {"cmWyTyp1", One, "1"}, {"cmWyTyp2", One, "1"}, {"cmWyTyp3", One, "0"},
@@ -116,7 +99,7 @@ constexpr TFactoryValue FactoryAfterNames[] = {
     {"edCzestSMS", One, "1"}, {"edPIN", One, "    "},
 };
 // edSMSCenter follows
-constexpr TFactoryValue FactoryAfterCenter[] = {
+const std::initializer_list<TFactoryValue> FactoryAfterCenter = {
     {"cmWeRR", 14, "0"}, {"edSBNumA", 14, ""}, {"edSBNumP", 14, ""}, {"edSBNumVA", One, ""},
     {"edSBNumVP", One, ""}, {"edSBNum230A", One, ""}, {"edSBNum230P", One, ""},
     {"edSBNumTest", One, ""}, {"edSBKodLong2", One, ""}, {"edSBKodLong3", One, ""},
@@ -130,32 +113,19 @@ constexpr TFactoryValue FactoryAfterCenter[] = {
     {"rbAccessSrv", One, "1"}, {"cbUseCipher", 2, "0"},
 };
 // edCipherKey follows
-constexpr TFactoryValue FactoryTail[] = {
+const std::initializer_list<TFactoryValue> FactoryTail = {
     {"edNazwaAPN1", One, ""}, {"edUzytkownikAPN1", One, ""}, {"edHasloAPN1", One, ""},
     {"edNazwaAPN2", One, ""}, {"edUzytkownikAPN2", One, ""}, {"edHasloAPN2", One, ""},
     {"rgTrybKom", One, "2"}, {"cmAPNProto", 2, "1"}, {"cbRoaming", One, "0"},
     {"cbUzyjAPN2", One, "0"},
 };
 
-constexpr TFactoryValue DefaultHead[] = {
+const std::initializer_list<TFactoryValue> DefaultHead = {
     {"edSBKodLong2", One, "E2"}, {"edSBKodLong3", One, "E7"}, {"edSBKodLong4", One, "E3"},
     {"edSBKodLong5", One, "E8"}, {"edSBKod8", One, "FF"}, {"edSBLongWyA", 4, ""},
     {"edSBLongWyP", 4, ""},
 };
 // clang-format on
-
-template <size_t N> void AddValues(QStringList& Lines, const TFactoryValue (&Values)[N]) {
-    for (const TFactoryValue& v : Values) {
-        const QString key = QString::fromLatin1(v.Key);
-        const QString value = QString::fromUtf8(v.Value);
-        if (v.Count == One) {
-            Lines << key + QLatin1Char('=') + value;
-            continue;
-        }
-        for (int n = 1; n <= v.Count; ++n)
-            Lines << key + QString::number(n) + QLatin1Char('=') + value;
-    }
-}
 
 // Members 1 to 14 of Key: Prefix followed by N as one hex digit.
 void AddInputCodes(QStringList& Lines, const char* Key, char Prefix) {
@@ -177,57 +147,30 @@ const TQX391Options OutputFunctions = {
     {"alarm + uzbr./rozbr.", 4}, {"sterowane SMS", 5}, {"sterowane CLIP", 6},
     {"sterowane SMS i CLIP", 7},
 };
-const TQX391Options GsmReportModes = {
-    {"Brak", 0}, {"CLIP", 1}, {"CLIP+SMS", 2}, {"CLIP/SMS", 3}, {"SMS", 4},
-};
-const TQX391Options GprsReportModes = {
-    {"Brak", 0}, {"Tylko GPRS", 16}, {"GPRS/CLIP", 17}, {"GPRS/CLIP+SMS", 18},
-    {"GPRS/CLIP/SMS", 19}, {"GPRS/SMS", 20}, {"GPRS+CLIP", 9}, {"GPRS+CLIP+SMS", 10},
-    {"GPRS+CLIP/SMS", 11}, {"GPRS+SMS", 12}, {"Tylko CLIP", 1}, {"Tylko CLIP+SMS", 2},
-    {"Tylko CLIP/SMS", 3}, {"Tylko SMS", 4},
-};
 // clang-format on
 
 const TDataRecs& QX391DataRecs() {
-    static const TDataRecs rows = [] {
-        TDataRecs r;
-        r.reserve(QX391DataRecCount);
-        for (const TRowFamily& f : Families) {
-            const int first = f.First == One ? 1 : f.First;
-            const int last = f.First == One ? 1 : f.Last;
-            for (int n = first; n <= last; ++n) {
-                TDataRec rec;
-                rec.Name = QString::fromLatin1(f.Key);
-                if (f.First != One) rec.Name += QString::number(n);
-                rec.Kind = f.Kind;
-                rec.Address = static_cast<uint16_t>(f.Address + (n - first) * f.Step);
-                rec.Param1 = f.Param1;
-                rec.Param2 = f.Param2;
-                r.push_back(rec);
-            }
-        }
-        return r;
-    }();
+    static const TDataRecs rows = BuildDataRecs(Families);
     return rows;
 }
 
 QStringList QX391FactoryLines(const QString& AccessCode, const QString& CipherKey) {
     QStringList lines;
     lines << QStringLiteral("CACode=") + AccessCode;
-    AddValues(lines, FactoryHead);
+    AddFactoryValues(lines, FactoryHead);
     for (int n = 1; n <= 14; ++n)
         lines << QStringLiteral("edWeOpis%1=Wejście %1").arg(n);
-    AddValues(lines, FactoryAfterNames);
+    AddFactoryValues(lines, FactoryAfterNames);
     lines << QStringLiteral("edSMSCenter=") + QLatin1String(QX391FactorySMSCenter);
-    AddValues(lines, FactoryAfterCenter);
+    AddFactoryValues(lines, FactoryAfterCenter);
     lines << QStringLiteral("edCipherKey=") + CipherKey;
-    AddValues(lines, FactoryTail);
+    AddFactoryValues(lines, FactoryTail);
     return lines;
 }
 
 QStringList QX391DefaultLines() {
     QStringList lines;
-    AddValues(lines, DefaultHead);
+    AddFactoryValues(lines, DefaultHead);
     AddInputCodes(lines, "edSBLongWeA", '1');
     AddInputCodes(lines, "edSBLongWeP", '5');
     lines << QStringLiteral("edConfigID=");

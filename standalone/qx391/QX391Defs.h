@@ -3,6 +3,7 @@
 // the factory configuration, the default field texts and the option lists of the editor's
 // choice controls. The identity, counts, memory map and operations are in DeviceTables.
 #include "foundation/DataRec.h"
+#include "standalone/common/DefsBuilder.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,15 +25,11 @@ constexpr const char* QX391FactorySMSCenter = "+48601000310";
 QStringList QX391DefaultLines();
 
 // The option lists; each item's object is the value the device stores.
-struct TQX391Option {
-    const char* Text; // UTF-8
-    int Value;
-};
-using TQX391Options = QList<TQX391Option>;
+using TQX391Option = TDeviceOption;
+using TQX391Options = TDeviceOptions;
 extern const TQX391Options InputKinds;
 extern const TQX391Options OutputFunctions;
-extern const TQX391Options GsmReportModes;
-extern const TQX391Options GprsReportModes;
+// GsmReportModes and GprsReportModes: DefsBuilder.h.
 
 // The program's start-up: the device tables, DataRecs, FactoryValues and DefaultValues.
 void InitQX391Defs();

@@ -1,22 +1,27 @@
 #pragma once
-// The QX391 editor: the frame with the QX391 controls on its pages (every control a row of
-// the control-to-memory table names, the report boxes, the numbers edits and their buttons)
-// and the 200-entry phone pool.
+// The QX391 editor: the frame with the QX391 pages (QX391Pages), the rules that enable, hide
+// and fill the controls as the user chooses (QX391Rules), the report number lists over the
+// 200-entry phone pool (QX391Numbers) and the configuration printout (QX391Print).
+#include "standalone/common/PhonePool.h"
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class TConfigReport;
+class TRadioGroup;
+class TSpinEdit;
 
 class TFDevice : public TStandaloneFrame {
     Q_OBJECT
 public:
     explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
+    ~TFDevice() override;
 
-    struct TPhoneEntry {
-        bool Used = false;
-        int ListKey = 0; // the report list; 0: free
-        QString Number;  // up to 13 characters
-        QString Name;    // up to 19 characters
-    };
+    using TPhoneEntry = TListPhoneEntry; // numbers up to 13 characters, names up to 19
     std::array<TPhoneEntry, 200> PhoneBook;
 
     // The numbers edits with their list keys, in component order.
@@ -26,11 +31,88 @@ public:
     };
     static QList<TNumbersEdit> NumbersEdits();
 
+    // The items of cmWeTyp1 as designed ("NO", "NC").
+    QStringList InputTypes;
+    // Re-entrancy guard of UpdateInputControls.
+    bool InLineUpdate = false;
+
+    // ---- typed control look-ups (the control must exist) ----
+    QWidget* W(const QString& Name) const;
+    QCheckBox* Check(const QString& Name) const;
+    QComboBox* Combo(const QString& Name) const;
+    QLineEdit* Edit(const QString& Name) const;
+    TSpinEdit* Spin(const QString& Name) const;
+    QPushButton* Button(const QString& Name) const;
+    TRadioGroup* Radio(const QString& Name) const;
+
+    // ---- rules ----
+    bool IsGprsMode() const;
+    bool IsPanelMode() const;
+    // The value of a visible combo's selected item; 0 when hidden or nothing selected.
+    int ComboObject(const QComboBox* Combo) const;
+    int InputReaction(int I) const;
+    int OutputReaction(int I) const;
+    void RefillReactionCombo(QComboBox* Combo, bool Full);
+    void RefillReactionCombos(bool Full);
+    void FillInputTypeCombos();
+    void FillInputKindCombos(QChar Ch);
+    void RefreshArmingKinds();
+    void FillOutputFunctionCombos(bool Full);
+    void ApplyDefaultText(QLineEdit* Edit);
+    void ApplyReaction(int K, QCheckBox* Check, QLineEdit* NumbersEdit, QPushButton* NumbersButton,
+                       QLineEdit* CodeEdit);
+    void UpdateInputLine(int I);
+    void UpdateOutputLine(int I);
+    void ApplyInputKind(int I);
+    void ApplyOutputFunction(int I);
+    void UpdateInputControls(int I);
+    void UpdateTestSettings();
+    void ApplyMediumLayout();
+    void ApplyModeDefaults();
+    void ResetDependentLists();
+    void RefreshDependentControls();
+    void UpdateMandatoryMarks();
+    void TestMinimumRules();
+    void OnDownloadChange();
+    void cbUzyjAPN2Click();
+    void cbBezZabezpClick();
+    void rgModeClick();
+    void rgTrybKomClick();
+    void cmWeRoChange(int I);
+    void cmWeRRChange(int I);
+    void cbWeReportClick(int I, bool Alarm);
+    bool CheckMandatoryFields();
+    bool CheckInputsOutputs();
+    bool CheckOtherSettings();
+
+    // ---- number lists ----
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
-    // Every numbers edit shows the numbers of its list, comma-separated.
-    void RefreshNumberLists();
+    static int ListKey(const QLineEdit* NumbersEdit);
+    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
+                           QPushButton* Button);
+    void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
+    void ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button);
+    void SetListEntriesUsed(int Key, bool Used);
+    void MarkPhoneEventChanged(int N);
+    void ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit* NumbersEdit,
+                          QLineEdit* CodeEdit);
+    void SetNumbersGlyph(QPushButton* Button, bool Several);
+
+    // ---- printout ----
+    std::unique_ptr<TConfigReport> Report;
+    void PrintConfiguration();
+    void PrintBody(TConfigReport& R);
+    void PrintInputsTable(TConfigReport& R);
+    void PrintOutputsTable(TConfigReport& R);
+    void PrintPowerReportsTable(TConfigReport& R);
 
 private:
     void BuildPages();
+    void ConnectRules();
+    void ConnectNumberButtons();
+    void ConnectKeyFilters();
+    // The spins that keep a loaded value outside their range until edited.
+    QList<QWidget*> LooseRangeSpins() const;
+    bool LeavePage(QWidget* Page);
 };

@@ -147,8 +147,11 @@ TEST(ConfigList, AddSetsTheValueInTheVariantThatAsksForIt) {
     AddValueStr(list, "A", "3");
     AddValueStr(list, "c", "4");
     AddValueStr(list, "b", "");
+    AddValueStr(list, "e", "");
+    AddValueInt(list, "c", 5);
     FoundationOptions.AddValueSetsValue = false;
-    EXPECT_EQ(list, QStringList({"A=3", "c=4"}));
+    // An empty value keeps (or gets) its line: it must not come back as a default.
+    EXPECT_EQ(list, QStringList({"A=3", "b=", "c=5", "e="}));
 }
 
 TEST(ConfigList, LibraryListIntegersAre32Bit) {

@@ -1,4 +1,5 @@
-// Screenshots of the hosts' choosers and transmission-parameters window on a real display
+// Screenshots of the hosts' choosers, transmission-parameters window and main windows (each
+// with a probe library's editor) on a real display
 // (scripts/screenshots.sh hosts runs it under Xvfb): HostShots OUTFOLDER. Each window is saved
 // as <name>.png and the whole screen as <name>-screen.png.
 #include "MemAccessSim.h"
@@ -7,15 +8,19 @@
 
 #include "foundation/Folders.h"
 #include "hosts/common/FTrans.h"
+#include "hosts/common/HostMain.h"
 #include "hosts/common/HostScans.h"
 #include "hosts/common/HostSettings.h"
+#include "hosts/common/TvMain.h"
 #include "hosts/common/selProt.h"
 #include "hosts/common/tvSelect.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
     testsupport::TempDir dir;
     fs::create_directory(dir / "Devices");
     fs::create_directory(dir / "Protocols");
-    for (const char* name : {"TD6", "TD6b"})
+    for (const char* name : {"TD6", "TD6b", "TD4"})
         fs::copy_file(fs::path(HOSTLIB_DIR) / (std::string(name) + ".so"),
                       dir / "Devices" / (std::string(name) + ".so"));
     for (const char* name : {"Memwire", "Memnet", "Bytewire", "Cmdwire", "Tolvwire"})
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     form.pcCfg->setCurrentWidget(form.tsNet);
     Shoot(&form, out, QStringLiteral("6-transmit-network"));
     device.Stop();
+    form.hide(); // the hosts' message loops end with the last window shown
 
     // A line nobody answers: every serial library is tried.
     sim::TMemAccessSim silent;
@@ -86,5 +92,23 @@ int main(int argc, char** argv) {
     walk.bbGetVer->click();
     Shoot(&walk, out, QStringLiteral("7-transmit-silent-line"));
     walk.hide();
+
+    // The two main windows with the QX-539 probe's editor.
+    SettingsFile().WriteString(QStringLiteral("Application"), QStringLiteral("Accept"),
+                               QStringLiteral("1"));
+    SetMessageHandler([](const TMessageRequest&) { return idYes; });
+    for (const Hosts::THostVariant* variant : {&Hosts::Tolvern2009, &Hosts::Tolvern3}) {
+        Hosts::THostMainOptions options;
+        options.Variant = variant;
+        options.Params = {QStringLiteral("/NEW"), QStringLiteral("18")};
+        options.HostFolder = QString::fromStdString(dir.path().string());
+        const QString name = variant == &Hosts::Tolvern2009 ? QStringLiteral("8-Tolvern2009-main")
+                                                            : QStringLiteral("9-Tolvern3-main");
+        options.Shown = [&out, name](Hosts::T_MainForm* Form) {
+            Shoot(Form, out, name);
+            QTimer::singleShot(0, Form, [Form] { Form->close(); });
+        };
+        Hosts::RunHostMain(options);
+    }
     return 0;
 }

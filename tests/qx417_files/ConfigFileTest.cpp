@@ -70,6 +70,25 @@ TEST_F(ConfigFile, IncompleteConfigurationIsSavedWithAMinusIdentifier) {
     EXPECT_EQ(lines.last(), QStringLiteral("CACode=D4B8"));
 }
 
+// The QX417 writes its description line by line: an empty one counts 0, an empty line stays.
+TEST_F(ConfigFile, TheDescriptionIsWrittenLineByLineEmptyOnesToo) {
+    TFDevice& f = Start();
+    const struct {
+        const char* Text;
+        QStringList Lines;
+    } cases[] = {{"", {"InfoCount=0"}},
+                 {"a\n\nb", {"InfoCount=3", "InfoText0=a", "InfoText1=", "InfoText2=b"}}};
+    for (const auto& c : cases) {
+        Find<QPlainTextEdit>("edOpis")->setPlainText(QString::fromUtf8(c.Text));
+        const QString file = Path("opis.CEN");
+        ASSERT_TRUE(f.SaveConfig(file, true));
+        const QStringList lines = ReadConfigFile(file);
+        EXPECT_EQ(lines.mid(lines.size() - 1 - c.Lines.size()),
+                  c.Lines + QStringList{QStringLiteral("CACode=D4B8")})
+            << c.Text;
+    }
+}
+
 TEST_F(ConfigFile, ReopenedFileGivesBackItsValuesIdentifierAndDescription) {
     TFDevice& f = Start();
     MakeComplete();

@@ -4,6 +4,7 @@
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/ConnWizard.h"
 #include "foundation/EditorTools.h"
 #include "foundation/FCode.h"
 #include "foundation/FileDialogs.h"
@@ -11,11 +12,14 @@
 #include "foundation/IniFile.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/tvTools.h"
+#include "platform/RadioGroup.h"
 #include "platform/Tag.h"
 #include "standalone/qx391/QX391Defs.h"
 #include "standalone/qx391/QX391Form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,10 +91,18 @@ protected:
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }
-    // Forward through every page to tsFinish; the texts of txPanel on the way.
+    // Forward through every page to tsFinish; the texts of txPanel on the way. On the mode
+    // page a panel with CLIP/SMS is chosen and on the parameters page a PIN given, so that the
+    // page checks pass.
     QStringList Walk() {
         QStringList titles{form->txPanel->text()};
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i) {
+            if (form->PageControl->currentWidget() == form->tsMode) {
+                form->Radio("rgTrybKom")->SetItemIndex(1);
+                form->Radio("rgMode")->SetItemIndex(1);
+            }
+            if (form->PageControl->currentWidget() == form->tsParams)
+                Edit("edPIN")->setText("1234");
             form->bbForwardClick();
             titles << form->txPanel->text();
         }
@@ -151,8 +163,11 @@ TEST_F(QX391Editor, TheWalkMakesAPlusIdentifierThatAChangeTurnsToMinus) {
 TEST_F(QX391Editor, SaveWritesTheHeaderThePhoneBookTheMemoAndTheCodeLast) {
     TFDevice& f = Form();
     f.edOpis->setPlainText("a\n\nb");
+    // A test number: the test list stays active while the test answers a ring.
+    f.Check("cbTestOnRing")->click();
+    f.PhoneBook[4] = {true, 128, "600100200", "Jan"};
+    Edit("edSBNumTest")->setText("600100200");
     Walk();
-    f.PhoneBook[4] = {true, 64, "600100200", "Jan"};
     DialogFile = Path("f.CEN");
     ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
     const QStringList lines = FileLines(DialogFile);
@@ -161,7 +176,7 @@ TEST_F(QX391Editor, SaveWritesTheHeaderThePhoneBookTheMemoAndTheCodeLast) {
               (QStringList{"Valid=1", "Application=Tolvern2009", "ConfigID=" + f.edConfigID->text(),
                            "CfgVersion=1", "Device=26"}));
     EXPECT_EQ(lines.filter(QRegularExpression("^(cmSBOpis|edStacja|edSBNazwa)\\d+=")).size(), 600);
-    EXPECT_TRUE(lines.contains("cmSBOpis5=64"));
+    EXPECT_TRUE(lines.contains("cmSBOpis5=128"));
     EXPECT_TRUE(lines.contains("edStacja5=600100200"));
     EXPECT_TRUE(lines.contains("InfoCount=3"));
     EXPECT_TRUE(lines.contains("InfoText0=a"));
@@ -317,7 +332,8 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
     EXPECT_FALSE(f.SendAll());
     EXPECT_TRUE(session.Device.Requests().empty());
     ASSERT_EQ(session.Boxes.Texts().size(), 1);
-    EXPECT_TRUE(session.Boxes.Texts()[0].contains("edCipherKey"));
+    EXPECT_TRUE(session.Boxes.Texts()[0].contains("edCipherKey"))
+        << session.Boxes.Texts()[0].toStdString();
 }
 
 TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
@@ -344,6 +360,24 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     f.TimerTimer();
     EXPECT_FALSE(f.Connected);
     EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+}
+
+// A supervision tick while the after-connect step runs (its questions and reads let the
+// timer fire) finds the link up and keeps the supervision going.
+TEST_F(QX391Editor, ATickDuringTheAfterConnectStepKeepsTheSupervision) {
+    session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+    TFDevice& f = Form();
+    int ticks = 0;
+    f.Hooks.AfterConnect = [&f, &ticks] {
+        f.TimerTimer();
+        ++ticks;
+    };
+    session.Device.ClearRecord();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_EQ(ticks, 1);
+    EXPECT_TRUE(f.Connected);
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(session.RequestsOf("01D4B83F0E").size(), 2u); // the connect's read and the tick's
 }
 
 TEST_F(QX391Editor, TheCodeChangeWritesTheDeviceTheEditAndTheOpenFile) {
@@ -401,7 +435,8 @@ TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
     EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
     EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
     EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
-    f.RefreshNumberLists();
+    f.RefreshNumberList(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
+    f.RefreshNumberList(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
     EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
     EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
 }
@@ -449,6 +484,9 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
         TFDevice form({});
         form.RunCommandLine();
         EXPECT_FALSE(form.acNetConnect->isEnabled());
+        form.Radio("rgTrybKom")->SetItemIndex(1);
+        form.Radio("rgMode")->SetItemIndex(1);
+        qobject_cast<QLineEdit*>(form.Ctl("edPIN"))->setText("1234");
         for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
             form.bbForwardClick();
         EXPECT_TRUE(form.acNetConnect->isEnabled());
@@ -463,6 +501,56 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
         form.Modified = false;
     }
     unsetenv("TESTNET_FLAGS");
+}
+
+// The wizard's network step: a file of the data folder whose identifier starts with the
+// device's opens without a read of the device; without one the whole memory is read.
+TEST(QX391EditorNetwork, TheWizardOpensTheFileOfTheDevicesIdentifierElseReadsAll) {
+    for (const bool withFile : {true, false}) {
+        TStandaloneSession session(TStandaloneModel::QX391, true);
+        session.Device.SetAccessCode("D4B8");
+        session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
+        session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
+        InitQX391Defs();
+        // As the program's start-up does: the files of this device are searched.
+        SetProgramDeviceCode(DeviceRecord.DeviceCode);
+        ScriptedMessages boxes;
+        const QString file = DataFolder() + "dev.CEN";
+        if (withFile) {
+            QStringList lines{"Application=Tolvern2009",
+                              "ConfigID=+2026122610203040506",
+                              "Valid=1",
+                              "CfgVersion=1",
+                              "Device=26",
+                              "edKonto=5555"};
+            ASSERT_TRUE(SaveConfigFile(file, lines));
+        }
+        TFDevice form({});
+        form.RunCommandLine();
+        session.Device.ClearRecord();
+        WhenModal<TConnWizardForm>([](TConnWizardForm* Wizard) {
+            for (int i = 0; i < 8 && Wizard->isVisible(); ++i)
+                Wizard->bbNext->click();
+        });
+        form.ConnectWithWizard(true);
+        ASSERT_TRUE(form.Connected) << withFile;
+        size_t imageReads = 0;
+        for (const std::string& r : session.RequestsOf("01D4B8"))
+            if (r.compare(6, 2, "3F") != 0) ++imageReads;
+        const QString account =
+            qobject_cast<QLineEdit*>(form.Ctl(QStringLiteral("edKonto")))->text();
+        if (withFile) {
+            EXPECT_EQ(imageReads, 0u);
+            EXPECT_EQ(form.FileName, file);
+            EXPECT_EQ(account, "5555");
+        } else {
+            EXPECT_EQ(imageReads, 81u);
+            EXPECT_EQ(form.FileName, QString());
+            EXPECT_EQ(account, "4321");
+        }
+        form.Disconnect();
+    }
+    SetProgramDeviceCode(0);
 }
 
 } // namespace

@@ -54,6 +54,11 @@ TEST(NumberListQX273, MoreSelectedThanTheLimitKeepsTheWindowOpen) {
     EXPECT_EQ(list.size(), 37); // a cancel returns nothing
 }
 
+TEST(NumberListQX273, NumbersKeepNineteenCharacters) {
+    EXPECT_EQ(TLSBNum(TNumberListKind::QX273).edNumer->maxLength(), 19);
+    EXPECT_EQ(TLSBNum(TNumberListKind::QX391).edNumer->maxLength(), 13);
+}
+
 TEST(NumberListQX273, ADuplicateListsAllItsPositions) {
     const struct {
         QList<int> Rows; // 1-based rows holding the number

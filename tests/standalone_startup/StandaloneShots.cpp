@@ -10,6 +10,7 @@
 #include "foundation/LicenceForm.h"
 #include "foundation/LoginForm.h"
 #include "platform/MessageBox.h"
+#include "platform/RadioGroup.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/StandInForm.h"
 #include "standalone/common/StandaloneMain.h"
@@ -17,6 +18,8 @@
 #include "standalone/qx391/QX391Form.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -68,8 +71,22 @@ int main(int argc, char** argv) {
         TFDevice editor({});
         editor.show();
         editor.RunCommandLine();
+        // A panel with GPRS and its backup connection shows every group; the mandatory
+        // fields are filled so that the page checks let the walk on.
+        editor.Radio(QStringLiteral("rgTrybKom"))->SetItemIndex(0);
+        editor.Radio(QStringLiteral("rgMode"))->SetItemIndex(1);
         for (int i = 0; i < 6; ++i) {
             QWidget* page = editor.PageControl->currentWidget();
+            if (page == editor.tsParams) {
+                editor.Check(QStringLiteral("cbUzyjAPN2"))->click();
+                const std::pair<const char*, const char*> fields[] = {
+                    {"edPIN", "1234"},           {"edRemoteIP1", "10.0.0.1"},
+                    {"edRemoteIP2", "10.0.0.2"}, {"edNazwaAPN1", "internet"},
+                    {"edNazwaAPN2", "backup"},   {"edKonto", "1234"},
+                    {"edUser1IP", "10.0.0.3"}};
+                for (const auto& f : fields)
+                    editor.Edit(QLatin1String(f.first))->setText(QLatin1String(f.second));
+            }
             Shoot(&editor, out, QStringLiteral("14-QX391-") + page->objectName());
             if (page == editor.tsFinish) break;
             editor.bbForwardClick();

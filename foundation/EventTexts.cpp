@@ -1,4 +1,4 @@
-#include "EventTexts.h"
+#include "foundation/EventTexts.h"
 
 #include "foundation/mSimples.h"
 

@@ -1,0 +1,32 @@
+#include "ReportRules.h"
+
+#include "foundation/CommonTools.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+TReaction DecodeReaction(int K) {
+    const int path = K & 7;
+    TReaction r;
+    r.Gprs = (K & 0x18) != 0;
+    r.Clip = path >= 1 && path <= 3;
+    r.Sms = path >= 2 && path <= 4;
+    return r;
+}
+
+void ApplyDefaultText(QLineEdit* Edit, const QStringList& Defaults) {
+    const bool active = !Edit->testAttribute(Qt::WA_ForceDisabled) && !Edit->isHidden();
+    if (!active)
+        Edit->clear();
+    else if (Edit->text().isEmpty())
+        Edit->setText(GetValueStr(Defaults, Edit->objectName(), QString()));
+}
+
+void SetEditActive(QLineEdit* Edit, bool Active) {
+    Edit->setEnabled(Active);
+    Edit->setFocusPolicy(Active ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette palette = Edit->palette();
+    palette.setColor(QPalette::Base, Active ? QPalette().color(QPalette::Base)
+                                            : QPalette().color(QPalette::Button));
+    Edit->setPalette(palette);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the standalone editors' report rules share: the reporting path a reaction value
+// stands for, the default text of a report's code and the look of an edit switched on or off.
+#include <QStringList>
+
+class QLineEdit;
+
+struct TReaction {
+    bool Gprs = false;
+    bool Clip = false;
+    bool Sms = false;
+};
+
+// GPRS when K AND 0x18 is not 0; CLIP when K AND 7 is 1, 2 or 3; SMS when it is 2, 3 or 4.
+TReaction DecodeReaction(int K);
+
+// An enabled and visible edit (its own flags) that is empty gets its text from Defaults; a
+// disabled or hidden one is emptied. Switching a report off forgets its code, switching it on
+// brings the default code.
+void ApplyDefaultText(QLineEdit* Edit, const QStringList& Defaults);
+
+// Enabled and a tab stop, in the window colour; else disabled in the button-face colour.
+void SetEditActive(QLineEdit* Edit, bool Active);
