@@ -3,6 +3,7 @@
 #include "GsmEditor.h"
 
 #include "devlib/LibReport.h"
+#include "devlib/ReportBlocks.h"
 #include "foundation/ModToolsReport.h"
 #include "foundation/PlinPrn.h"
 #include "platform/IPAddressEdit.h"
@@ -21,58 +22,12 @@
 #include <initializer_list>
 #include <vector>
 
-namespace {
+using namespace ReportBlocks;
 
-struct TColumn {
-    const char* Title;
-    TAlignment Alignment;
-    int Width;
-};
+namespace {
 
 QString U(const char* Text) {
     return QString::fromUtf8(Text);
-}
-
-QString Masked(const QString& Text) {
-    return QString(Text.size(), u'*');
-}
-
-// The value text of a control as the report shows it ("" when it is not showing).
-QString ValueOf(const QWidget* Control) {
-    return GetShownControlPrintText(Control, 1);
-}
-
-QString LabelOf(const QWidget* Control) {
-    return GetControlPrintText(Control, 0);
-}
-
-void StartBlock(TPlinPrinter* P, int NameWidth, int ValueWidth, TAlignment Alignment) {
-    SetupReportColumns(NameWidth, NameWidth, ValueWidth, Alignment, ValueWidth);
-    P->NewLine();
-    P->GotoColumn(2);
-}
-
-void EndBlock(TPlinPrinter* P) {
-    if (ColumnDataSet()->rowCount() > 0) PrintTableRows(P, ColumnDataSet());
-}
-
-// A row of a secret: its name and one "*" per character, when the control is printable.
-void SecretRow(const QLineEdit* Edit, bool Force = false) {
-    if (!IsControlPrintable(Edit) && !(Force && IsControlShowing(Edit))) return;
-    AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
-}
-
-void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
-           const std::vector<QStringList>& Rows) {
-    QStandardItemModel* data = ReportDataSet();
-    data->clear();
-    int i = 0;
-    for (const TColumn& c : Columns)
-        AddMemoField(data, QStringLiteral("F%1").arg(i++), c.Width, U(c.Title), c.Alignment,
-                     c.Width);
-    for (const QStringList& row : Rows)
-        AppendRecord(data, row);
-    if (!Rows.empty()) PrintReportTable(P);
 }
 
 QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes) {

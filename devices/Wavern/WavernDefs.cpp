@@ -31,17 +31,17 @@ const TCommOpRec Ops[] = {
      "Zapis grupy \"Wejścia\"", 0, 1, 1},
     {"GetGrWejscia", "AT+POWE", 108, "+PWE: ", opInDataSets, 0x01, okGroupRead,
      "Odczyt grupy \"Wejścia\"", 0, 1, 1},
-    {"SetSMS", "AT+PZMES", 2, "+PMES: ", opInDataSets, 0x10, okGroupWrite, "Zapis komunikatu", 1,
-     0, 1},
-    {"GetSMS", "AT+POMES", 2, "+PMES: ", opInDataSets, 0x10, okGroupRead, "Odczyt komunikatu", 1,
-     0, 1},
+    {"SetSMS", "AT+PZMES", 2, "+PMES: ", opInDataSets, 0x10, okGroupWrite, "Zapis komunikatu", 1, 0,
+     1},
+    {"GetSMS", "AT+POMES", 2, "+PMES: ", opInDataSets, 0x10, okGroupRead, "Odczyt komunikatu", 1, 0,
+     1},
     {"SetSzyfr", "AT+PZSZYFR", 74, "+PSZYFR: ", opInDataSets, 0x02, okGroupWrite,
      "Zapis grupy \"Szyfrowanie i downloading\"", 0, 0, 1},
     {"GetSzyfr", "AT+POSZYFR", 74, "+PSZYFR: ", opInDataSets, 0x02, okGroupRead,
      "Odczyt grupy \"Szyfrowanie i downloading\"", 0, 0, 1},
     {"SetMAC", "AT+PZMAC", 12, "+PMAC: ", 0, 0, okSpecialWrite, "Zapis adresu MAC", 0, 0, 1},
-    {"GetMAC", "AT+POMAC", 12, "+PMAC: ", opInDataSets, 0x40, okGroupRead, "Odczyt adresu MAC",
-     0, 0, 1},
+    {"GetMAC", "AT+POMAC", 12, "+PMAC: ", opInDataSets, 0x40, okGroupRead, "Odczyt adresu MAC", 0,
+     0, 1},
     {"SetKodCA", "AT+PZKD", 4, "+PKD: ", 0, 0, okSpecialWrite, "Ustawienie kodu CA", 0, 0, 1},
     {"GetKodCA", "AT+POKD", 4, "+PKD: ", 0, 0, okSpecialRead, "Odczyt kodu CA", 0, 0, 1},
     {"GetEventCnt", "AT+POIZ", 4, "+PIZ: ", 0, 0, okSpecialRead, "Odczyt ilości zdarzeń", 0, 1, 1},
@@ -60,7 +60,7 @@ struct TGroupRow {
     uint32_t Set;
 };
 const TGroupRow Groups[] = {
-    {7, 8, 54, 0x0001},  {5, 6, 99, 0x0020},  {3, 4, 4, 0x0040},    {9, 10, 0, 0x0010},
+    {7, 8, 54, 0x0001},   {5, 6, 99, 0x0020},   {3, 4, 4, 0x0040},    {9, 10, 0, 0x0010},
     {11, 12, 74, 0x0002}, {-1, 14, 12, 0x0040}, {19, 20, 30, 0x0400},
 };
 enum : uint16_t { gInputs, gStations, gInne, gCodes, gSzyfr, gMac, gOutputs };
@@ -82,8 +82,8 @@ struct TRecBuilder {
             {QString::fromLatin1(Name), Kind, Address, P1, P2, Group, Sub, Groups[Group].Set});
     }
     // Name1..Name6 (or Count) at Address + Step * i.
-    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step,
-                uint16_t P1, uint16_t P2, uint16_t Group) {
+    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step, uint16_t P1,
+                uint16_t P2, uint16_t Group) {
         for (int i = 0; i < Count; ++i)
             Add((QByteArray(Name) + QByteArray::number(i + 1)).constData(), Kind,
                 static_cast<uint16_t>(Address + Step * i), P1, P2, Group);
@@ -91,8 +91,8 @@ struct TRecBuilder {
     // Event codes: one message each, member i with sub-index FirstSub + i.
     void Codes(const char* Name, int First, int Count, int FirstSub) {
         for (int i = 0; i < Count; ++i)
-            Add((QByteArray(Name) + QByteArray::number(First + i)).constData(), dkShortText, 0,
-                0, 0, gCodes, static_cast<uint16_t>(FirstSub + i));
+            Add((QByteArray(Name) + QByteArray::number(First + i)).constData(), dkShortText, 0, 0,
+                0, gCodes, static_cast<uint16_t>(FirstSub + i));
     }
 };
 
@@ -155,28 +155,17 @@ struct TListBuilder {
 };
 
 const char* const StationDefaults[][2] = {
-    {"edKonto", "0000"},
-    {"edLocalPort", "8082"},
-    {"edRemoteIP1", "0"},
-    {"edRemotePort1", "0"},
-    {"edRemoteIP2", "0"},
-    {"edRemotePort2", "0"},
-    {"edLocalIP", "$0A0000C8"},
-    {"edNetMask", "$FFFFFF00"},
-    {"edGateway", "$0A000001"},
-    {"cbUzyjRezerwy", "1"},
-    {"edMAC", "000000000000"},
-    {"edUser1IP", "0"},
-    {"edUser2IP", "0"},
-    {"edUser1Port", "8083"},
-    {"edUser2Port", "0"},
-    {"rbAccess", "1"},
-    {"cbUseCipher", "0"},
+    {"edKonto", "0000"},        {"edLocalPort", "8082"},    {"edRemoteIP1", "0"},
+    {"edRemotePort1", "0"},     {"edRemoteIP2", "0"},       {"edRemotePort2", "0"},
+    {"edLocalIP", "$0A0000C8"}, {"edNetMask", "$FFFFFF00"}, {"edGateway", "$0A000001"},
+    {"cbUzyjRezerwy", "1"},     {"edMAC", "000000000000"},  {"edUser1IP", "0"},
+    {"edUser2IP", "0"},         {"edUser1Port", "8083"},    {"edUser2Port", "0"},
+    {"rbAccess", "1"},          {"cbUseCipher", "0"},
 };
 
 const char* const TestDefaults[][2] = {
-    {"cbHBAktywny", "1"}, {"rgDHCP", "1"},      {"rgProtocol", "0"},
-    {"cbUzyjRezerwy", "1"}, {"cbNrProby", "0"}, {"cbStanWejsc", "0"},
+    {"cbHBAktywny", "1"},         {"rgDHCP", "1"},    {"rgProtocol", "0"},
+    {"cbUzyjRezerwy", "1"},       {"cbNrProby", "0"}, {"cbStanWejsc", "0"},
     {"edHBInterval", "00:00:10"},
 };
 
@@ -248,9 +237,12 @@ TTransmitWindow* CreateTransmitWindow() {
 
 const TDeviceDefinitions& DeviceDefinitions() {
     static const TDeviceDefinitions defs = {
-        {LIB_KIND_DEVICE, 4},   MakeDevLibraryInfo(22, QStringLiteral("Wavern"), 0x36, 0x0C),
-        QStringLiteral("D4B8"), Wavern::BuildDeviceTables,
-        CreateEditor,           CreateTransmitWindow,
+        {LIB_KIND_DEVICE, 4},
+        MakeDevLibraryInfo(22, QStringLiteral("Wavern"), 0x36, 0x0C),
+        QStringLiteral("D4B8"),
+        Wavern::BuildDeviceTables,
+        CreateEditor,
+        CreateTransmitWindow,
         FillWavernConnectionParams,
         nullptr,
         true};

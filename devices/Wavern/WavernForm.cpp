@@ -8,6 +8,8 @@
 #include "devlib/DevExports.h"
 #include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
+#include "devlib/LibReport.h"
+#include "devlib/ReportBlocks.h"
 #include "devlib/TransmitWindow.h"
 #include "foundation/CommonTools.h"
 #include "foundation/EditorTools.h"
@@ -17,6 +19,7 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PageBuilder.h"
+#include "foundation/PlinPrn.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
@@ -35,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -332,7 +336,8 @@ void TWavernForm::BuildStationsPage() {
     rgProtocol = Radio(general, QStringLiteral("rgProtocol"), U("Protokół"),
                        {U("Użyj protokołu UDP"), U("Użyj protokołu TCP")});
     g->addWidget(rgProtocol, g->rowCount(), 0, 1, 2);
-    cbUzyjRezerwy = Check(general, QStringLiteral("cbUzyjRezerwy"), U("Użyj połączenia rezerwowego"));
+    cbUzyjRezerwy =
+        Check(general, QStringLiteral("cbUzyjRezerwy"), U("Użyj połączenia rezerwowego"));
     g->addWidget(cbUzyjRezerwy, g->rowCount(), 0, 1, 2);
 
     gbIP = Group(tsSBConfig, "gbIP", U("Ustawienia IP"));
@@ -480,8 +485,8 @@ void TWavernForm::BuildInfoPages() {
 void TWavernForm::ConnectHandlers() {
     auto change = [this](QObject* sender) { return [this, sender] { OnControlChange(sender); }; };
     auto spins = edWePob + edWeWyz + edWeLicz + edWyCzas;
-    spins << edWeOp << edCzasWyj << edResetIlWyzw << edLocalPort << edRemotePort1
-          << edRemotePort2 << edUser1Port << edUser2Port << edCzestSMS << edHBIlPow;
+    spins << edWeOp << edCzasWyj << edResetIlWyzw << edLocalPort << edRemotePort1 << edRemotePort2
+          << edUser1Port << edUser2Port << edCzestSMS << edHBIlPow;
     for (TSpinEdit* s : spins)
         connect(s, &TSpinEdit::Changed, this, change(s));
     for (int i = 0; i < 6; ++i) {
@@ -697,9 +702,9 @@ void TWavernForm::bbChangeMACClick() {
     DevLib::HandConnectionParams(*window);
     window->SetManualMode(false, 0);
     auto* at = dynamic_cast<DevLib::TModTransmitForm*>(window.get());
-    const bool done = at && at->OpenConnection() &&
-                      at->RunCommOp(ATFTools::CommOps[Wavern::opSetMAC], GetAccessCode(), mac,
-                                    nullptr);
+    const bool done =
+        at && at->OpenConnection() &&
+        at->RunCommOp(ATFTools::CommOps[Wavern::opSetMAC], GetAccessCode(), mac, nullptr);
     if (!done) {
         ShowError(U("Nie wszystkie dane zostały poprawnie przesłane do centralki."));
         return;
@@ -712,7 +717,146 @@ void TWavernForm::bbChangeMACClick() {
     SetDataChanged(true);
 }
 
-void TWavernForm::PrintPages() {}
+// ---- report ------------------------------------------------------------------------------------
+
+void TWavernForm::PrintPages() {
+    using namespace ReportBlocks;
+    TPlinPrinter* p = PlinPrinter;
+    if (IsControlShowing(tsWejscia)) {
+        p->GotoColumn(2);
+        PrintSectionTitle(p, U("Wejścia"), true);
+        StartBlock(p, 55, 3, taRightJustify);
+        PrintControl(p, edWeOp);
+        PrintControl(p, edResetIlWyzw);
+        PrintControlRow(p, QString(), edCzasWyj, true, QString());
+        EndBlock(p);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < 6; ++i)
+            rows.push_back({QString::number(i + 1),
+                            cbWeAkt[i]->isChecked() ? QStringLiteral("X") : QStringLiteral("-"),
+                            ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]), ValueOf(edWePob[i]),
+                            ValueOf(edWeLicz[i]), ValueOf(edWeWyz[i])});
+        Table(p,
+              {{"We", taLeftJustify, 5},
+               {"Aktywne", taCenter, 7},
+               {"Rodzaj", taLeftJustify, 22},
+               {"Typ", taLeftJustify, 17},
+               {"Czas \r\npobudzenia", taRightJustify, 11},
+               {"Licznik \r\nimpulsów", taRightJustify, 9},
+               {"Ilość\r\nwyzwoleń", taRightJustify, 11}},
+              rows);
+    }
+    {
+        p->NewLine();
+        p->GotoColumn(2);
+        PrintSectionTitle(p, U("Wyjścia"), true);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < 4; ++i)
+            rows.push_back({U("Wyjście ") + QString::number(i + 1), cmWyRo[i]->currentText(),
+                            ValueOf(edWyCzas[i])});
+        Table(p,
+              {{"Wyjście", taLeftJustify, 9},
+               {"Rodzaj", taLeftJustify, 70},
+               {"Czas aktywności [s]", taRightJustify, 14}},
+              rows);
+    }
+    if (IsControlShowing(tsSBConfig)) {
+        p->NewLine();
+        p->GotoColumn(2);
+        PrintSectionTitle(p, U("Stacje bazowe - Konfiguracja"), true);
+        StartBlock(p, 50, 18, taCenter);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{edKonto, edLocalPort, rgProtocol, cbUzyjRezerwy})
+            PrintControl(p, w);
+        EndBlock(p);
+        const struct {
+            const char* Title;
+            int ValueWidth;
+            std::initializer_list<QWidget*> Controls;
+        } blocks[] = {{"Ustawienia IP", 41, {rgDHCP, edLocalIP, edNetMask, edGateway}},
+                      {"Połączenie podstawowe", 15, {edRemoteIP1, edRemotePort1}},
+                      {"Połączenie rezerwowe", 15, {edRemoteIP2, edRemotePort2}}};
+        for (const auto& b : blocks) {
+            p->NewLine();
+            p->GotoColumn(2);
+            PrintSectionTitle(p, U(b.Title), false);
+            StartBlock(p, 13, b.ValueWidth, taRightJustify);
+            for (QWidget* w : b.Controls)
+                PrintControl(p, w);
+            EndBlock(p);
+        }
+        if (IsControlShowing(gbTestAktywnosci)) {
+            p->NewLine();
+            p->GotoColumn(2);
+            PrintSectionTitle(p, U("Test aktywności"), false);
+            StartBlock(p, 8, 8, taCenter);
+            PrintControl(p, cbHBAktywny);
+            if (rgHBInterval->ItemIndex() == 0) PrintControl(p, rgHBInterval);
+            if (IsControlPrintable(edHBInterval)) TextRow(U("Interwał"), edHBInterval->text());
+            EndBlock(p);
+        }
+    }
+    if (IsControlShowing(tsSBZdarzenia)) {
+        p->NewLine();
+        p->GotoColumn(2);
+        PrintSectionTitle(p, U("Stacje bazowe - Zdarzenia"), true);
+        PrintSectionTitle(p, U("Alarmy techniczne"), false);
+        std::vector<QStringList> technical;
+        for (int i : {4, 5, 0, 1})
+            if (IsControlShowing(edSBKodLong[i]))
+                technical.push_back({LabelOf(edSBKodLong[i]), edSBKodLong[i]->text()});
+        Table(p, {{"Zdarzenie", taLeftJustify, 18}, {"Kod", taCenter, 3}}, technical);
+        const struct {
+            const char* Title;
+            const char* Column;
+            const QList<QLineEdit*>& Codes;
+        } lists[] = {{"Sygnalizacja alarmów", "Kod", edSBLongWeA},
+                     {"Sygnalizacja powrotów", "Kod", edSBLongWeP}};
+        for (const auto& l : lists) {
+            p->NewLine();
+            PrintSectionTitle(p, U(l.Title), false);
+            std::vector<QStringList> rows;
+            for (int i = 0; i < 6; ++i)
+                if (IsControlShowing(l.Codes[i]))
+                    rows.push_back({U("Wejście ") + QString::number(i + 1), l.Codes[i]->text()});
+            Table(p, {{" ", taLeftJustify, 18}, {l.Column, taCenter, 3}}, rows);
+        }
+    }
+    if (IsControlShowing(tsDownload)) {
+        p->NewLine();
+        p->GotoColumn(2);
+        PrintSectionTitle(p, QStringLiteral("Downloading"), true);
+        StartBlock(p, 14, 64, taCenter);
+        PrintControl(p, rbAccess);
+        EndBlock(p);
+        StartBlock(p, 8, 15, taRightJustify);
+        for (QWidget* w : std::initializer_list<QWidget*>{edUser1IP, edUser2IP, edUser1Port})
+            PrintControl(p, w);
+        if (ColumnDataSet()->rowCount() > 0) PrintSectionTitle(p, U("Uprawnione IP"), false);
+        EndBlock(p);
+        p->NewLine();
+        PrintSectionTitle(p, QStringLiteral("Szyfrowanie"), true);
+        StartBlock(p, 17, 32, taCenter);
+        PrintControl(p, cbUseCipher);
+        SecretRow(edCipherKey);
+        EndBlock(p);
+    }
+    if (IsControlShowing(tsInne)) {
+        p->NewLine();
+        p->GotoColumn(2);
+        PrintSectionTitle(p, QStringLiteral("Inne"), true);
+        StartBlock(p, 13, 12, taRightJustify);
+        TextRow(U("Kod dostępu"), Masked(edKodDostepu->text()));
+        TextRow(QStringLiteral("Adres MAC"), edMAC->text());
+        EndBlock(p);
+        p->NewLine();
+        StartBlock(p, 50, 2, taCenter);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{edCzestSMS, edHBIlPow, cbNrProby, cbStanWejsc})
+            PrintControl(p, w);
+        EndBlock(p);
+    }
+}
 
 // ---- connection record ------------------------------------------------------------------------
 

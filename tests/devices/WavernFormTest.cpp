@@ -4,6 +4,7 @@
 #include "devlib/DevDefs.h"
 #include "devlib/DevLibrary.h"
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
@@ -11,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -205,9 +208,9 @@ TEST_F(WavernFormTest, TheDownloadingRuleEnablesAddressesAndPorts) {
         bool Addresses;
         bool Ports;
     };
-    for (const TCase& c : {TCase{0, 0, false, false}, TCase{1, 0, false, true},
-                           TCase{1, 1, false, false}, TCase{2, 0, true, true},
-                           TCase{2, 1, true, false}}) {
+    for (const TCase& c :
+         {TCase{0, 0, false, false}, TCase{1, 0, false, true}, TCase{1, 1, false, false},
+          TCase{2, 0, true, true}, TCase{2, 1, true, false}}) {
         Form->rbAccess->SetItemIndex(c.Rule);
         Form->rgProtocol->SetItemIndex(c.Protocol);
         Form->OnDownloadChange(Form->rbAccess);
@@ -243,11 +246,27 @@ TEST_F(WavernFormTest, TheConnectionRecordComesFromTheEditor) {
 }
 
 TEST_F(WavernFormTest, ClicksThatChangeNothingMarkNothing) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form->edWeOp, Form->edCipherKey,
-                                                      Form->edMAC})
+    for (QWidget* w : std::initializer_list<QWidget*>{Form->edWeOp, Form->edCipherKey, Form->edMAC})
         QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_TRUE(ChangedPackets.empty());
     EXPECT_FALSE(Form->DataChanged());
+}
+
+// The report shows the settings and the MAC, the access code and the cipher key only as stars.
+TEST_F(WavernFormTest, TheReportMasksTheSecretsButNotTheMac) {
+    Form->edMAC->setText(QStringLiteral("001122AABBCC"));
+    Form->rbAccess->SetItemIndex(2);
+    Form->OnDownloadChange(Form->rbAccess);
+    QTimer::singleShot(0, [] {
+        if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+    });
+    Form->PrintConfig();
+    const QString report = Form->PlinPrinter->Pages().join(u'\n');
+    for (const char* shown : {"Wavern", "001122AABBCC", "10.0.0.200", "Adres MAC"})
+        EXPECT_TRUE(report.contains(QString::fromLatin1(shown))) << shown;
+    for (const char* secret : {"D4B8", "9F3B6D1E8A4C7F25B0E9D3A61C8F4B72"})
+        EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
+    EXPECT_TRUE(report.contains(QString(32, u'*')));
 }
 
 } // namespace

@@ -99,9 +99,9 @@ TEST_F(WavernLibraryTest, TheDefaultsSaveTheAddressesAsNumbers) {
     TDevLibHost& host = Start();
     EXPECT_EQ(host.Value("SaveConfig " + File("saved.txt")), "1");
     const QStringList saved = Lines("saved.txt");
-    for (const char* line : {"edLocalIP=167772360", "edNetMask=-256", "edGateway=167772161",
-                             "edHBInterval=00:00:10", "edMAC=000000000000", "Device=22",
-                             "edCipherKey=9F3B6D1E8A4C7F25B0E9D3A61C8F4B72"})
+    for (const char* line :
+         {"edLocalIP=167772360", "edNetMask=-256", "edGateway=167772161", "edHBInterval=00:00:10",
+          "edMAC=000000000000", "Device=22", "edCipherKey=9F3B6D1E8A4C7F25B0E9D3A61C8F4B72"})
         EXPECT_TRUE(saved.contains(QString::fromLatin1(line))) << line;
     for (const QString& line : saved)
         EXPECT_FALSE(line.startsWith("rgHBInterval")) << line.toStdString();
@@ -181,8 +181,8 @@ TEST_F(WavernLibraryTest, AnotherDeviceIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(send.Events.contains("status <-- Niewłaściwe urządzenie (ID:18)-->"))
         << send.Events.join('\n').toStdString();
     const std::vector<std::string> r = Requests();
-    EXPECT_TRUE(std::all_of(r.begin(), r.end(),
-                            [](const std::string& l) { return l == "AT+POVER"; }));
+    EXPECT_TRUE(
+        std::all_of(r.begin(), r.end(), [](const std::string& l) { return l == "AT+POVER"; }));
 }
 
 TEST_F(WavernLibraryTest, ABadAddressIsRefused) {
