@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"TD6", "TD6b", "TD4"})
         fs::copy_file(fs::path(HOSTLIB_DIR) / (std::string(name) + ".so"),
                       dir / "Devices" / (std::string(name) + ".so"));
+    fs::copy_file(testsupport::DeviceLibrary("Wavern"), dir / "Devices" / "Wavern.so");
     for (const char* name : {"Memwire", "Memnet", "Bytewire", "Cmdwire", "Tolvwire"})
         fs::copy_file(testsupport::ProtocolLibrary(name),
                       dir / "Protocols" / (std::string(name) + ".so"));
@@ -106,6 +107,18 @@ int main(int argc, char** argv) {
                                                             : QStringLiteral("9-Tolvern3-main");
         options.Shown = [&out, name](Hosts::T_MainForm* Form) {
             Shoot(Form, out, name);
+            QTimer::singleShot(0, Form, [Form] { Form->close(); });
+        };
+        Hosts::RunHostMain(options);
+    }
+    // The Wavern editor in the newer host.
+    {
+        Hosts::THostMainOptions options;
+        options.Variant = &Hosts::Tolvern3;
+        options.Params = {QStringLiteral("/NEW"), QStringLiteral("22")};
+        options.HostFolder = QString::fromStdString(dir.path().string());
+        options.Shown = [&out](Hosts::T_MainForm* Form) {
+            Shoot(Form, out, QStringLiteral("10-Tolvern3-Wavern"));
             QTimer::singleShot(0, Form, [Form] { Form->close(); });
         };
         Hosts::RunHostMain(options);
