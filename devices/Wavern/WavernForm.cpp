@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -772,7 +773,7 @@ void TWavernForm::PrintPages() {
         const struct {
             const char* Title;
             int ValueWidth;
-            std::initializer_list<QWidget*> Controls;
+            std::array<QWidget*, 4> Controls;
         } blocks[] = {{"Ustawienia IP", 41, {rgDHCP, edLocalIP, edNetMask, edGateway}},
                       {"Połączenie podstawowe", 15, {edRemoteIP1, edRemotePort1}},
                       {"Połączenie rezerwowe", 15, {edRemoteIP2, edRemotePort2}}};
@@ -782,7 +783,7 @@ void TWavernForm::PrintPages() {
             PrintSectionTitle(p, U(b.Title), false);
             StartBlock(p, 13, b.ValueWidth, taRightJustify);
             for (QWidget* w : b.Controls)
-                PrintControl(p, w);
+                if (w) PrintControl(p, w);
             EndBlock(p);
         }
         if (IsControlShowing(gbTestAktywnosci)) {
