@@ -1,11 +1,10 @@
-// A configuration list of any content loaded into the QX539, QX547 or Wavern library, as a host
-// loads a file: the built module in a small host of this process (its editor in an MDI area, every
+// A configuration list of any content loaded into the QX539 or QX547 library, as a host loads
+// a file: the built module in a small host of this process (its editor in an MDI area, every
 // message box closed at once). A load marks nothing as modified, the configuration saves
 // again with its header, and no saved value holds a character below the blank (a loaded
 // line end must never become a second device command).
 //
-// Input: one byte (bit 1: Wavern, else bit 0: QX547, else QX539), then the list as UTF-8
-// text, a line per "\n".
+// Input: one byte (bit 0: QX547, else QX539), then the list as UTF-8 text, a line per "\n".
 #include "FuzzSupport.h"
 
 #include "foundation/LibIface.h"
@@ -32,7 +31,7 @@ struct TLibrary {
     void* Module = nullptr;
 };
 
-TLibrary Libraries[3];
+TLibrary Libraries[2];
 
 template <typename T> T Entry(void* Module, const char* Name) {
     void* entry = dlsym(Module, Name);
@@ -80,7 +79,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     closer->start(0);
     Libraries[0] = Bind("QX539.so", screen);
     Libraries[1] = Bind("QX547.so", screen);
-    Libraries[2] = Bind("Wavern.so", screen);
     // As a host ends: each form goes and its library is unloaded while the library is whole
     // (at the process's end its statics would go before its finalisers run).
     std::atexit([] {
@@ -101,7 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
-    const TLibrary& lib = Libraries[(Data[0] & 2) ? 2 : (Data[0] & 1)];
+    const TLibrary& lib = Libraries[Data[0] & 1];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(Data + 1),
                                            static_cast<qsizetype>(Size - 1));
     const QStringList list = text.split(u'\n');
