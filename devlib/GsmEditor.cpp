@@ -157,22 +157,6 @@ protected:
     }
 };
 
-// The delete boxes show green while they have the focus.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: #008000"));
-        else if (Event->type() == QEvent::FocusOut)
-            box->setStyleSheet(QString());
-        return false;
-    }
-};
-
 } // namespace
 
 TGsmEditor::TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent)
@@ -579,7 +563,7 @@ void TGsmEditor::ConnectHandlers() {
         KeyRule(edStacja[i], IsPhoneKey);
         QComboBox* ev = cmSBOpis[i];
         connect(ev, &QComboBox::activated, this, [this, ev] { OnSBOpisChange(ev); });
-        new TFocusColour(cbDelete[i]);
+        ShowFocusInGreen(cbDelete[i]);
     }
     connect(bbAdd, &QPushButton::clicked, this, &TGsmEditor::bbAddClick);
     connect(bbDelete, &QPushButton::clicked, this, &TGsmEditor::bbDeleteClick);

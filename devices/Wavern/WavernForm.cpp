@@ -492,6 +492,7 @@ void TWavernForm::ConnectHandlers() {
         connect(s, &TSpinEdit::Changed, this, change(s));
     for (int i = 0; i < 6; ++i) {
         connect(cbWeAkt[i], &QCheckBox::clicked, this, [this, i] { cbWeAktClick(i); });
+        ShowFocusInGreen(cbWeAkt[i]);
         connect(cmWeRo[i], &QComboBox::activated, this, [this, i] { cmWeRoChange(i); });
         connect(cmWeTyp[i], &QComboBox::activated, this, change(cmWeTyp[i]));
     }
