@@ -282,11 +282,10 @@ struct TListBuilder {
     }
 };
 
-// The SMS-service number of the default configuration (a public operator's).
-const QString DefaultSmsCenter = QStringLiteral("+48601000310");
 // The built-in defaults of the secrets.
 const QString BuiltInAccessCode = QStringLiteral("D4B8");
 const QString BuiltInPin = QStringLiteral("8462");
+const QString BuiltInUserCode = QStringLiteral("7169");
 const QString BuiltInCipherKey = QStringLiteral("9F3B6D1E8A4C7F25B0E9D3A61C8F4B72");
 
 // The setting Key of the device's section when it matches Pattern, else Default.
@@ -305,7 +304,9 @@ TGsmSecrets ReadGsmSecrets() {
             FittingSetting(QStringLiteral("DefaultPIN"), QStringLiteral("[0-9]{4}"), BuiltInPin),
             FittingSetting(QStringLiteral("DefaultCipherKey"), QStringLiteral("[0-9A-Fa-f]{32}"),
                            BuiltInCipherKey)
-                .toUpper()};
+                .toUpper(),
+            FittingSetting(QStringLiteral("DefaultUserCode"), QStringLiteral("[0-9]{4}"),
+                           BuiltInUserCode)};
 }
 
 QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secrets) {
@@ -331,7 +332,7 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     for (const auto& t : tests)
         l.Add(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
     l.Add(QStringLiteral("edPIN"), Secrets.Pin);
-    l.Add(QStringLiteral("edSMSCenter"), DefaultSmsCenter);
+    l.Add(QStringLiteral("edSMSCenter"), GsmDefaultSmsCenter());
     l.Add(QStringLiteral("edTargetNum"), QString());
     l.Family("edStacja", 36, QString());
     l.Family("cmSBOpis", 36, QStringLiteral("0"));

@@ -39,8 +39,14 @@ struct TGsmSecrets {
     QString AccessCode;
     QString Pin;
     QString CipherKey;
+    QString UserCode; // "DefaultUserCode": the first keypad user's code (4 digits, 7169)
 };
 TGsmSecrets ReadGsmSecrets();
+
+// The SMS-service number of the default configurations (a public operator's).
+inline QString GsmDefaultSmsCenter() {
+    return QStringLiteral("+48601000310");
+}
 
 // One data set of a model's table: its bit and caption (UTF-8).
 struct TSetRow {

@@ -1,6 +1,8 @@
 // The pages and controls of the GSM editor, its start-up and its connection record.
 #include "GsmEditor.h"
 
+#include "devlib/FormParts.h"
+
 #include "devlib/LibEngine.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
@@ -33,45 +35,13 @@
 
 #include <cstring>
 
+using namespace FormParts;
+
 namespace {
 
-const QStringList GsmReactions = {QStringLiteral("brak"), QStringLiteral("CLIP"),
-                                  QStringLiteral("CLIP+SMS"), QStringLiteral("CLIP/SMS"),
-                                  QStringLiteral("SMS")};
+const QStringList GsmReactions = GsmReactionItems();
 const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
                                    QStringLiteral("TAK lub...")};
-
-QString U(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-
-QString Numbered(const char* Name, int Number) {
-    return QString::fromLatin1(Name) + QString::number(Number);
-}
-
-template <typename W> W* Make(QWidget* Parent, const QString& Name) {
-    auto* w = new W(Parent);
-    w->setObjectName(Name);
-    return w;
-}
-
-TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
-    auto* s = Make<TSpinEdit>(Parent, Name);
-    s->SetRange(Min, Max);
-    return s;
-}
-
-QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
-    auto* c = Make<QComboBox>(Parent, Name);
-    c->addItems(Items);
-    return c;
-}
-
-QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
-    auto* e = Make<QLineEdit>(Parent, Name);
-    e->setMaxLength(MaxLength);
-    return e;
-}
 
 TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
                    const QStringList& Items) {
@@ -79,28 +49,6 @@ TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
     r->setTitle(Caption);
     r->SetItems(Items);
     return r;
-}
-
-// A caption row of a form: the label is the control's buddy (its name in the report).
-template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
-    const int row = Grid->rowCount();
-    auto* label = new QLabel(Caption, Control->parentWidget());
-    label->setBuddy(Control);
-    Grid->addWidget(label, row, 0);
-    Grid->addWidget(Control, row, 1);
-    return Control;
-}
-
-QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* g = Make<QGroupBox>(Parent, QString::fromLatin1(Name));
-    g->setTitle(Caption);
-    return g;
-}
-
-QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
-    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
-    Tabs->addTab(page, Caption);
-    return page;
 }
 
 // The item sets of the choice controls the page tables build.
@@ -122,40 +70,6 @@ TPageKnowledge GsmPageKnowledge() {
     };
     return k;
 }
-
-template <typename W> W* Child(QWidget* Page, const QString& Name) {
-    return Page->findChild<W*>(Name);
-}
-
-// The caption label of a control on a page.
-QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
-    for (QLabel* label : Page->findChildren<QLabel*>())
-        if (label->buddy() == Control) return label;
-    return nullptr;
-}
-
-// The edit's typed keys: only those of Rule pass.
-void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
-    new TKeyGate(Edit, std::move(Rule));
-}
-
-// Telephone numbers: digits, "+" only as the first character.
-bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
-    return Key.isDigit() || (Key == u'+' && OverwriteCaret(Edit) == 0);
-}
-
-// A click into the edit selects its whole text.
-class TSelectAllOnClick : public QObject {
-public:
-    explicit TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease)
-            static_cast<QLineEdit*>(Watched)->selectAll();
-        return false;
-    }
-};
 
 } // namespace
 
@@ -563,7 +477,7 @@ void TGsmEditor::ConnectHandlers() {
         KeyRule(edStacja[i], IsPhoneKey);
         QComboBox* ev = cmSBOpis[i];
         connect(ev, &QComboBox::activated, this, [this, ev] { OnSBOpisChange(ev); });
-        ShowFocusInGreen(cbDelete[i]);
+        new TFocusColour(cbDelete[i]);
     }
     connect(bbAdd, &QPushButton::clicked, this, &TGsmEditor::bbAddClick);
     connect(bbDelete, &QPushButton::clicked, this, &TGsmEditor::bbDeleteClick);

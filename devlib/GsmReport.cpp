@@ -3,7 +3,6 @@
 #include "GsmEditor.h"
 
 #include "devlib/LibReport.h"
-#include "devlib/ReportBlocks.h"
 #include "foundation/ModToolsReport.h"
 #include "foundation/PlinPrn.h"
 #include "platform/IPAddressEdit.h"
@@ -22,17 +21,12 @@
 #include <initializer_list>
 #include <vector>
 
-using namespace ReportBlocks;
+using namespace LibReport;
 
 namespace {
 
 QString U(const char* Text) {
     return QString::fromUtf8(Text);
-}
-
-QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes) {
-    return QString::number(static_cast<int>(Hours->Value())) + u':' +
-           QString::number(static_cast<int>(Minutes->Value())).rightJustified(2, u'0');
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
+#include "devlib/StationRows.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
 #include "foundation/SpinRanges.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int StationRows = 36;
 constexpr int EventTest = 128;
 
 // An SMS reaction: "CLIP+SMS", "CLIP/SMS" or "SMS".
@@ -51,13 +51,7 @@ bool TGsmEditor::IsArmingInput(int Input) const {
 }
 
 void TGsmEditor::RefreshDependentControls() {
-    int count = 1;
-    for (int n = StationRows; n >= 1; --n)
-        if (!edStacja[n - 1]->text().trimmed().isEmpty() || cmSBOpis[n - 1]->currentIndex() > 0) {
-            count = n;
-            break;
-        }
-    SetStationCount(count);
+    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     rgTrybKomClick();
     BuildStationEvents(false);
     cmRodzPowChange();
@@ -102,7 +96,7 @@ QChar TGsmEditor::ArmingInputMode() const {
 }
 
 void TGsmEditor::FilterInputKinds(QChar Mode) {
-    ::FilterInputKinds(cmWeRo, Mode, variant_.DeviceOptions);
+    ::FilterInputKinds(cmWeRo, variant_.DeviceOptions, Mode);
 }
 
 QString TGsmEditor::InputEventName(int Input, bool Return) const {
@@ -337,18 +331,9 @@ void TGsmEditor::cbUzbReactionGPRSChange() {
 
 void TGsmEditor::SetStationCount(int Count) {
     const TBusyCursor busy;
-    StationCount = std::min(StationRows, Count);
-    for (int i = 0; i < StationRows; ++i) {
-        const bool shown = i < StationCount;
-        for (QWidget* w : {static_cast<QWidget*>(laSB[i]), static_cast<QWidget*>(cbDelete[i]),
-                           static_cast<QWidget*>(edStacja[i]), static_cast<QWidget*>(cmSBOpis[i])})
-            w->setVisible(shown);
-        if (shown) continue;
-        edStacja[i]->clear();
-        cmSBOpis[i]->setCurrentIndex(0);
-    }
+    StationCount = ShowStationRows({laSB, cbDelete, edStacja, cmSBOpis}, Count);
     UpdateSmsFields();
-    bbAdd->setEnabled(StationCount < StationRows);
+    bbAdd->setEnabled(StationCount < cmSBOpis.size());
 }
 
 void TGsmEditor::bbAddClick() {
@@ -356,26 +341,11 @@ void TGsmEditor::bbAddClick() {
 }
 
 void TGsmEditor::bbDeleteClick() {
-    int count = StationCount;
-    for (int i = 0; i < StationCount; ++i) {
-        if (!cbDelete[i]->isChecked()) continue;
-        int j = i + 1;
-        while (j < StationCount && cbDelete[j]->isChecked())
-            ++j;
-        if (j < StationCount) {
-            edStacja[i]->setText(edStacja[j]->text());
-            cmSBOpis[i]->setCurrentIndex(cmSBOpis[j]->currentIndex());
-            cbDelete[j]->setChecked(true);
-            OnControlChange(edStacja[j]);
-            OnSBOpisChange(cmSBOpis[j]);
-        } else {
-            --count;
-        }
-        OnControlChange(edStacja[i]);
-        OnSBOpisChange(cmSBOpis[i]);
-        cbDelete[i]->setChecked(false);
-    }
-    SetStationCount(count);
+    SetStationCount(DeleteCheckedStationRows({laSB, cbDelete, edStacja, cmSBOpis}, StationCount,
+                                             [this](int Row) {
+                                                 OnControlChange(edStacja[Row]);
+                                                 OnSBOpisChange(cmSBOpis[Row]);
+                                             }));
 }
 
 // ---- incoming connections ---------------------------------------------------------------------

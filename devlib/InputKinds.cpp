@@ -5,15 +5,27 @@
 
 #include <QComboBox>
 
+namespace {
+
+constexpr int KindArmingImpulse = 6;
+constexpr int KindArmingLevel = 7;
+constexpr uint8_t ArmingKindFilter = 0x40;
+
+} // namespace
+
+bool IsArmingKind(int Kind) {
+    return Kind == KindArmingImpulse || Kind == KindArmingLevel;
+}
+
 int SelectedInputKind(const QComboBox* Box) {
     int64_t kind = -1;
     return GetComboObject(Box, kind) ? static_cast<int>(kind) : -1;
 }
 
-QChar ArmingInputMode(const QList<QComboBox*>& Boxes) {
+QChar ArmingInputMode(const QList<QComboBox*>& Kinds) {
     QChar mode = u' ';
-    for (const QComboBox* box : Boxes) {
-        const int kind = SelectedInputKind(box);
+    for (const QComboBox* c : Kinds) {
+        const int kind = SelectedInputKind(c);
         if (kind == KindArmingImpulse) {
             if (mode != u' ') return u'2';
             mode = u'I';
@@ -24,11 +36,11 @@ QChar ArmingInputMode(const QList<QComboBox*>& Boxes) {
     return mode;
 }
 
-void FilterInputKinds(const QList<QComboBox*>& Boxes, QChar Mode, uint8_t DeviceOptions) {
-    for (QComboBox* c : Boxes) {
+void FilterInputKinds(const QList<QComboBox*>& Kinds, uint8_t DeviceOptions, QChar Mode) {
+    for (QComboBox* c : Kinds) {
         const int kind = SelectedInputKind(c);
         AssignItems(c, IndexedItems());
-        if (DeviceOptions & 0x40) {
+        if (DeviceOptions & ArmingKindFilter) {
             if (Mode != u' ' && (!(kind == 4 || IsArmingKind(kind)) || Mode == u'2')) {
                 DeleteObjectItem(c, KindArmingLevel);
                 if (Mode == u'P') DeleteObjectItem(c, KindArmingImpulse);

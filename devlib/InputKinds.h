@@ -1,6 +1,6 @@
 #pragma once
-// The input-kind boxes of the transmitters' editors: the kind of an input, the arming mode of
-// all inputs and the filter of the offered kinds.
+// The input-kind boxes of the editors whose inputs can arm the device: the kind of an input,
+// the arming mode the kinds show and the filter of the kinds still offered.
 #include <QChar>
 #include <QList>
 
@@ -8,21 +8,15 @@
 
 class QComboBox;
 
-constexpr int KindArmingImpulse = 6;
-constexpr int KindArmingLevel = 7;
-
-inline bool IsArmingKind(int Kind) {
-    return Kind == KindArmingImpulse || Kind == KindArmingLevel;
-}
-
+// The kind value of 6 "uzbr./rozbr. impulsem" and 7 "uzbr./rozbr. poziomem".
+bool IsArmingKind(int Kind);
 // The selected kind's value; -1 when nothing is selected.
 int SelectedInputKind(const QComboBox* Box);
-
-// Scanning from the first input: ' ' no arming input, 'I' one arming by pulse, '2' two arming
-// by pulse, 'P' one arming by level.
-QChar ArmingInputMode(const QList<QComboBox*>& Boxes);
-
-// Reloads every box with the shared item list of the eight kinds and removes what Mode and
-// the device's options (bit 0x40: the arming filter) do not offer; the selected value stays
-// when it is still offered, else nothing is selected.
-void FilterInputKinds(const QList<QComboBox*>& Boxes, QChar Mode, uint8_t DeviceOptions);
+// Scanning from the first input: ' ' no arming input, 'I' one impulse input, '2' two or more,
+// 'P' a level input.
+QChar ArmingInputMode(const QList<QComboBox*>& Kinds);
+// Each box's items := the shared item list of the eight kinds less what Mode and the options
+// forbid; the selected kind stays when it is still offered, else nothing is selected. With the
+// arming-kind filter (DeviceOptions 0x40) "sterowanie uzbrajaniem" and "informacyjna" never
+// stand, else neither arming kind does.
+void FilterInputKinds(const QList<QComboBox*>& Kinds, uint8_t DeviceOptions, QChar Mode);

@@ -7,9 +7,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QSignalBlocker>
-#include <QWidget>
 
 void SetLibraryEngineOptions(uint32_t Interface) {
     FoundationOptions.Int32ListValues = true;
@@ -82,27 +80,4 @@ void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed) {
 
 void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed) {
     InstallOverwriteKeys(Edit, Allowed, true);
-}
-
-namespace {
-
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: #008000"));
-        else if (Event->type() == QEvent::FocusOut)
-            box->setStyleSheet(QString());
-        return false;
-    }
-};
-
-} // namespace
-
-void ShowFocusInGreen(QWidget* Box) {
-    new TFocusColour(Box);
 }

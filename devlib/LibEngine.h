@@ -13,7 +13,6 @@
 
 class QChar;
 class QComboBox;
-class QWidget;
 class QLineEdit;
 class TRadioGroup;
 
@@ -53,6 +52,3 @@ void OverwriteKeyPress(QLineEdit* Sender, QChar& Key, const QString& Allowed);
 void InstallOverwriteKeys(QLineEdit* Edit, const QString& Allowed);
 
 // FallbackAccessCode, the access code of the transfers while no editor exists: ModConsts.h.
-
-// The box shows green (0x008000) while it has the focus, the button face after.
-void ShowFocusInGreen(QWidget* Box);

@@ -6,10 +6,10 @@
 #include "devlib/ATFTrans.h"
 #include "devlib/DevDefs.h"
 #include "devlib/DevExports.h"
+#include "devlib/FormParts.h"
 #include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
 #include "devlib/LibReport.h"
-#include "devlib/ReportBlocks.h"
 #include "devlib/TransmitWindow.h"
 #include "foundation/CommonTools.h"
 #include "foundation/EditorTools.h"
@@ -48,38 +48,14 @@
 #include <functional>
 #include <memory>
 
+using namespace FormParts;
+
 namespace {
-
-QString U(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-
-QString Numbered(const char* Name, int Number) {
-    return QString::fromLatin1(Name) + QString::number(Number);
-}
-
-template <typename W> W* Make(QWidget* Parent, const QString& Name) {
-    auto* w = new W(Parent);
-    w->setObjectName(Name);
-    return w;
-}
-
-TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
-    auto* s = Make<TSpinEdit>(Parent, Name);
-    s->SetRange(Min, Max);
-    return s;
-}
 
 QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption) {
     auto* c = Make<QCheckBox>(Parent, Name);
     c->setText(Caption);
     return c;
-}
-
-QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
-    auto* e = Make<QLineEdit>(Parent, Name);
-    e->setMaxLength(MaxLength);
-    return e;
 }
 
 TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
@@ -88,32 +64,6 @@ TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
     r->setTitle(Caption);
     r->SetItems(Items);
     return r;
-}
-
-// A caption row: the label is the control's buddy (its name in the report).
-template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
-    const int row = Grid->rowCount();
-    auto* label = new QLabel(Caption, Control->parentWidget());
-    label->setBuddy(Control);
-    Grid->addWidget(label, row, 0);
-    Grid->addWidget(Control, row, 1);
-    return Control;
-}
-
-QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* g = Make<QGroupBox>(Parent, QString::fromLatin1(Name));
-    g->setTitle(Caption);
-    return g;
-}
-
-QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
-    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
-    Tabs->addTab(page, Caption);
-    return page;
-}
-
-template <typename W> W* Child(QWidget* Page, const QString& Name) {
-    return Page->findChild<W*>(Name);
 }
 
 // The output kinds, stored by index.
@@ -492,7 +442,7 @@ void TWavernForm::ConnectHandlers() {
         connect(s, &TSpinEdit::Changed, this, change(s));
     for (int i = 0; i < 6; ++i) {
         connect(cbWeAkt[i], &QCheckBox::clicked, this, [this, i] { cbWeAktClick(i); });
-        ShowFocusInGreen(cbWeAkt[i]);
+        new TFocusColour(cbWeAkt[i]);
         connect(cmWeRo[i], &QComboBox::activated, this, [this, i] { cmWeRoChange(i); });
         connect(cmWeTyp[i], &QComboBox::activated, this, change(cmWeTyp[i]));
     }
@@ -580,7 +530,7 @@ QChar TWavernForm::ArmingInputMode() const {
 }
 
 void TWavernForm::FilterInputKinds(QChar Mode) {
-    ::FilterInputKinds(cmWeRo, Mode, Wavern::DeviceOptions);
+    ::FilterInputKinds(cmWeRo, Wavern::DeviceOptions, Mode);
 }
 
 void TWavernForm::UpdateInputCodes(int Input) {
@@ -722,7 +672,7 @@ void TWavernForm::bbChangeMACClick() {
 // ---- report ------------------------------------------------------------------------------------
 
 void TWavernForm::PrintPages() {
-    using namespace ReportBlocks;
+    using namespace LibReport;
     TPlinPrinter* p = PlinPrinter;
     if (IsControlShowing(tsWejscia)) {
         p->GotoColumn(2);
