@@ -18,6 +18,8 @@
 
 namespace {
 
+using testsupport::Matching;
+using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
 class GsmLibraryTest : public ::testing::Test {
@@ -62,17 +64,7 @@ protected:
         Sim.ClearRecord();
         return r;
     }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
     // The changed-packets window's items.
-    QString PacketList(TDevLibHost& Host) {
-        Host.Ok("Modal Read lbPackets;Click bbClose");
-        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
-    }
 
     testsupport::TempDir App;
     sim::TAtSim Sim;

@@ -19,6 +19,8 @@
 
 namespace {
 
+using testsupport::Matching;
+using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
 // The command byte and data of a recorded request (length, code, command, data, sum).
@@ -85,16 +87,6 @@ protected:
             i = j;
         }
         return text;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    QString PacketList(TDevLibHost& Host) {
-        Host.Ok("Modal Read lbPackets;Click bbClose");
-        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
 
     testsupport::TempDir App;

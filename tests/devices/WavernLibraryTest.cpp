@@ -17,6 +17,8 @@
 
 namespace {
 
+using testsupport::Matching;
+using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
 class WavernLibraryTest : public ::testing::Test {
@@ -59,16 +61,6 @@ protected:
         std::vector<std::string> r = Sim.Requests();
         Sim.ClearRecord();
         return r;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    QString PacketList(TDevLibHost& Host) {
-        Host.Ok("Modal Read lbPackets;Click bbClose");
-        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
 
     testsupport::TempDir App;

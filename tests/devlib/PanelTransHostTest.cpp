@@ -17,6 +17,7 @@
 
 namespace {
 
+using testsupport::Matching;
 using testsupport::TDevLibHost;
 
 class PanelTransHostTest : public ::testing::Test {
@@ -47,12 +48,6 @@ protected:
         return Start("DevProbeQ");
     }
 
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
     static QString LastStatus(const QStringList& Events) {
         const QStringList lines = Matching(Events, "status ");
         return lines.value(lines.size() - 1);

@@ -107,4 +107,16 @@ bool TDevLibHost::Checked(const QString& Control) {
     return ReadFields(Ok(QStringLiteral("Read ") + Control))[0] == u"1";
 }
 
+QStringList Matching(const QStringList& Events, const QString& Prefix) {
+    QStringList found;
+    for (const QString& e : Events)
+        if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
+    return found;
+}
+
+QString PacketList(TDevLibHost& Host) {
+    Host.Ok("Modal Read lbPackets;Click bbClose");
+    return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
+}
+
 } // namespace testsupport

@@ -50,4 +50,9 @@ private:
     QProcess process_;
 };
 
+// The events that start with Prefix, without it.
+QStringList Matching(const QStringList& Events, const QString& Prefix);
+// The data-set chooser's packet list (action 1): its text.
+QString PacketList(TDevLibHost& Host);
+
 } // namespace testsupport
