@@ -54,5 +54,7 @@ private:
 QStringList Matching(const QStringList& Events, const QString& Prefix);
 // The data-set chooser's packet list (action 1): its text.
 QString PacketList(TDevLibHost& Host);
+// The lines of a UTF-8 text file (none when it cannot be read), without a last empty one.
+QStringList FileLines(const std::filesystem::path& Path);
 
 } // namespace testsupport
