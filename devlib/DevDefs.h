@@ -31,6 +31,8 @@ struct TDeviceDefinitions {
     // The data sets for the chooser and those holding changes (GetTransmissionSets). Optional:
     // without it the AT family's form over the ATFTools tables.
     void (*GetTransmissionSets)(TObjectStrings& List, uint16_t& ChangedMask) = nullptr;
+    // The access-code change hands the connection record to its window too.
+    bool ParamsForAccessCodeChange = false;
 };
 
 // Defined by each device library.

@@ -44,8 +44,7 @@ int TGsmEditor::Mode() const {
 }
 
 int TGsmEditor::InputKind(int Input) const {
-    int64_t kind = -1;
-    return GetComboObject(cmWeRo[Input], kind) ? static_cast<int>(kind) : -1;
+    return SelectedInputKind(cmWeRo[Input]);
 }
 
 bool TGsmEditor::IsArmingInput(int Input) const {

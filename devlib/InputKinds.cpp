@@ -11,21 +11,21 @@ constexpr int KindArmingImpulse = 6;
 constexpr int KindArmingLevel = 7;
 constexpr uint8_t ArmingKindFilter = 0x40;
 
-int KindOf(const QComboBox* Box) {
-    int64_t kind = -1;
-    return GetComboObject(Box, kind) ? static_cast<int>(kind) : -1;
-}
-
 } // namespace
 
 bool IsArmingKind(int Kind) {
     return Kind == KindArmingImpulse || Kind == KindArmingLevel;
 }
 
+int SelectedInputKind(const QComboBox* Box) {
+    int64_t kind = -1;
+    return GetComboObject(Box, kind) ? static_cast<int>(kind) : -1;
+}
+
 QChar ArmingInputMode(const QList<QComboBox*>& Kinds) {
     QChar mode = u' ';
     for (const QComboBox* c : Kinds) {
-        const int kind = KindOf(c);
+        const int kind = SelectedInputKind(c);
         if (kind == KindArmingImpulse) {
             if (mode != u' ') return u'2';
             mode = u'I';
@@ -38,7 +38,7 @@ QChar ArmingInputMode(const QList<QComboBox*>& Kinds) {
 
 void FilterInputKinds(const QList<QComboBox*>& Kinds, uint8_t DeviceOptions, QChar Mode) {
     for (QComboBox* c : Kinds) {
-        const int kind = KindOf(c);
+        const int kind = SelectedInputKind(c);
         AssignItems(c, IndexedItems());
         if (DeviceOptions & ArmingKindFilter) {
             if (Mode != u' ' && (!(kind == 4 || IsArmingKind(kind)) || Mode == u'2')) {

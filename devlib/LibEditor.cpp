@@ -1,5 +1,7 @@
 #include "LibEditor.h"
 
+#include "DevExports.h"
+
 #include "ATFTools.h"
 #include "DevDefs.h"
 #include "DevLibrary.h"
@@ -274,6 +276,7 @@ void TLibEditor::bbChangeKodDostepuClick() {
     if (!InputAccessCode(sAccessCodeCaption, code)) return;
     if (AskYesNoCancel(sAskAccessCodeChange) != idYes) return;
     std::unique_ptr<TTransmitWindow> window(DeviceDefinitions().CreateTransmitWindow());
+    if (DeviceDefinitions().ParamsForAccessCodeChange) DevLib::HandConnectionParams(*window);
     window->SetManualMode(false, 0);
     if (window->SendAccessCode(StrToRawInt(code))) {
         if (edKodDostepu) edKodDostepu->setText(code);

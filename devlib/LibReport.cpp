@@ -84,6 +84,10 @@ void SecretRow(const QLineEdit* Edit, bool Force) {
     AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
 }
 
+void TextRow(const QString& Name, const QString& Value) {
+    AppendRecord(ColumnDataSet(), {Name, Value});
+}
+
 void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
            const std::vector<QStringList>& Rows) {
     QStandardItemModel* data = ReportDataSet();

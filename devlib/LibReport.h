@@ -58,6 +58,8 @@ void EndBlock(TPlinPrinter* P);
 // A row of a secret: its name and its mask, when the control is printable (with Force, when
 // it is showing).
 void SecretRow(const QLineEdit* Edit, bool Force = false);
+// A row of Name and Value.
+void TextRow(const QString& Name, const QString& Value);
 // A table of Columns with Rows (nothing without rows).
 void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
            const std::vector<QStringList>& Rows);

@@ -70,8 +70,7 @@ void TQX2950kForm::RefreshDependentControls() {
 // ---- inputs -----------------------------------------------------------------------------------
 
 int TQX2950kForm::InputKind(int Input) const {
-    int64_t kind = -1;
-    return GetComboObject(cmWeRo[Input], kind) ? static_cast<int>(kind) : -1;
+    return SelectedInputKind(cmWeRo[Input]);
 }
 
 bool TQX2950kForm::IsArmingInput(int Input) const {

@@ -43,13 +43,7 @@ protected:
     QString File(const std::string& Name) const {
         return QString::fromStdString((App / Name).string());
     }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines(const std::string& Name) const { return testsupport::FileLines(App / Name); }
     void Write(const std::string& Name, const QStringList& Lines) const {
         std::ofstream out(App / Name, std::ios::binary);
         for (const QString& line : Lines)

@@ -16,6 +16,8 @@
 
 namespace {
 
+using testsupport::Matching;
+using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
 class GsmLibraryTest : public TGsmHostFixture {
@@ -28,11 +30,6 @@ protected:
         host_->Ok("SetProtocolHandler");
         host_->Ok("CreateLibForm");
         return *host_;
-    }
-    // The changed-packets window's items.
-    QString PacketList(TDevLibHost& Host) {
-        Host.Ok("Modal Read lbPackets;Click bbClose");
-        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
 };
 

@@ -19,6 +19,8 @@
 
 namespace {
 
+using testsupport::Matching;
+using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
 // The command byte and data of a recorded request (length, code, command, data, sum).
@@ -51,13 +53,7 @@ protected:
     QString File(const std::string& Name) const {
         return QString::fromStdString((App / Name).string());
     }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines(const std::string& Name) const { return testsupport::FileLines(App / Name); }
     QStringList Saved(TDevLibHost& Host, const std::string& Name) {
         EXPECT_EQ(Host.Value("SaveConfig " + File(Name)), "1");
         return Lines(Name);
@@ -85,16 +81,6 @@ protected:
             i = j;
         }
         return text;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    QString PacketList(TDevLibHost& Host) {
-        Host.Ok("Modal Read lbPackets;Click bbClose");
-        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
 
     testsupport::TempDir App;

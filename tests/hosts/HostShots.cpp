@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"TD6", "TD6b", "TD4"})
         fs::copy_file(fs::path(HOSTLIB_DIR) / (std::string(name) + ".so"),
                       dir / "Devices" / (std::string(name) + ".so"));
+    fs::copy_file(testsupport::DeviceLibrary("Wavern"), dir / "Devices" / "Wavern.so");
     for (const char* name : {"Memwire", "Memnet", "Bytewire", "Cmdwire", "Tolvwire"})
         fs::copy_file(testsupport::ProtocolLibrary(name),
                       dir / "Protocols" / (std::string(name) + ".so"));
@@ -134,6 +135,18 @@ int main(int argc, char** argv) {
         Shoot(&install, out,
               variant == &Hosts::Tolvern2009 ? QStringLiteral("11-Tolvern2009-install")
                                              : QStringLiteral("12-Tolvern3-install"));
+    }
+    // The Wavern editor in the newer host.
+    {
+        Hosts::THostMainOptions options;
+        options.Variant = &Hosts::Tolvern3;
+        options.Params = {QStringLiteral("/NEW"), QStringLiteral("22")};
+        options.HostFolder = QString::fromStdString(dir.path().string());
+        options.Shown = [&out](Hosts::T_MainForm* Form) {
+            Shoot(Form, out, QStringLiteral("13-Tolvern3-Wavern"));
+            QTimer::singleShot(0, Form, [Form] { Form->close(); });
+        };
+        Hosts::RunHostMain(options);
     }
     return 0;
 }

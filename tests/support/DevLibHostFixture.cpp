@@ -1,5 +1,7 @@
 #include "DevLibHostFixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -117,6 +119,19 @@ QStringList Matching(const QStringList& Events, const QString& Prefix) {
 QString LastStatus(const QStringList& Events) {
     const QStringList lines = Matching(Events, QStringLiteral("status "));
     return lines.value(lines.size() - 1);
+}
+
+QString PacketList(TDevLibHost& Host) {
+    Host.Ok("Modal Read lbPackets;Click bbClose");
+    return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
+}
+
+QStringList FileLines(const std::filesystem::path& Path) {
+    QFile file(QString::fromStdString(Path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
 }
 
 } // namespace testsupport

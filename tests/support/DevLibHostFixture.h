@@ -54,5 +54,9 @@ private:
 QStringList Matching(const QStringList& Events, const QString& Prefix);
 // The last line a "Transmisja" window's status grid took ("" for none).
 QString LastStatus(const QStringList& Events);
+// The data-set chooser's packet list (action 1): its text.
+QString PacketList(TDevLibHost& Host);
+// The lines of a UTF-8 text file (none when it cannot be read), without a last empty one.
+QStringList FileLines(const std::filesystem::path& Path);
 
 } // namespace testsupport
