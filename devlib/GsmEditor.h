@@ -20,6 +20,9 @@ class TIPAddressEdit;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
+namespace PanelTrans {
+struct TPanelDevice;
+}
 
 // DeviceOptions bits.
 constexpr uint8_t doParametricLine = 0x01;
@@ -56,6 +59,16 @@ struct TGsmEditorVariant {
     const char* DisabledSmsText = "";
     // The report's layout of the smaller model (Part of its variant: column order, blocks).
     bool CompactReport = false;
+    // The GPRS page, the GPRS reactions, the GPRS test, the answering test and edMaxSMS.
+    bool Gprs = true;
+    // The first working mode of rgInOutMode.
+    const char* TransmitterModeName = "Nadajnik";
+    // edSBKod8: 0 an SMS text of 160 characters; else a hexadecimal code of this length.
+    int TestCodeLength = 0;
+    // The captions of the panels' pages ("Reakcja", "Ilość wyzwoleń", "Rodzaj testu").
+    bool PanelCaptions = false;
+    // A panel device: its packets are those of its operation table.
+    const PanelTrans::TPanelDevice* Panel = nullptr;
 };
 
 class TGsmEditor : public TLibEditor {
@@ -92,15 +105,15 @@ public:
     QGroupBox* gbTestAktywnosci;
     QComboBox* cmRodzPow;
     QLineEdit* edSBKod8;
-    QComboBox* cmRodzPowGPRS;
-    QCheckBox* cbTestOnRing;
+    QComboBox* cmRodzPowGPRS = nullptr;
+    QCheckBox* cbTestOnRing = nullptr;
     QGroupBox* gbTest;
     TSpinEdit* edHBGodz;
     TSpinEdit* edHBMin;
     QComboBox* cmDlugoscCLIP;
-    QGroupBox* gbTestGPRS;
-    TSpinEdit* edHBGodzGPRS;
-    TSpinEdit* edHBMinGPRS;
+    QGroupBox* gbTestGPRS = nullptr;
+    TSpinEdit* edHBGodzGPRS = nullptr;
+    TSpinEdit* edHBMinGPRS = nullptr;
     QList<QLabel*> laSB;
     QList<QLineEdit*> edStacja;
     QList<QComboBox*> cmSBOpis;
@@ -112,7 +125,7 @@ public:
     QGroupBox* gbZdarzeniaOgolneLong;
     QList<QLineEdit*> edSBKodLong; // 0 ... 5
     QComboBox* cbUzbReactionLong;
-    QComboBox* cbUzbReactionGPRS;
+    QComboBox* cbUzbReactionGPRS = nullptr;
     // ---- page "Szyfrowanie i downloading" (Download) ----
     QWidget* tsDownload = nullptr;
     QGroupBox* gbSzyfr = nullptr;
@@ -132,22 +145,23 @@ public:
     TSpinEdit* edCzestSMS;
     TSpinEdit* edHBIlPow;
     TSpinEdit* edOpoznRap;
-    TSpinEdit* edMaxSMS;
+    TSpinEdit* edMaxSMS = nullptr;
     // ---- page "GPRS" ----
-    QWidget* tsGPRS;
-    QTabWidget* pgGPRS;
-    TSpinEdit* edLocalPort;
-    TSpinEdit* edProbGPRS;
-    TSpinEdit* edIntGPRS;
-    QCheckBox* cbUzyjAPN2;
+    QWidget* tsGPRS = nullptr;
+    QTabWidget* pgGPRS = nullptr;
+    TSpinEdit* edLocalPort = nullptr;
+    TSpinEdit* edProbGPRS = nullptr;
+    TSpinEdit* edIntGPRS = nullptr;
+    QCheckBox* cbUzyjAPN2 = nullptr;
     TRadioGroup* rgProtocol = nullptr;
-    QLineEdit* edKonto;
-    TRadioGroup* rgTrybKom;
-    std::array<QGroupBox*, 2> gbAPN;
-    std::array<QGroupBox*, 2> gbRemoteHost;
-    std::array<QLineEdit*, 2> edNazwaAPN, edUzytkownikAPN, edHasloAPN;
-    std::array<TIPAddressEdit*, 2> edRemoteIP;
-    std::array<TSpinEdit*, 2> edRemotePort;
+    QLineEdit* edKonto = nullptr;
+    TRadioGroup* rgTrybKom = nullptr;
+    // Without Gprs these stay nullptr.
+    std::array<QGroupBox*, 2> gbAPN = {};
+    std::array<QGroupBox*, 2> gbRemoteHost = {};
+    std::array<QLineEdit*, 2> edNazwaAPN = {}, edUzytkownikAPN = {}, edHasloAPN = {};
+    std::array<TIPAddressEdit*, 2> edRemoteIP = {};
+    std::array<TSpinEdit*, 2> edRemotePort = {};
     QWidget* tsInfo;
 
     int StationCount = 1;
@@ -182,7 +196,7 @@ public:
     void SetStationCount(int Count);
     void UpdateSmsFields();
     void UpdateTestControls();
-    int Mode() const; // rgTrybKom: 0 GSM only, 1 GPRS only, 2 GPRS/GSM
+    int Mode() const; // rgTrybKom: 0 GSM only (also without Gprs), 1 GPRS only, 2 GPRS/GSM
 
 protected:
     void InitialLoad() override;
@@ -190,6 +204,8 @@ protected:
     void RefreshDependentControls() override;
     void PrintPages() override;
     QList<QWidget*> InitialPages() const override;
+    bool IsWritePacket(uint32_t Id) const override;
+    QString PacketText(uint32_t Id) const override;
 
 private:
     void BuildInputsPage();
