@@ -151,12 +151,12 @@ TEST_F(QX6120LibraryTest, AWholeSendOfTheDefaultsWritesEveryBlockInPairOrder) {
 TEST_F(QX6120LibraryTest, AWholeReadIntoTheDefaultsGivesBackWhatWasSent) {
     TDevLibHost& host = Start();
     host.Ok("Type edWeOpis2 Okno");
-    host.Ok("Type edSMSCenter +48222");
+    host.Ok("Type edStacja1 +48601000001");
     host.Ok("Click bbAdd");
     host.Ok("Type edStacja2 +48602000002");
-    host.Ok("Focus edSMSCenter");
+    host.Ok("Focus edWeOpis1");
     EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
-    host.Ok("Modal Click OK");
+    host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("SendAll"), "1");
     Requests();
 
@@ -185,7 +185,7 @@ TEST_F(QX6120LibraryTest, AWholeReadIntoTheDefaultsGivesBackWhatWasSent) {
 
 TEST_F(QX6120LibraryTest, ARefusedCodeKeepsTheValuesAndMarksTheConfigurationModified) {
     TDevLibHost& host = Start();
-    host.Ok("Type edSMSCenter +48333");
+    host.Ok("Type edStacja1 +48333");
     Sim.SetAccessCode("ABCD");
     host.Ok("Modal Click rbAll;Click OK");
     host.Ok("Modal Click OK");
@@ -194,16 +194,18 @@ TEST_F(QX6120LibraryTest, ARefusedCodeKeepsTheValuesAndMarksTheConfigurationModi
     EXPECT_TRUE(read.Events.contains(
         QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")))
         << read.Events.join('\n').toStdString();
-    EXPECT_EQ(host.Text("edSMSCenter"), "+48333");
+    EXPECT_EQ(host.Text("edStacja1"), "+48333");
     EXPECT_EQ(host.Value("GetDataChanged"), "1");
 }
 
 TEST_F(QX6120LibraryTest, SilenceDuringASendAsksForARepeat) {
     TDevLibHost& host = Start();
-    Sim.InjectFault(sim::TPanelFault::NoReply, 1, 2);
+    // Every request after the version and the inputs goes unanswered.
+    Sim.InjectFault(sim::TPanelFault::NoReply, -1, 2);
     host.Ok("Modal Click OK");
-    host.Ok("Modal Click Yes");
+    host.Ok("Modal Click No");
     const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 0");
     EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
         "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
         "Powtórzyć transmisję?")))
@@ -213,7 +215,7 @@ TEST_F(QX6120LibraryTest, SilenceDuringASendAsksForARepeat) {
 // As the host keeps a configuration: the file starts with its marker and opens again.
 TEST_F(QX6120LibraryTest, AConfigurationFileOfTheHostOpensAgain) {
     TDevLibHost& host = Start();
-    host.Ok("Type edSMSCenter +48444");
+    host.Ok("Type edStacja1 +48444");
     host.Ok("Focus edWeOpis1");
     EXPECT_EQ(host.Value("SaveConfig " + File("saved.txt")), "1");
     QStringList file = Lines("saved.txt");
@@ -229,7 +231,7 @@ TEST_F(QX6120LibraryTest, AConfigurationFileOfTheHostOpensAgain) {
     }
     host.Ok("LoadConfig -");
     host.Ok("LoadConfig " + File("reopened.txt"));
-    EXPECT_EQ(host.Text("edSMSCenter"), "+48444");
+    EXPECT_EQ(host.Text("edStacja1"), "+48444");
     EXPECT_EQ(host.Value("GetDataChanged"), "0");
 }
 

@@ -123,7 +123,7 @@ TEST_F(QX6120Test, TheBlocksCarryTheFieldsWhereThePanelHasThem) {
     EXPECT_EQ(stations[44], '\0');
 
     // Read back: byte 36 = 116 and bit 7 of the outputs' byte 12.
-    QStringList read = FactoryValues;
+    QStringList read;
     window->DecodePairBlock(8, 255, read, inputs);
     std::string outputs(18, '\0');
     outputs[12] = '\x80';
