@@ -23,24 +23,6 @@
 
 namespace {
 
-void Choose(QComboBox* Combo, int Index) {
-    Combo->setCurrentIndex(Index);
-    emit Combo->activated(Index);
-}
-
-void ChooseText(QComboBox* Combo, const QString& Text) {
-    const int at = Combo->findText(Text);
-    ASSERT_GE(at, 0) << Text.toStdString();
-    Choose(Combo, at);
-}
-
-QStringList Items(const QComboBox* Combo) {
-    QStringList items;
-    for (int i = 0; i < Combo->count(); ++i)
-        items << Combo->itemText(i);
-    return items;
-}
-
 QString ValueIn(const QStringList& List, const QString& Name) {
     for (const QString& line : List)
         if (line.section(u'=', 0, 0) == Name) return line.section(u'=', 1);
