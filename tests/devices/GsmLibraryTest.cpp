@@ -1,6 +1,7 @@
 // The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
 // library of the run tree and the simulated transmitter as COM1.
 #include "AtSim.h"
+#include "LibraryFiles.h"
 #include "foundation/ConfigFiles.h"
 #include "tests/support/DevLibHostFixture.h"
 #include "tests/support/TestPaths.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using libraryfiles::Matching;
 using testsupport::TDevLibHost;
 
 class GsmLibraryTest : public ::testing::Test {
@@ -41,13 +43,7 @@ protected:
     QString File(const std::string& Name) const {
         return QString::fromStdString((App / Name).string());
     }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines(const std::string& Name) const { return libraryfiles::ReadLines(File(Name)); }
     void Write(const std::string& Name, const QStringList& Lines) const {
         std::ofstream out(App / Name, std::ios::binary);
         for (const QString& line : Lines)
@@ -61,12 +57,6 @@ protected:
         std::vector<std::string> r = Sim.Requests();
         Sim.ClearRecord();
         return r;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
     }
     // The changed-packets window's items.
     QString PacketList(TDevLibHost& Host) {
@@ -218,14 +208,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     QStringList expected = Lines("edited.txt");
     QStringList read = Lines("read.txt");
     // Kept only in the configuration: the input descriptions and the hidden mobile number.
-    for (QStringList* list : {&expected, &read})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(libraryfiles::DeviceHeld(read), libraryfiles::DeviceHeld(expected));
     EXPECT_EQ(host.Value("GetDataChanged"), "1");
 }
 

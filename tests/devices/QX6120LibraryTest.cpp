@@ -1,5 +1,6 @@
 // The QX6120 library end to end: the built module in DevLibHost, the panel protocol library of
 // the run tree and the simulated panel with the QX6120's operation table as COM1.
+#include "LibraryFiles.h"
 #include "PanelSim.h"
 #include "devices/QX6120/QX6120Defs.h"
 #include "foundation/ConfigFiles.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using libraryfiles::Matching;
 using testsupport::TDevLibHost;
 
 class QX6120LibraryTest : public ::testing::Test {
@@ -44,19 +46,7 @@ protected:
     QString File(const std::string& Name) const {
         return QString::fromStdString((App / Name).string());
     }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
+    QStringList Lines(const std::string& Name) const { return libraryfiles::ReadLines(File(Name)); }
     // The requests as command byte and data (the access code and the sum left out); the
     // record is cleared.
     struct TRequest {
@@ -172,14 +162,7 @@ TEST_F(QX6120LibraryTest, AWholeReadIntoTheDefaultsGivesBackWhatWasSent) {
     QStringList expected = Lines("edited.txt");
     QStringList got = Lines("read.txt");
     // Kept only in the configuration: the input descriptions and the hidden mobile number.
-    for (QStringList* list : {&expected, &got})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(libraryfiles::DeviceHeld(got), libraryfiles::DeviceHeld(expected));
     EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
 }
 
