@@ -7,17 +7,20 @@
 #include "devlib/ATFTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
 
@@ -220,6 +223,23 @@ TEST_F(QX6120Test, AChangeNamesItsPanelPacket) {
     EXPECT_EQ(Form->GetChangedPacketsText(),
               QString::fromUtf8("Zapis numeru centrum SMS\rZapis numerów stacji bazowych (0)\r"));
     EXPECT_TRUE(Form->DataChanged());
+}
+
+// The report: the device, the inputs with the panel's titles, no GPRS, the secrets as stars.
+TEST_F(QX6120Test, TheReportPrintsThePanelAndHidesTheSecrets) {
+    Form->show();
+    QTimer::singleShot(0, [] {
+        if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+    });
+    Form->PrintConfig();
+    const QString report = Form->PlinPrinter->Pages().join(u'\n');
+    EXPECT_TRUE(report.contains("QX-6120"));
+    EXPECT_TRUE(report.contains(Form->edSMSCenter->text()));
+    EXPECT_TRUE(report.contains("Linia"));
+    EXPECT_FALSE(report.contains("GPRS"));
+    for (const char* secret : {"8462", "D4B8"})
+        EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
+    EXPECT_TRUE(report.contains("****"));
 }
 
 } // namespace
