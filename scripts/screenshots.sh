@@ -11,7 +11,8 @@
 #   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
 #             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line),
-#             and the main windows of Tolvern2009 and Tolvern3 with a probe library's editor;
+#             the main windows of Tolvern2009 and Tolvern3 with a probe library's editor, the
+#             template list and both hosts' installer windows;
 #   devlib:   the AT transmission window as the tools dialog and after a send (simulated device).
 set -euo pipefail
 cd "$(dirname "$0")/.."
