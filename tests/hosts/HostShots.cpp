@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     };
     for (const TMainShot& shot : {TMainShot{&Hosts::Tolvern2009, "18", "8-Tolvern2009-main"},
                                   TMainShot{&Hosts::Tolvern3, "18", "9-Tolvern3-main"},
-                                  TMainShot{&Hosts::Tolvern3, "12", "10-Tolvern3-QX6120"}}) {
+                                  TMainShot{&Hosts::Tolvern3, "12", "9a-Tolvern3-QX6120"}}) {
         Hosts::THostMainOptions options;
         options.Variant = shot.Variant;
         options.Params = {QStringLiteral("/NEW"), QString::fromLatin1(shot.Device)};
