@@ -122,6 +122,11 @@ TEST_F(QX6120LibraryTest, AWholeSendOfTheDefaultsWritesEveryBlockInPairOrder) {
     TDevLibHost& host = Start();
     host.Ok("Modal Click OK");
     EXPECT_EQ(host.Value("SendAll"), "1");
+    // The other parameters as the whole packet: length, access code, command, data, sum.
+    std::string inne;
+    for (const std::string& q : Sim.Requests())
+        if (q.size() > 5 && static_cast<uint8_t>(q[5]) == 0x39) inne = q;
+    EXPECT_EQ(Hex(inne), "08 44 34 42 38 39 01 01 35");
     const std::vector<TRequest> sent = Requests();
     EXPECT_EQ(Runs(sent), "9C 41 3F 3B 33x9 39 54 9F 6Bx34");
     std::string inputs = "\x01" + std::string(14, '\x0A') + '\0' + std::string(14, '\x04') +
