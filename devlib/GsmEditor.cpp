@@ -239,9 +239,14 @@ void TGsmEditor::BuildInputsPage() {
         {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, panel ? 0 : 1, 24, false,
          panel ? "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)" : "Reset ilości wyzwoleń"},
     };
+    // The panels have the times at the top (the last four rows).
     std::vector<TControlSpec> built;
-    for (const TControlSpec& spec : specs)
+    const std::span<const TControlSpec> all(specs);
+    const std::span<const TControlSpec> times = all.last(4), rows = all.first(all.size() - 4);
+    if (panel) built.assign(times.begin(), times.end());
+    for (const TControlSpec& spec : rows)
         if (variant_.Gprs || std::string_view(spec.Key) != "cmWeRG") built.push_back(spec);
+    if (!panel) built.insert(built.end(), times.begin(), times.end());
     BuildPage(tsWejscia, built, GsmPageKnowledge());
     for (int i = 1; i <= n; ++i) {
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
