@@ -69,6 +69,10 @@ struct TGsmEditorVariant {
     bool PanelCaptions = false;
     // A panel device: its packets are those of its operation table.
     const PanelTrans::TPanelDevice* Panel = nullptr;
+    // Two communication modes ("GPRS", "CLIP/SMS") stored by value, and a protocol and cipher
+    // switch per GPRS connection in place of rgProtocol, edProbGPRS and cbUseCipher; ports
+    // below 16384. The GSM reactions and test then never depend on the mode.
+    bool PerConnectionGprs = false;
 };
 
 class TGsmEditor : public TLibEditor {
@@ -162,6 +166,8 @@ public:
     std::array<QLineEdit*, 2> edNazwaAPN = {}, edUzytkownikAPN = {}, edHasloAPN = {};
     std::array<TIPAddressEdit*, 2> edRemoteIP = {};
     std::array<TSpinEdit*, 2> edRemotePort = {};
+    std::array<QComboBox*, 2> cmAPNProto{};      // PerConnectionGprs
+    std::array<QCheckBox*, 2> cbUseCipherConn{}; // PerConnectionGprs: cbUseCipher1, cbUseCipher2
     QWidget* tsInfo;
 
     int StationCount = 1;
@@ -196,7 +202,9 @@ public:
     void SetStationCount(int Count);
     void UpdateSmsFields();
     void UpdateTestControls();
-    int Mode() const; // rgTrybKom: 0 GSM only (also without Gprs), 1 GPRS only, 2 GPRS/GSM
+    // rgTrybKom: 0 GSM only (also without Gprs), 1 GPRS only, 2 GPRS/GSM (PerConnectionGprs:
+    // "GPRS" counts as 2, "CLIP/SMS" as 0).
+    int Mode() const;
 
 protected:
     void InitialLoad() override;

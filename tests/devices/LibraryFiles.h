@@ -1,6 +1,6 @@
 #pragma once
 // What the end-to-end tests of the device libraries read back: the lines of a saved file,
-// the host's events of one kind, a saved list without what only the configuration keeps.
+// a saved list without what only the configuration keeps.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -16,14 +16,6 @@ inline QStringList ReadLines(const QString& Path) {
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;
-}
-
-// The events that start with Prefix, without it.
-inline QStringList Matching(const QStringList& Events, const QString& Prefix) {
-    QStringList found;
-    for (const QString& e : Events)
-        if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-    return found;
 }
 
 // A saved list without what the device does not hold: the input descriptions and the hidden

@@ -20,7 +20,7 @@
 
 namespace {
 
-using libraryfiles::Matching;
+using testsupport::Matching;
 using testsupport::TDevLibHost;
 
 class QX6120LibraryTest : public ::testing::Test {
