@@ -155,28 +155,6 @@ TDataGroups BuildGroups(const TGsmTableVariant& V, const TCommOpRecs& Ops) {
     return groups;
 }
 
-struct TRecBuilder {
-    TDataRecs Recs;
-    void Add(const QString& Name, uint8_t Kind, uint16_t Address, uint16_t P1, uint16_t P2,
-             uint16_t Group, uint16_t Sub, uint32_t Set) {
-        Recs.push_back({Name, Kind, Address, P1, P2, Group, Sub, Set});
-    }
-    // A family Name1..NameN at consecutive (Step) addresses.
-    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step, uint16_t P1,
-                uint16_t P2, uint16_t Group, uint32_t Set, int FirstNumber = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), Kind,
-                static_cast<uint16_t>(Address + Step * i), P1, P2, Group, NoSub, Set);
-    }
-    // A family of indexed texts, member i with sub-number Sub[i].
-    void Indexed(const char* Name, int Count, uint16_t Group, int FirstSub, uint32_t Set,
-                 int FirstNumber = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), dkShortText, 0, 0, 0,
-                Group, static_cast<uint16_t>(FirstSub + i), Set);
-    }
-};
-
 // Group numbers of the group table (without the cipher group the others keep theirs).
 enum : uint16_t {
     gInputs,
@@ -280,15 +258,6 @@ TDataRecs BuildRecs(const TGsmTableVariant& V) {
     b.Add("edHasloAPN2", dkShortText, 0, 0, 0, gPwdB, NoSub, g);
     return std::move(b.Recs);
 }
-
-struct TListBuilder {
-    QStringList Lines;
-    void Add(const QString& Name, const QString& Value) { Lines << Name + u'=' + Value; }
-    void Family(const char* Name, int Count, const QString& Value, int First = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(QString::fromLatin1(Name) + QString::number(First + i), Value);
-    }
-};
 
 // The built-in defaults of the secrets.
 const QString BuiltInAccessCode = QStringLiteral("D4B8");

@@ -4,12 +4,47 @@
 // or lacks as a variant record. A model's definitions unit gives its variant and its data
 // sets; BuildGsmTables fills the framework's tables and the two default lists.
 #include "devlib/ATFTools.h"
+#include "foundation/DataRec.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <span>
+
+constexpr uint16_t NoSubIndex = 255;
+
+// Builders of a model's control-to-block map and of its default lists.
+struct TRecBuilder {
+    TDataRecs Recs;
+    void Add(const QString& Name, uint8_t Kind, uint16_t Address, uint16_t P1, uint16_t P2,
+             uint16_t Group, uint16_t Sub, uint32_t Set) {
+        Recs.push_back({Name, Kind, Address, P1, P2, Group, Sub, Set});
+    }
+    // A family Name1..NameN at consecutive (Step) addresses.
+    void Family(const char* Name, int Count, uint8_t Kind, uint16_t Address, int Step, uint16_t P1,
+                uint16_t P2, uint16_t Group, uint32_t Set, int FirstNumber = 1) {
+        for (int i = 0; i < Count; ++i)
+            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), Kind,
+                static_cast<uint16_t>(Address + Step * i), P1, P2, Group, NoSubIndex, Set);
+    }
+    // A family of indexed texts, member i with sub-number Sub[i].
+    void Indexed(const char* Name, int Count, uint16_t Group, int FirstSub, uint32_t Set,
+                 int FirstNumber = 1) {
+        for (int i = 0; i < Count; ++i)
+            Add(QString::fromLatin1(Name) + QString::number(FirstNumber + i), dkShortText, 0, 0, 0,
+                Group, static_cast<uint16_t>(FirstSub + i), Set);
+    }
+};
+
+struct TListBuilder {
+    QStringList Lines;
+    void Add(const QString& Name, const QString& Value) { Lines << Name + u'=' + Value; }
+    void Family(const char* Name, int Count, const QString& Value, int First = 1) {
+        for (int i = 0; i < Count; ++i)
+            Add(QString::fromLatin1(Name) + QString::number(First + i), Value);
+    }
+};
 
 struct TGsmTableVariant {
     // The "Szyfrowanie i downloading" group (cipher and incoming connections, group 15 and

@@ -4,6 +4,7 @@
 #include "devlib/FormParts.h"
 
 #include "devlib/LibEngine.h"
+#include "devlib/PanelTrans.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
@@ -34,6 +35,9 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
 
 using namespace FormParts;
 
@@ -89,7 +93,7 @@ TGsmEditor::TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent)
     BuildStationsPage();
     if (variant_.Download) BuildDownloadPage();
     BuildOtherPage();
-    BuildGprsPage();
+    if (variant_.Gprs) BuildGprsPage();
     BuildInfoPages();
 
     // Start-up switches: the extended report only with the host's "/SUN".
@@ -123,29 +127,40 @@ QList<QWidget*> TGsmEditor::InitialPages() const {
 void TGsmEditor::BuildInputsPage() {
     tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
     const int n = variant_.InputCount;
+    const bool panel = variant_.PanelCaptions;
     const TControlSpec specs[] = {
         {"Parametry indywidualne", 0, 0, TCtl::Section},
         {"cmWeRo", 1, n, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
         {"cmWeTyp", 1, n, TCtl::Combo, itLineTypes, 0, 0, false, "Typ"},
         {"edWePob", 1, n, TCtl::Spin, 0, 1, 100, false, "Czas \npobudzenia\n[x 100 ms]"},
         {"edWeLicz", 1, n, TCtl::Spin, 0, 1, 9999, false, "Licznik \nimpulsów"},
-        {"edWeWyz", 1, n, TCtl::Spin, 0, 0, 255, false, "Liczba\nwyzwoleń\n(0 = zawsze)"},
+        {"edWeWyz", 1, n, TCtl::Spin, 0, 0, 255, false,
+         panel ? "Ilość\nwyzwoleń\n(0 = zawsze)" : "Liczba\nwyzwoleń\n(0 = zawsze)"},
         {"cmWeRG", 1, n, TCtl::Combo, itGprsReactions, 0, 0, false, "GPRS"},
-        {"cmWeRR", 1, n, TCtl::Combo, itGsmReactions, 0, 0, false, "GSM"},
+        {"cmWeRR", 1, n, TCtl::Combo, itGsmReactions, 0, 0, false, panel ? "Reakcja" : "GSM"},
         {"edWeOpis", 1, n, TCtl::Edit, 0, 0, 0, false, "Opis"},
         {"Czasy", 0, 0, TCtl::Section},
         {"edWeOp", 0, 0, TCtl::Spin, 0, 1, 255, false, "Opóźnienie (dla linii opóźnionych) [s]"},
         {"edCzasWyj", 0, 0, TCtl::Spin, 0, 0, 999, false, "Czas na wyjście [s]"},
-        {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, 1, 24, false, "Reset ilości wyzwoleń"},
+        {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, panel ? 0 : 1, 24, false,
+         panel ? "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)" : "Reset ilości wyzwoleń"},
     };
-    BuildPage(tsWejscia, specs, GsmPageKnowledge());
+    // The panels have the times at the top (the last four rows).
+    std::vector<TControlSpec> built;
+    const std::span<const TControlSpec> all(specs);
+    const std::span<const TControlSpec> times = all.last(4), rows = all.first(all.size() - 4);
+    if (panel) built.assign(times.begin(), times.end());
+    for (const TControlSpec& spec : rows)
+        if (variant_.Gprs || std::string_view(spec.Key) != "cmWeRG") built.push_back(spec);
+    if (!panel) built.insert(built.end(), times.begin(), times.end());
+    BuildPage(tsWejscia, built, GsmPageKnowledge());
     for (int i = 1; i <= n; ++i) {
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
         cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
         edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
         edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
         edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-        cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
+        if (variant_.Gprs) cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
         cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
         edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
     }
@@ -187,7 +202,7 @@ void TGsmEditor::BuildOutputsPage() {
         grid->addWidget(cbSN, 5, 0, 1, 3);
     }
     rgInOutMode = Radio(tsWyjscia, QStringLiteral("rgInOutMode"), U("Tryb pracy"),
-                        {U("Nadajnik"), U("Centralka")});
+                        {U(variant_.TransmitterModeName), U("Centralka")});
     page->addWidget(rgInOutMode);
 }
 
@@ -202,13 +217,18 @@ void TGsmEditor::BuildStationsPage() {
     gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
     config->addWidget(gbTestAktywnosci);
     auto* tests = new QGridLayout(gbTestAktywnosci);
-    cmRodzPow = Row(tests, U("Test GSM"), Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
-    edSBKod8 = Row(tests, U("Wiadomość"), Edit(gbTestAktywnosci, "edSBKod8", 160));
-    cmRodzPowGPRS =
-        Row(tests, U("Test GPRS"), Combo(gbTestAktywnosci, "cmRodzPowGPRS", GprsReactions));
-    cbTestOnRing = Make<QCheckBox>(gbTestAktywnosci, QStringLiteral("cbTestOnRing"));
-    cbTestOnRing->setText(U("Odpowiadaj testem na dzwonienie"));
-    tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
+    const bool code = variant_.TestCodeLength > 0;
+    cmRodzPow = Row(tests, U(variant_.PanelCaptions ? "Rodzaj testu" : "Test GSM"),
+                    Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
+    edSBKod8 = Row(tests, U(code ? "- Kod SMS" : "Wiadomość"),
+                   Edit(gbTestAktywnosci, "edSBKod8", code ? variant_.TestCodeLength : 160));
+    if (variant_.Gprs) {
+        cmRodzPowGPRS =
+            Row(tests, U("Test GPRS"), Combo(gbTestAktywnosci, "cmRodzPowGPRS", GprsReactions));
+        cbTestOnRing = Make<QCheckBox>(gbTestAktywnosci, QStringLiteral("cbTestOnRing"));
+        cbTestOnRing->setText(U("Odpowiadaj testem na dzwonienie"));
+        tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
+    }
     gbTest = Group(gbTestAktywnosci, "gbTest", U("Testy SMS/CLIP"));
     tests->addWidget(gbTest, tests->rowCount(), 0, 1, 2);
     auto* gsm = new QGridLayout(gbTest);
@@ -216,11 +236,13 @@ void TGsmEditor::BuildStationsPage() {
     edHBMin = Row(gsm, U("minut"), Spin(gbTest, "edHBMin", 1, 59));
     cmDlugoscCLIP = Row(gsm, U("Długość CLIP"),
                         Combo(gbTest, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
-    gbTestGPRS = Group(gbTestAktywnosci, "gbTestGPRS", U("Testy GPRS"));
-    tests->addWidget(gbTestGPRS, tests->rowCount(), 0, 1, 2);
-    auto* gprs = new QGridLayout(gbTestGPRS);
-    edHBGodzGPRS = Row(gprs, U("Powtarzaj co"), Spin(gbTestGPRS, "edHBGodzGPRS", 0, 999));
-    edHBMinGPRS = Row(gprs, U("minut"), Spin(gbTestGPRS, "edHBMinGPRS", 1, 59));
+    if (variant_.Gprs) {
+        gbTestGPRS = Group(gbTestAktywnosci, "gbTestGPRS", U("Testy GPRS"));
+        tests->addWidget(gbTestGPRS, tests->rowCount(), 0, 1, 2);
+        auto* gprs = new QGridLayout(gbTestGPRS);
+        edHBGodzGPRS = Row(gprs, U("Powtarzaj co"), Spin(gbTestGPRS, "edHBGodzGPRS", 0, 999));
+        edHBMinGPRS = Row(gprs, U("minut"), Spin(gbTestGPRS, "edHBMinGPRS", 1, 59));
+    }
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
     config->addWidget(numbers);
@@ -287,10 +309,11 @@ void TGsmEditor::BuildStationsPage() {
     for (int i = 0; i < 6; ++i)
         edSBKodLong << Row(technical, U(captions[i]),
                            Edit(gbZdarzeniaOgolneLong, Numbered("edSBKodLong", i), 160));
-    cbUzbReactionLong =
-        Row(technical, U("GSM"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
-    cbUzbReactionGPRS =
-        Row(technical, U("GPRS"), Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
+    cbUzbReactionLong = Row(technical, U(variant_.PanelCaptions ? "Reakcja" : "GSM"),
+                            Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
+    if (variant_.Gprs)
+        cbUzbReactionGPRS = Row(technical, U("GPRS"),
+                                Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
     for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong)
         e->setEnabled(false);
 }
@@ -355,7 +378,9 @@ void TGsmEditor::BuildOtherPage() {
          variant_.OpoznRapCaption},
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false, maxSms},
     };
-    BuildPage(tsInne, specs, GsmPageKnowledge());
+    // Without Gprs the last row (edMaxSMS) is left out.
+    BuildPage(tsInne, std::span(specs).first(std::size(specs) - (variant_.Gprs ? 0 : 1)),
+              GsmPageKnowledge());
     edPIN = Child<QLineEdit>(tsInne, QStringLiteral("edPIN"));
     edPIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     edSMSCenter = Child<QLineEdit>(tsInne, QStringLiteral("edSMSCenter"));
@@ -472,9 +497,11 @@ void TGsmEditor::BuildInfoPages() {
 void TGsmEditor::ConnectHandlers() {
     auto change = [this](QObject* sender) { return [this, sender] { OnControlChange(sender); }; };
     auto spins = edWePob + edWeWyz + edWeLicz + edWyCzas;
-    spins << edWeOp << edCzasWyj << edResetIlWyzw << edHBMin << edHBMinGPRS << edCzestSMS
-          << edHBIlPow << edOpoznRap << edMaxSMS << edLocalPort << edIntGPRS << edRemotePort[0]
-          << edRemotePort[1];
+    spins << edWeOp << edCzasWyj << edResetIlWyzw << edHBMin << edCzestSMS << edHBIlPow
+          << edOpoznRap;
+    if (variant_.Gprs)
+        spins << edHBMinGPRS << edMaxSMS << edLocalPort << edIntGPRS << edRemotePort[0]
+              << edRemotePort[1];
     for (TSpinEdit* optional : {edProbGPRS, edUser1Port, edUser2Port})
         if (optional) spins << optional;
     for (TSpinEdit* s : spins)
@@ -483,9 +510,11 @@ void TGsmEditor::ConnectHandlers() {
         connect(cmWeRo[i], &QComboBox::activated, this, [this, i] { cmWeRoChange(i); });
         connect(cmWeTyp[i], &QComboBox::activated, this, change(cmWeTyp[i]));
         QComboBox* rr = cmWeRR[i];
-        QComboBox* rg = cmWeRG[i];
         connect(rr, &QComboBox::activated, this, [this, rr] { cmWeRRChange(rr); });
-        connect(rg, &QComboBox::activated, this, [this, rg] { cmWeRRChange(rg); });
+        if (variant_.Gprs) {
+            QComboBox* rg = cmWeRG[i];
+            connect(rg, &QComboBox::activated, this, [this, rg] { cmWeRRChange(rg); });
+        }
         SetOnExit(edWeOpis[i], [this](QWidget*) { edWeOpisExit(); });
     }
     connect(cmDlugoscCLIP, &QComboBox::activated, this, change(cmDlugoscCLIP));
@@ -495,20 +524,34 @@ void TGsmEditor::ConnectHandlers() {
         if (!IsUpdating()) rgInOutModeClick();
     });
     connect(cmRodzPow, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
-    connect(cmRodzPowGPRS, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
     // SMS texts: the device's characters only; a click selects the text.
-    for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong + QList<QLineEdit*>{edSBKod8}) {
+    QList<QLineEdit*> texts = edSBLongWeA + edSBLongWeP + edSBKodLong;
+    if (variant_.TestCodeLength == 0) texts << edSBKod8;
+    for (QLineEdit* e : texts) {
         connect(e, &QLineEdit::textChanged, this, change(e));
         KeyRule(e, IsSmsTextKey);
         new TSelectAllOnClick(e);
     }
-    for (QCheckBox* c : {cbTestOnRing, cbUzyjAPN2})
-        connect(c, &QCheckBox::toggled, this, change(c));
+    if (variant_.TestCodeLength > 0) {
+        // The test code: hexadecimal digits typed over, left-padded with "0" on leaving.
+        connect(edSBKod8, &QLineEdit::textChanged, this, change(edSBKod8));
+        new TOvertypeGate(edSBKod8, QStringLiteral("0123456789ABCDEFabcdef"), true);
+        new TSelectAllOnClick(edSBKod8);
+        SetOnExit(edSBKod8, [](QWidget* Sender) {
+            auto* e = static_cast<QLineEdit*>(Sender);
+            if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
+        });
+    }
     if (cbSN) connect(cbSN, &QCheckBox::toggled, this, change(cbSN));
     connect(edHBGodz, &TSpinEdit::Changed, this, &TGsmEditor::edHBGodzChange);
-    connect(edHBGodzGPRS, &TSpinEdit::Changed, this,
-            variant_.GprsHoursOwnRule ? &TGsmEditor::edHBGodzGPRSChange
-                                      : &TGsmEditor::edHBGodzChange);
+    if (variant_.Gprs) {
+        connect(cmRodzPowGPRS, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
+        for (QCheckBox* c : {cbTestOnRing, cbUzyjAPN2})
+            connect(c, &QCheckBox::toggled, this, change(c));
+        connect(edHBGodzGPRS, &TSpinEdit::Changed, this,
+                variant_.GprsHoursOwnRule ? &TGsmEditor::edHBGodzGPRSChange
+                                          : &TGsmEditor::edHBGodzChange);
+    }
     for (int i = 0; i < 36; ++i) {
         connect(edStacja[i], &QLineEdit::textChanged, this, change(edStacja[i]));
         KeyRule(edStacja[i], IsPhoneKey);
@@ -519,7 +562,9 @@ void TGsmEditor::ConnectHandlers() {
     connect(bbAdd, &QPushButton::clicked, this, &TGsmEditor::bbAddClick);
     connect(bbDelete, &QPushButton::clicked, this, &TGsmEditor::bbDeleteClick);
     connect(cbUzbReactionLong, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionLongChange);
-    connect(cbUzbReactionGPRS, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionGPRSChange);
+    if (cbUzbReactionGPRS)
+        connect(cbUzbReactionGPRS, &QComboBox::activated, this,
+                &TGsmEditor::cbUzbReactionGPRSChange);
     if (variant_.Download) {
         if (cbUseCipher) connect(cbUseCipher, &QCheckBox::toggled, this, change(cbUseCipher));
         connect(edCipherKey, &QLineEdit::textChanged, this, change(edCipherKey));
@@ -542,12 +587,14 @@ void TGsmEditor::ConnectHandlers() {
     connect(edPIN, &QLineEdit::textChanged, this, change(edPIN));
     new TOvertypeGate(edPIN, QStringLiteral("0123456789"), true);
     new TSelectAllOnClick(edPIN);
-    for (QLineEdit* e : {edSMSCenter, edTargetNum, edKonto}) {
+    for (QLineEdit* e : {edSMSCenter, edTargetNum}) {
         connect(e, &QLineEdit::textChanged, this, change(e));
-        if (e != edKonto) KeyRule(e, IsPhoneKey);
+        KeyRule(e, IsPhoneKey);
     }
     // The access code changes only through "Zmień i prześlij": every typed key is swallowed.
     KeyRule(edKodDostepu, [](const QLineEdit*, QChar) { return false; });
+    if (!variant_.Gprs) return;
+    connect(edKonto, &QLineEdit::textChanged, this, change(edKonto));
     for (int i = 0; i < 2; ++i) {
         for (QLineEdit* e : {edNazwaAPN[i], edUzytkownikAPN[i], edHasloAPN[i],
                              static_cast<QLineEdit*>(edRemoteIP[i])})
@@ -593,6 +640,31 @@ void TGsmEditor::ApplyLineTypeItems() {
         if (!(variant_.DeviceOptions & doParametricLine) && c->count() > 2) c->removeItem(2);
         c->setCurrentIndex(at < c->count() ? at : -1);
     }
+}
+
+namespace {
+
+// The operation of a packet id of a panel device (its low byte), nullptr outside the table.
+const PTolv::TCommOpRec* PanelOp(const PanelTrans::TPanelDevice& Device, uint32_t Id) {
+    const int op = static_cast<int>(Id & 0xFF);
+    return op < Device.OpCount ? &Device.Ops[op] : nullptr;
+}
+
+} // namespace
+
+bool TGsmEditor::IsWritePacket(uint32_t Id) const {
+    if (!variant_.Panel) return TLibEditor::IsWritePacket(Id);
+    const PTolv::TCommOpRec* op = PanelOp(*variant_.Panel, Id);
+    return op && (op->Kind & PTolv::okGroupWrite);
+}
+
+QString TGsmEditor::PacketText(uint32_t Id) const {
+    if (!variant_.Panel) return TLibEditor::PacketText(Id);
+    const PTolv::TCommOpRec* op = PanelOp(*variant_.Panel, Id);
+    if (!op) return {};
+    QString text = QString::fromUtf8(op->Description);
+    if (op->Indexed) text += QStringLiteral(" (%1)").arg((Id >> 16) & 0xFF);
+    return text;
 }
 
 void FillGsmConnectionParams(TMDIChild* Form, TConnectionParams& Params) {

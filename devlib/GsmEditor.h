@@ -20,6 +20,9 @@ class TIPAddressEdit;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
+namespace PanelTrans {
+struct TPanelDevice;
+}
 
 // DeviceOptions bits.
 constexpr uint8_t doParametricLine = 0x01;
@@ -56,6 +59,16 @@ struct TGsmEditorVariant {
     const char* DisabledSmsText = "";
     // The report's layout of the smaller model (Part of its variant: column order, blocks).
     bool CompactReport = false;
+    // The GPRS page, the GPRS reactions, the GPRS test, the answering test and edMaxSMS.
+    bool Gprs = true;
+    // The first working mode of rgInOutMode.
+    const char* TransmitterModeName = "Nadajnik";
+    // edSBKod8: 0 an SMS text of 160 characters; else a hexadecimal code of this length.
+    int TestCodeLength = 0;
+    // The captions of the panels' pages ("Reakcja", "Ilość wyzwoleń", "Rodzaj testu").
+    bool PanelCaptions = false;
+    // A panel device: its packets are those of its operation table.
+    const PanelTrans::TPanelDevice* Panel = nullptr;
     // Two communication modes ("GPRS", "CLIP/SMS") stored by value, and a protocol and cipher
     // switch per GPRS connection in place of rgProtocol, edProbGPRS and cbUseCipher; ports
     // below 16384. The GSM reactions and test then never depend on the mode.
@@ -96,15 +109,15 @@ public:
     QGroupBox* gbTestAktywnosci;
     QComboBox* cmRodzPow;
     QLineEdit* edSBKod8;
-    QComboBox* cmRodzPowGPRS;
-    QCheckBox* cbTestOnRing;
+    QComboBox* cmRodzPowGPRS = nullptr;
+    QCheckBox* cbTestOnRing = nullptr;
     QGroupBox* gbTest;
     TSpinEdit* edHBGodz;
     TSpinEdit* edHBMin;
     QComboBox* cmDlugoscCLIP;
-    QGroupBox* gbTestGPRS;
-    TSpinEdit* edHBGodzGPRS;
-    TSpinEdit* edHBMinGPRS;
+    QGroupBox* gbTestGPRS = nullptr;
+    TSpinEdit* edHBGodzGPRS = nullptr;
+    TSpinEdit* edHBMinGPRS = nullptr;
     QList<QLabel*> laSB;
     QList<QLineEdit*> edStacja;
     QList<QComboBox*> cmSBOpis;
@@ -116,7 +129,7 @@ public:
     QGroupBox* gbZdarzeniaOgolneLong;
     QList<QLineEdit*> edSBKodLong; // 0 ... 5
     QComboBox* cbUzbReactionLong;
-    QComboBox* cbUzbReactionGPRS;
+    QComboBox* cbUzbReactionGPRS = nullptr;
     // ---- page "Szyfrowanie i downloading" (Download) ----
     QWidget* tsDownload = nullptr;
     QGroupBox* gbSzyfr = nullptr;
@@ -136,22 +149,23 @@ public:
     TSpinEdit* edCzestSMS;
     TSpinEdit* edHBIlPow;
     TSpinEdit* edOpoznRap;
-    TSpinEdit* edMaxSMS;
+    TSpinEdit* edMaxSMS = nullptr;
     // ---- page "GPRS" ----
-    QWidget* tsGPRS;
-    QTabWidget* pgGPRS;
-    TSpinEdit* edLocalPort;
+    QWidget* tsGPRS = nullptr;
+    QTabWidget* pgGPRS = nullptr;
+    TSpinEdit* edLocalPort = nullptr;
     TSpinEdit* edProbGPRS = nullptr;
-    TSpinEdit* edIntGPRS;
-    QCheckBox* cbUzyjAPN2;
+    TSpinEdit* edIntGPRS = nullptr;
+    QCheckBox* cbUzyjAPN2 = nullptr;
     TRadioGroup* rgProtocol = nullptr;
-    QLineEdit* edKonto;
-    TRadioGroup* rgTrybKom;
-    std::array<QGroupBox*, 2> gbAPN;
-    std::array<QGroupBox*, 2> gbRemoteHost;
-    std::array<QLineEdit*, 2> edNazwaAPN, edUzytkownikAPN, edHasloAPN;
-    std::array<TIPAddressEdit*, 2> edRemoteIP;
-    std::array<TSpinEdit*, 2> edRemotePort;
+    QLineEdit* edKonto = nullptr;
+    TRadioGroup* rgTrybKom = nullptr;
+    // Without Gprs these stay nullptr.
+    std::array<QGroupBox*, 2> gbAPN = {};
+    std::array<QGroupBox*, 2> gbRemoteHost = {};
+    std::array<QLineEdit*, 2> edNazwaAPN = {}, edUzytkownikAPN = {}, edHasloAPN = {};
+    std::array<TIPAddressEdit*, 2> edRemoteIP = {};
+    std::array<TSpinEdit*, 2> edRemotePort = {};
     std::array<QComboBox*, 2> cmAPNProto{};      // PerConnectionGprs
     std::array<QCheckBox*, 2> cbUseCipherConn{}; // PerConnectionGprs: cbUseCipher1, cbUseCipher2
     QWidget* tsInfo;
@@ -188,8 +202,8 @@ public:
     void SetStationCount(int Count);
     void UpdateSmsFields();
     void UpdateTestControls();
-    // rgTrybKom: 0 GSM only, 1 GPRS only, 2 GPRS/GSM (PerConnectionGprs: "GPRS" counts as 2,
-    // "CLIP/SMS" as 0).
+    // rgTrybKom: 0 GSM only (also without Gprs), 1 GPRS only, 2 GPRS/GSM (PerConnectionGprs:
+    // "GPRS" counts as 2, "CLIP/SMS" as 0).
     int Mode() const;
 
 protected:
@@ -198,6 +212,8 @@ protected:
     void RefreshDependentControls() override;
     void PrintPages() override;
     QList<QWidget*> InitialPages() const override;
+    bool IsWritePacket(uint32_t Id) const override;
+    QString PacketText(uint32_t Id) const override;
 
 private:
     void BuildInputsPage();

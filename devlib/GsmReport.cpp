@@ -38,7 +38,7 @@ void TGsmEditor::PrintPages() {
     PrintEvents();
     if (variant_.Download) PrintDownload();
     PrintOther();
-    PrintGprs();
+    if (variant_.Gprs) PrintGprs();
 }
 
 void TGsmEditor::PrintInputs() {
@@ -52,23 +52,27 @@ void TGsmEditor::PrintInputs() {
         const QString triggers = ValueOf(edWeWyz[i]);
         rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
                         ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
-                        variant_.CompactReport ? counter : triggers, ValueOf(cmWeRG[i]),
-                        ValueOf(cmWeRR[i]), edWeOpis[i]->text()});
+                        variant_.CompactReport ? counter : triggers,
+                        variant_.Gprs ? ValueOf(cmWeRG[i]) : QString(), ValueOf(cmWeRR[i]),
+                        edWeOpis[i]->text()});
+        if (!variant_.Gprs) rows.back().removeAt(6);
     }
     const char* counterTitle = "Licznik \r\nimpulsów";
-    const char* triggersTitle = "Liczba\r\nwyzwoleń";
+    const bool panelCaptions = variant_.PanelCaptions;
+    const char* triggersTitle = panelCaptions ? "Ilość\r\nwyzwoleń" : "Liczba\r\nwyzwoleń";
     const bool compact = variant_.CompactReport;
-    Table(p,
-          {{"We", taLeftJustify, 5},
-           {"Rodzaj", taLeftJustify, 22},
-           {"Typ", taLeftJustify, 17},
-           {"Czas \r\npobudzenia", taRightJustify, 11},
-           {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
-           {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
-           {"Reakcja GPRS", taCenter, 11},
-           {"Reakcja GSM", taCenter, 8},
-           {"Opis", taCenter, 15}},
-          rows);
+    std::vector<TColumn> columns = {
+        {panelCaptions ? "Linia" : "We", taLeftJustify, 5},
+        {"Rodzaj", taLeftJustify, 22},
+        {"Typ", taLeftJustify, 17},
+        {"Czas \r\npobudzenia", taRightJustify, 11},
+        {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
+        {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
+        {"Reakcja GPRS", taCenter, 11},
+        {panelCaptions ? "Reakcja" : "Reakcja GSM", taCenter, 8},
+        {"Opis", taCenter, 15}};
+    if (!variant_.Gprs) columns.erase(columns.begin() + 6);
+    Table(p, columns, rows);
     StartBlock(p, 55, 3, taRightJustify);
     PrintControl(p, edWeOp);
     PrintControl(p, edCzasWyj);
@@ -122,7 +126,7 @@ void TGsmEditor::PrintStations() {
         PrintControl(p, cmDlugoscCLIP);
         if (IsControlPrintable(edHBGodz))
             AppendRecord(ColumnDataSet(), {LabelOf(edHBGodz), HoursAndMinutes(edHBGodz, edHBMin)});
-        PrintControl(p, cbTestOnRing);
+        if (cbTestOnRing) PrintControl(p, cbTestOnRing);
     } else {
         StartBlock(p, 40, 15, taCenter);
         PrintControl(p, cmRodzPowGPRS);
@@ -224,7 +228,7 @@ void TGsmEditor::PrintOther() {
     EndBlock(p);
     StartBlock(p, 50, 2, taCenter);
     for (QWidget* w : {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS})
-        PrintControl(p, w);
+        if (w) PrintControl(p, w);
     EndBlock(p);
     PrintSectionTitle(p, U("Nadajnik"), false);
     StartBlock(p, 25, 19, taRightJustify);

@@ -39,6 +39,7 @@ int SelectedCode(const QComboBox* Combo) {
 } // namespace
 
 int TGsmEditor::Mode() const {
+    if (!rgTrybKom) return 0;
     if (variant_.PerConnectionGprs) return rgTrybKom->ItemIndex() == 0 ? 2 : 0;
     return rgTrybKom->ItemIndex();
 }
@@ -53,7 +54,7 @@ bool TGsmEditor::IsArmingInput(int Input) const {
 
 void TGsmEditor::RefreshDependentControls() {
     SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
-    rgTrybKomClick();
+    if (rgTrybKom) rgTrybKomClick();
     BuildStationEvents(false);
     cmRodzPowChange();
     for (int i = 0; i < cmWeRo.size(); ++i)
@@ -61,7 +62,7 @@ void TGsmEditor::RefreshDependentControls() {
     FilterInputKinds(ArmingInputMode());
     rgInOutModeClick();
     cbUzbReactionLongChange();
-    cbUzbReactionGPRSChange();
+    if (cbUzbReactionGPRS) cbUzbReactionGPRSChange();
 }
 
 // ---- inputs -----------------------------------------------------------------------------------
@@ -79,10 +80,10 @@ void TGsmEditor::UpdateInputRow(int Input) {
     cmWeRR[Input]->setEnabled(!arming && (m == 0 || m == 2));
     if (!cmWeRR[Input]->isEnabled() && !IsUpdating()) {
         cbUzbReactionLongChange();
-        cbUzbReactionGPRSChange();
+        if (cbUzbReactionGPRS) cbUzbReactionGPRSChange();
     }
     if (variant_.CounterRule) edWeLicz[Input]->setVisible(InputKind(Input) == 0);
-    cmWeRG[Input]->setEnabled(!arming && (m == 1 || m == 2));
+    if (!cmWeRG.isEmpty()) cmWeRG[Input]->setEnabled(!arming && (m == 1 || m == 2));
     UpdateSmsFields();
 }
 
@@ -183,14 +184,17 @@ void TGsmEditor::rgTrybKomClick() {
 
 void TGsmEditor::UpdateTestControls() {
     const int m = Mode();
-    if (m == 0) cmRodzPowGPRS->setCurrentIndex(0);
-    cmRodzPowGPRS->setEnabled(m != 0);
+    bool gprsTest = false;
+    if (cmRodzPowGPRS) {
+        if (m == 0) cmRodzPowGPRS->setCurrentIndex(0);
+        cmRodzPowGPRS->setEnabled(m != 0);
+        gprsTest = cmRodzPowGPRS->currentIndex() > 0 && m != 0;
+        for (QWidget* w : {static_cast<QWidget*>(gbTestGPRS), static_cast<QWidget*>(edHBGodzGPRS),
+                           static_cast<QWidget*>(edHBMinGPRS)})
+            w->setEnabled(gprsTest);
+    }
     if (m == 1) cmRodzPow->setCurrentIndex(0);
     cmRodzPow->setEnabled(m != 1);
-    const bool gprsTest = cmRodzPowGPRS->currentIndex() > 0 && m != 0;
-    for (QWidget* w : {static_cast<QWidget*>(gbTestGPRS), static_cast<QWidget*>(edHBGodzGPRS),
-                       static_cast<QWidget*>(edHBMinGPRS)})
-        w->setEnabled(gprsTest);
     const int gsm = cmRodzPow->currentIndex();
     const bool smsTest = gsm > 1;
     const bool clipTest = gsm >= 1 && gsm <= 3;
@@ -285,7 +289,7 @@ void TGsmEditor::UpdateSmsFields() {
     for (int i = 0; i < inputs; ++i) {
         const int kind = InputKind(i);
         const bool kindBlocks = !variant_.SmsTextFromEventName && (kind == 4 || IsArmingKind(kind));
-        const bool g = cmWeRG[i]->currentIndex() > 0 && !kindBlocks;
+        const bool g = !cmWeRG.isEmpty() && cmWeRG[i]->currentIndex() > 0 && !kindBlocks;
         if (variant_.SmsTextFromEventName) {
             const QString a = ToSmsText(InputEventName(i + 1, false));
             const QString p = ToSmsText(InputEventName(i + 1, true));
@@ -298,11 +302,13 @@ void TGsmEditor::UpdateSmsFields() {
         anyArming = anyArming || IsArmingInput(i);
     }
     const int m = Mode();
-    cbUzbReactionGPRS->setEnabled(anyArming && (m == 1 || m == 2));
-    if (!cbUzbReactionGPRS->isEnabled()) cbUzbReactionGPRS->setCurrentIndex(0);
+    if (cbUzbReactionGPRS) {
+        cbUzbReactionGPRS->setEnabled(anyArming && (m == 1 || m == 2));
+        if (!cbUzbReactionGPRS->isEnabled()) cbUzbReactionGPRS->setCurrentIndex(0);
+    }
     cbUzbReactionLong->setEnabled((special[0] || special[1]) && (m == 0 || m == 2));
     if (!cbUzbReactionLong->isEnabled()) cbUzbReactionLong->setCurrentIndex(0);
-    const bool gprsArming = cbUzbReactionGPRS->currentIndex() > 0;
+    const bool gprsArming = cbUzbReactionGPRS && cbUzbReactionGPRS->currentIndex() > 0;
     for (int j = 0; j < 2; ++j)
         SetSmsFieldEnabled((special[j] && IsSmsReaction(cbUzbReactionLong)) || gprsArming,
                            edSBKodLong[j], nullptr, always, disabled);
@@ -311,7 +317,7 @@ void TGsmEditor::UpdateSmsFields() {
     for (int i = 0; i < inputs; ++i) {
         if (!IsArmingInput(i)) continue;
         cmWeRR[i]->setCurrentIndex(cbUzbReactionLong->currentIndex());
-        cmWeRG[i]->setCurrentIndex(cbUzbReactionGPRS->currentIndex());
+        if (!cmWeRG.isEmpty()) cmWeRG[i]->setCurrentIndex(cbUzbReactionGPRS->currentIndex());
     }
 }
 

@@ -88,7 +88,7 @@ void TextRow(const QString& Name, const QString& Value) {
     AppendRecord(ColumnDataSet(), {Name, Value});
 }
 
-void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
+void Table(TPlinPrinter* P, const std::vector<TColumn>& Columns,
            const std::vector<QStringList>& Rows) {
     QStandardItemModel* data = ReportDataSet();
     data->clear();

@@ -61,7 +61,7 @@ void SecretRow(const QLineEdit* Edit, bool Force = false);
 // A row of Name and Value.
 void TextRow(const QString& Name, const QString& Value);
 // A table of Columns with Rows (nothing without rows).
-void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
+void Table(TPlinPrinter* P, const std::vector<TColumn>& Columns,
            const std::vector<QStringList>& Rows);
 // "h:mm".
 QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes);

@@ -1,6 +1,7 @@
 #pragma once
 // The QX-6120 panel as data: its operations of the panel protocol, the pairs that group them
-// into blocks and the data sets offered for partial transfers.
+// into blocks, the data sets offered for partial transfers, the control-to-block map and the
+// default configuration.
 #include "devlib/ATFTools.h"
 #include "devlib/PTolvDefs.h"
 
@@ -15,6 +16,13 @@ extern const std::array<PTolv::TCommOpRec, OpCount> CommOps;
 extern const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs;
 // In the chooser's order.
 const RTransmissionSets& TransmissionSets();
+
+// The device's tables in the framework: the control-to-block map (213 rows), the pairs as
+// its group table, the data sets, the 215 factory values and the 34 field defaults. The
+// access code and the PIN of the factory values come from the settings (ReadGsmSecrets).
+void BuildTables();
+// The map alone, in table order.
+TDataRecs DataRecs();
 
 // Rows of the fixed operations (the device has no clock).
 constexpr int opSetKodCA = 17;

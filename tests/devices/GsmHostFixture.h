@@ -3,6 +3,7 @@
 // transmitter (device type Type, version Version) as COM1, in a temporary application folder;
 // its files, settings and the simulator's record.
 #include "AtSim.h"
+#include "LibraryFiles.h"
 #include "foundation/ConfigFiles.h"
 #include "tests/support/DevLibHostFixture.h"
 #include "tests/support/TestPaths.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 
+using libraryfiles::DeviceHeld;
 using testsupport::LastStatus;
 using testsupport::Matching;
 
@@ -67,17 +69,6 @@ protected:
         EXPECT_EQ(reopened.value(0), marker);
         Write("reopened.txt", reopened);
         return File("reopened.txt");
-    }
-    // The lines the device holds: without the input descriptions and the hidden mobile number,
-    // kept only in the configuration.
-    static QStringList DeviceHeld(QStringList Lines) {
-        Lines.erase(std::remove_if(Lines.begin(), Lines.end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    Lines.end());
-        return Lines;
     }
     // The write commands of a whole send of the QX539, in the order of its group table.
     static QStringList WholeSendGroups() {

@@ -1,12 +1,16 @@
 #pragma once
-// The model whose definitions unit is built into this test executable (GSM_MODEL 539 or 547)
+// The model whose definitions unit is built into this test executable (GSM_MODEL 539, 547, 6120)
 // and a form of it: the library started in a temporary folder, its tables built, its editor.
 #include "devlib/DevDefs.h"
 #include "devlib/DevLibrary.h"
 #include "devlib/GsmEditor.h"
 #include "tests/support/TestPaths.h"
 
+#include <gtest/gtest.h>
+
+#include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,3 +34,22 @@ public:
 
     testsupport::TempDir App;
 };
+
+// As a user picks an item.
+inline void Choose(QComboBox* Combo, int Index) {
+    Combo->setCurrentIndex(Index);
+    emit Combo->activated(Index);
+}
+
+inline void ChooseText(QComboBox* Combo, const QString& Text) {
+    const int at = Combo->findText(Text);
+    ASSERT_GE(at, 0) << Text.toStdString();
+    Choose(Combo, at);
+}
+
+inline QStringList Items(const QComboBox* Combo) {
+    QStringList items;
+    for (int i = 0; i < Combo->count(); ++i)
+        items << Combo->itemText(i);
+    return items;
+}

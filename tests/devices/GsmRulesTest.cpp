@@ -24,25 +24,6 @@
 
 namespace {
 
-// As a user picks an item.
-void Choose(QComboBox* Combo, int Index) {
-    Combo->setCurrentIndex(Index);
-    emit Combo->activated(Index);
-}
-
-void ChooseText(QComboBox* Combo, const QString& Text) {
-    const int at = Combo->findText(Text);
-    ASSERT_GE(at, 0) << Text.toStdString();
-    Choose(Combo, at);
-}
-
-QStringList Items(const QComboBox* Combo) {
-    QStringList items;
-    for (int i = 0; i < Combo->count(); ++i)
-        items << Combo->itemText(i);
-    return items;
-}
-
 class GsmRulesTest : public ::testing::Test {
 protected:
     GsmRulesTest() : Form(Model.Editor()) {}

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         fs::copy_file(fs::path(HOSTLIB_DIR) / (std::string(name) + ".so"),
                       dir / "Devices" / (std::string(name) + ".so"));
     fs::copy_file(testsupport::DeviceLibrary("Wavern"), dir / "Devices" / "Wavern.so");
+    fs::copy_file(testsupport::DeviceLibrary("QX6120"), dir / "Devices" / "QX6120.so");
     for (const char* name : {"Memwire", "Memnet", "Bytewire", "Cmdwire", "Tolvwire"})
         fs::copy_file(testsupport::ProtocolLibrary(name),
                       dir / "Protocols" / (std::string(name) + ".so"));
@@ -102,13 +103,20 @@ int main(int argc, char** argv) {
     SettingsFile().WriteString(QStringLiteral("Application"), QStringLiteral("Accept"),
                                QStringLiteral("1"));
     SetMessageHandler([](const TMessageRequest&) { return idYes; });
-    for (const Hosts::THostVariant* variant : {&Hosts::Tolvern2009, &Hosts::Tolvern3}) {
+    // Then Tolvern3 with the QX-6120 library's editor.
+    struct TMainShot {
+        const Hosts::THostVariant* Variant;
+        const char* Device;
+        const char* Name;
+    };
+    for (const TMainShot& shot : {TMainShot{&Hosts::Tolvern2009, "18", "8-Tolvern2009-main"},
+                                  TMainShot{&Hosts::Tolvern3, "18", "9-Tolvern3-main"},
+                                  TMainShot{&Hosts::Tolvern3, "12", "9a-Tolvern3-QX6120"}}) {
         Hosts::THostMainOptions options;
-        options.Variant = variant;
-        options.Params = {QStringLiteral("/NEW"), QStringLiteral("18")};
+        options.Variant = shot.Variant;
+        options.Params = {QStringLiteral("/NEW"), QString::fromLatin1(shot.Device)};
         options.HostFolder = QString::fromStdString(dir.path().string());
-        const QString name = variant == &Hosts::Tolvern2009 ? QStringLiteral("8-Tolvern2009-main")
-                                                            : QStringLiteral("9-Tolvern3-main");
+        const QString name = QString::fromLatin1(shot.Name);
         options.Shown = [&out, name](Hosts::T_MainForm* Form) {
             Shoot(Form, out, name);
             QTimer::singleShot(0, Form, [Form] { Form->close(); });

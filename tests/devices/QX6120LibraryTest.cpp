@@ -1,0 +1,226 @@
+// The QX6120 library end to end: the built module in DevLibHost, the panel protocol library of
+// the run tree and the simulated panel with the QX6120's operation table as COM1.
+#include "LibraryFiles.h"
+#include "PanelSim.h"
+#include "devices/QX6120/QX6120Defs.h"
+#include "foundation/ConfigFiles.h"
+#include "tests/devlib/PanelWire.h"
+#include "tests/support/DevLibHostFixture.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using testsupport::Matching;
+using testsupport::TDevLibHost;
+
+class QX6120LibraryTest : public ::testing::Test {
+protected:
+    QX6120LibraryTest() {
+        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
+                                                  App / "Protocols");
+        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
+        Sim.SetVersion(0x0C, 1, 2, 3);
+        Sim.SetOperations(QX6120Defs::CommOps.data(), QX6120Defs::CommOps.size());
+        Sim.LinkAs(App.path(), 1);
+        Sim.Start();
+    }
+
+    TDevLibHost& Start() {
+        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX6120"), App.path());
+        EXPECT_EQ(host_->Value("Load"), "1 4");
+        host_->Ok("SetProtocolHandler");
+        host_->Ok("CreateLibForm");
+        host_->Ok("LoadConfig -");
+        return *host_;
+    }
+    QString File(const std::string& Name) const {
+        return QString::fromStdString((App / Name).string());
+    }
+    QStringList Lines(const std::string& Name) const { return libraryfiles::ReadLines(File(Name)); }
+    // The requests as command byte and data (the access code and the sum left out); the
+    // record is cleared.
+    struct TRequest {
+        uint8_t Command;
+        std::string Data;
+    };
+    std::vector<TRequest> Requests() {
+        std::vector<TRequest> r;
+        for (const std::string& q : Sim.Requests())
+            r.push_back({static_cast<uint8_t>(q.at(5)), q.substr(6, q.size() - 7)});
+        Sim.ClearRecord();
+        return r;
+    }
+    // The commands in order, each run of one command as "<hex> x<count>" beyond one.
+    static std::string Runs(const std::vector<TRequest>& Requests) {
+        std::string out;
+        for (size_t i = 0; i < Requests.size();) {
+            size_t j = i;
+            while (j < Requests.size() && Requests[j].Command == Requests[i].Command)
+                ++j;
+            if (!out.empty()) out += ' ';
+            out += Hex(std::string(1, static_cast<char>(Requests[i].Command)));
+            if (j - i > 1) out += 'x' + std::to_string(j - i);
+            i = j;
+        }
+        return out;
+    }
+    static std::string DataOf(const std::vector<TRequest>& Requests, uint8_t Command) {
+        for (const TRequest& r : Requests)
+            if (r.Command == Command) return r.Data;
+        return "<none>";
+    }
+
+    testsupport::TempDir App;
+    sim::TPanelSim Sim;
+    std::unique_ptr<TDevLibHost> host_;
+};
+
+TEST_F(QX6120LibraryTest, TheLibraryDescribesThePanelAndOffersItsSets) {
+    TDevLibHost& host = Start();
+    EXPECT_EQ(host.Value("GetDevLibraryInfo"), "12 0x04 0x02 QX-6120");
+    host.Ok("Modal Read liZestawy;Click bbCancel");
+    const testsupport::TDevLibReply chooser = host.Run("GetAll");
+    EXPECT_EQ(chooser.Result, "ok 0");
+    const QStringList sets = Matching(chooser.Events, "read liZestawy ");
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_TRUE(sets[0].endsWith(QString::fromUtf8(
+        "[ ] Wejścia|[ ] Wyjścia|[ ] Informacje tekstowe|[ ] Stacje bazowe - Konfiguracja|"
+        "[ ] Stacje bazowe - Numery|[ ] Inne")))
+        << sets[0].toStdString();
+    // A cancelled chooser sends nothing.
+    EXPECT_TRUE(Requests().empty());
+    host.Ok("Modal Click bbCancel");
+    EXPECT_EQ(host.Value("SendAll"), "0");
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(QX6120LibraryTest, ANewConfigurationIsSavedWithTheDeviceCode) {
+    TDevLibHost& host = Start();
+    EXPECT_EQ(host.Value("SaveConfig " + File("new.txt")), "1");
+    const QStringList saved = Lines("new.txt");
+    EXPECT_EQ(saved.mid(saved.size() - 4),
+              QStringList({"CfgVersion=1", "InfoCount=0", "CACode=D4B8", "Device=12"}));
+    for (const char* line : {"edStacja1=", "rgInOutMode=0", "cmWeRo14=0",
+                             "edSBKodLong0=", "edSBLongWeA14=", "edSBKod8=  "})
+        EXPECT_TRUE(saved.contains(QString::fromLatin1(line))) << line;
+    for (const QString& line : saved)
+        EXPECT_FALSE(line.contains("GPRS") || line.startsWith("cmWeRG")) << line.toStdString();
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
+TEST_F(QX6120LibraryTest, AWholeSendOfTheDefaultsWritesEveryBlockInPairOrder) {
+    TDevLibHost& host = Start();
+    host.Ok("Modal Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    // The other parameters as the whole packet: length, access code, command, data, sum.
+    std::string inne;
+    for (const std::string& q : Sim.Requests())
+        if (q.size() > 5 && static_cast<uint8_t>(q[5]) == 0x39) inne = q;
+    EXPECT_EQ(Hex(inne), "08 44 34 42 38 39 01 01 35");
+    const std::vector<TRequest> sent = Requests();
+    EXPECT_EQ(Runs(sent), "9C 41 3F 3B 33x9 39 54 9F 6Bx34");
+    std::string inputs = "\x01" + std::string(14, '\x0A') + '\0' + std::string(14, '\x04') +
+                         std::string(2, '\0') + std::string(14, '\x40') + std::string(3, '\0') +
+                         '\x01' + std::string(28, '\0');
+    EXPECT_EQ(Hex(DataOf(sent, 0x41)), Hex(inputs));
+    EXPECT_EQ(Hex(DataOf(sent, 0x3F)), "01 00 01 00 01 00 01 00 00 00 00 00 0F 00 00 00 00 00");
+    std::string stations(48, '\0');
+    stations[37] = stations[38] = ' ';
+    stations[43] = '\x1E';
+    stations[45] = '\x0A';
+    EXPECT_EQ(Hex(DataOf(sent, 0x3B)), Hex(stations));
+    EXPECT_EQ(Hex(DataOf(sent, 0x39)), "01 01");
+    EXPECT_EQ(DataOf(sent, 0x9F), "8462");
+}
+
+TEST_F(QX6120LibraryTest, AWholeReadIntoTheDefaultsGivesBackWhatWasSent) {
+    TDevLibHost& host = Start();
+    host.Ok("Type edWeOpis2 Okno");
+    host.Ok("Type edStacja1 +48601000001");
+    host.Ok("Click bbAdd");
+    host.Ok("Type edStacja2 +48602000002");
+    host.Ok("Focus edWeOpis1");
+    EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    Requests();
+
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    const std::vector<TRequest> read = Requests();
+    EXPECT_EQ(Runs(read), "9C 42 40 3C 34x9 3A 55 5F 6Cx34");
+    for (int sub = 0; sub < 34; ++sub)
+        EXPECT_EQ(read.at(16 + static_cast<size_t>(sub)).Data,
+                  std::string(1, static_cast<char>(sub)));
+    EXPECT_EQ(host.Value("SaveConfig " + File("read.txt")), "1");
+    QStringList expected = Lines("edited.txt");
+    QStringList got = Lines("read.txt");
+    // Kept only in the configuration: the input descriptions and the hidden mobile number.
+    EXPECT_EQ(libraryfiles::DeviceHeld(got), libraryfiles::DeviceHeld(expected));
+    EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
+}
+
+TEST_F(QX6120LibraryTest, ARefusedCodeKeepsTheValuesAndMarksTheConfigurationModified) {
+    TDevLibHost& host = Start();
+    host.Ok("Type edStacja1 +48333");
+    Sim.SetAccessCode("ABCD");
+    host.Ok("Modal Click rbAll;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_TRUE(read.Events.contains(
+        QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")))
+        << read.Events.join('\n').toStdString();
+    EXPECT_EQ(host.Text("edStacja1"), "+48333");
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+}
+
+TEST_F(QX6120LibraryTest, SilenceDuringASendAsksForARepeat) {
+    TDevLibHost& host = Start();
+    // Every request after the version and the inputs goes unanswered.
+    Sim.InjectFault(sim::TPanelFault::NoReply, -1, 2);
+    host.Ok("Modal Click OK");
+    host.Ok("Modal Click No");
+    const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 0");
+    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
+        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
+        "Powtórzyć transmisję?")))
+        << send.Events.join('\n').toStdString();
+}
+
+// As the host keeps a configuration: the file starts with its marker and opens again.
+TEST_F(QX6120LibraryTest, AConfigurationFileOfTheHostOpensAgain) {
+    TDevLibHost& host = Start();
+    host.Ok("Type edStacja1 +48444");
+    host.Ok("Focus edWeOpis1");
+    EXPECT_EQ(host.Value("SaveConfig " + File("saved.txt")), "1");
+    QStringList file = Lines("saved.txt");
+    file.prepend("Application=TolvernIII");
+    ASSERT_TRUE(SaveConfigFile(File("saved.CEN"), file));
+    QStringList reopened;
+    ASSERT_TRUE(LoadConfigLines(File("saved.CEN"), reopened, "TolvernIII"));
+    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
+    {
+        std::ofstream out(App / "reopened.txt", std::ios::binary);
+        for (const QString& line : reopened)
+            out << line.toStdString() << '\n';
+    }
+    host.Ok("LoadConfig -");
+    host.Ok("LoadConfig " + File("reopened.txt"));
+    EXPECT_EQ(host.Text("edStacja1"), "+48444");
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
+} // namespace
