@@ -4,6 +4,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/HintWnd.h"
+#include "foundation/MAFTools.h"
 #include "foundation/MAFTrans.h"
 #include "foundation/ModTools.h"
 #include "foundation/ProtIface.h"
@@ -11,10 +12,12 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "standalone/common/ConfigReport.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
 #include "standalone/common/SimplePages.h"
 #include "standalone/qx652/QX652Defs.h"
+#include "standalone/qx652/QX65xEvents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +68,7 @@ TDeviceOptions ChoiceItems(const QString& Key) {
 TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QWidget* Parent)
     : TStandaloneFrame(Params, Parent), Switches(Switches) {
     ValidityKey = QLatin1String(Switches.ValidityKey);
+    MemoryMap.EventDescFunc = Switches.MainsReports ? QX652EventText : QX658EventText;
     // The report lists and their event bits: the alarms and restores of the four lines, the
     // power reports, the dialler line's monitoring and the test.
     for (int n = 1; n <= 4; ++n) {
@@ -87,18 +91,23 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 0x8000});
 
     BuildPages();
+    Report = std::make_unique<TConfigReport>(this);
+    Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // Seven status panels.
     StatusPanels[7]->hide();
     StatusPanels[8]->hide();
     StatusPanels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetHooks();
     FormCreate();
+    ConnectRules();
     ConnectChangeEvents();
     MaskSecretEdits();
     for (const TReportList& l : m_reportLists)
         if (auto* button = qobject_cast<QPushButton*>(Ctl(l.Button)))
             connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });
 }
+
+TFDevice::~TFDevice() = default;
 
 void TFDevice::SetHooks() {
     Hooks.Prepare = [this] {
@@ -108,11 +117,8 @@ void TFDevice::SetHooks() {
                 SetTag(w, GetTag(w) | tfSelfHandled);
         }
     };
-    Hooks.ResetDependentLists = [this] {
-        if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbBezZabezp"))))
-            box->setChecked(false);
-        SetConfigValid(false);
-    };
+    Hooks.ResetDependentLists = [this] { ResetDependentLists(); };
+    Hooks.ParamsComplete = [this] { return CheckMandatoryFields(); };
     Hooks.RefreshDependentControls = [this] { RefreshDependentControls(); };
     Hooks.LoadPhoneBook = [this](const QStringList& List) { LoadPhoneBook(List); };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
@@ -125,13 +131,8 @@ void TFDevice::SetHooks() {
     NetworkWizardStatus = false;
     Hooks.UncheckedTick = [this] { ClearStatusBar(); };
     Hooks.EnableAfterLoad = [this] { EnableAfterLoadActions(); };
-    Hooks.LeavePage = [this](QWidget* Page) {
-        // Leaving "Tryb pracy" picks the default dialler reaction, with no change event.
-        if (Page == tsMode)
-            if (auto* combo = qobject_cast<QComboBox*>(Ctl(QStringLiteral("cmKomutR"))))
-                SelectComboObject(combo, IsGprsMode() ? 20 : 4);
-        return true;
-    };
+    Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
+    Hooks.Print = [this] { PrintConfiguration(); };
     Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
 }
 
@@ -384,19 +385,6 @@ void TFDevice::EditEventNumbers(const TReportList& List) {
     if (!othersChanged) return;
     for (const TReportList& l : m_reportLists)
         if (l.Bit != bit) RefreshNumberList(l, false);
-}
-
-void TFDevice::RefreshDependentControls() {
-    // "/SUN" anywhere on the command line shows the extended report.
-    bool sun = false;
-    for (const QString& p : Params)
-        sun = sun || p.compare(QLatin1String("/SUN"), Qt::CaseInsensitive) == 0;
-    if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbSN")))) {
-        box->setVisible(sun);
-        if (!sun) box->setChecked(false);
-    }
-    for (const TReportList& l : m_reportLists)
-        RefreshNumberList(l, true);
 }
 
 // ---- frame steps ----------------------------------------------------------------------------
