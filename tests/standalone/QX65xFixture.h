@@ -68,7 +68,7 @@ protected:
     // "Parametry" and a number for every report that asks for one.
     void Complete() {
         form->BeginUpdate();
-        Edit("edPIN")->setText("1234");
+        Edit("edPIN")->setText("4321");
         Edit("edKonto")->setText("1234");
         Edit("edRemoteIP1")->setText("167772161");
         Edit("edNazwaAPN1")->setText("internet");
