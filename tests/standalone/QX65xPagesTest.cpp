@@ -10,6 +10,8 @@
 #include "standalone/qx652/QX65xEvents.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardItemModel>
 
 #include <QPushButton>
@@ -298,6 +300,23 @@ TEST_F(QX65xPages, SaveOpenSaveGivesTheSameFile) {
     ASSERT_TRUE(f.OpenConfig(Path("a.CEN"), 0));
     ASSERT_TRUE(f.SaveConfig(Path("b.CEN"), true, 0));
     EXPECT_EQ(FileLines(Path("a.CEN")), FileLines(Path("b.CEN")));
+}
+
+// Every page at the programs' window size, for a look.
+TEST_F(QX65xPages, EveryPageIsRenderedToAPicture) {
+    const QString folder = QStringLiteral(QX65X_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    TFDevice& f = Form();
+    f.show();
+    f.resize(1024, 768);
+    for (QWidget* page : {f.tsMode, f.tsParams, f.tsWe, f.tsWy}) {
+        f.SelectPage(page);
+        QCoreApplication::processEvents();
+        const QString file = folder + QLatin1Char('/') + page->objectName() + ".png";
+        EXPECT_TRUE(f.grab().save(file)) << file.toStdString();
+        EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+    }
+    f.Modified = false;
 }
 
 } // namespace
