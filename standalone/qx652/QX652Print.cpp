@@ -7,7 +7,6 @@
 #include "standalone/qx652/QX652Form.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,10 +156,7 @@ void TFDevice::PrintOutputsTable(TConfigReport& R) {
 }
 
 void TFDevice::PrintPowerReportsTable(TConfigReport& R) {
-    const QLabel* numbers = nullptr;
-    if (auto* form =
-            qobject_cast<QFormLayout*>(Ctl(QStringLiteral("edSBNumVA"))->parentWidget()->layout()))
-        numbers = qobject_cast<QLabel*>(form->labelForField(Ctl(QStringLiteral("edSBNumVA"))));
+    const auto* numbers = findChild<QLabel*>(QStringLiteral("laSBNumV"));
     R.SetupLineTable({{"Opis", 30, QStringLiteral("Opis"), L, 30},
                       {"Aktywny", 1, QStringLiteral("Aktywny"), C, 7},
                       {"Kod", 40, QStringLiteral("Kod raportu"), L, 15},

@@ -285,8 +285,7 @@ void TFDevice::rgTrybKomClick() {
         if (QLabel* label = RowLabel(w)) label->setVisible(gprs);
     }
     const QString numbersTitle = gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS");
-    for (const QString& list : PowerReportLists())
-        if (QLabel* label = RowLabel(Ctl(list))) label->setText(numbersTitle);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("laSBNumV"))) label->setText(numbersTitle);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgTrybKom")));
     laTrybKomDesc->setText(mode->ItemIndex() >= 0 ? mode->ItemText(mode->ItemIndex()) : QString());
     UpdateTestSettings();
