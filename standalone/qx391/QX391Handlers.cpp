@@ -9,6 +9,7 @@
 #include "platform/ExitHandler.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
+#include "standalone/common/EditorKeyFilters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,53 +88,26 @@ void TFDevice::ConnectRules() {
 }
 
 void TFDevice::ConnectKeyFilters() {
-    // PIN: digits typed over, the caret wraps; one character stays selected.
-    QLineEdit* pin = Edit(QStringLiteral("edPIN"));
-    pin->setMaxLength(4);
-    new TOvertypeGate(pin, QStringLiteral("0123456789"), false);
-    new TSelectFirst(pin);
-    // Typed over, the text is set by the key filter: a change while focused is the user's.
-    connect(pin, &QLineEdit::textChanged, this, [this, pin] {
-        if (pin->hasFocus()) OnControlChange(pin);
-    });
-    // The access code: any printable character, typed over, upper-cased; no change mark.
-    new TOvertypeGate(edKodDostepu, QString(), true);
-    // The cipher key: hex digits typed over, upper-cased, padded with "0" on leaving.
-    QLineEdit* key = Edit(QStringLiteral("edCipherKey"));
-    new TOvertypeGate(key, QStringLiteral("0123456789ABCDEFabcdef"), true);
-    connect(key, &QLineEdit::textChanged, this, [this, key] {
-        if (key->hasFocus()) OnControlChange(key);
-    });
-    SetOnExit(key, [](QWidget* Sender) {
-        auto* edit = static_cast<QLineEdit*>(Sender);
-        if (edit->text().size() < 32) edit->setText(edit->text().rightJustified(32, u'0'));
-    });
-    new TKeyGate(Edit(QStringLiteral("edSMSCenter")), [](const QLineEdit* Edit, QChar Key) {
-        return Key.isDigit() || (Key == u'+' && Edit->cursorPosition() == 0 &&
-                                 !Edit->text().startsWith(QLatin1Char('+')));
-    });
-    new TKeyGate(Edit(QStringLiteral("edKonto")),
-                 [](const QLineEdit*, QChar Key) { return IsAsciiLetterOrDigit(Key); });
-    // The SMS codes: the characters the device sends; the caret goes to the start on leaving.
-    QList<QLineEdit*> codes;
+    TEditorKeyFilters filters;
+    filters.Pin = Edit(QStringLiteral("edPIN"));
+    filters.CipherKey = Edit(QStringLiteral("edCipherKey"));
+    filters.PhoneNumbers = {Edit(QStringLiteral("edSMSCenter"))};
+    filters.Account = Edit(QStringLiteral("edKonto"));
+    filters.AccountKey = IsAsciiLetterOrDigit;
     for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-        codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
+        filters.Codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
     for (int n = 1; n <= DeviceCounts.Outputs; ++n)
-        codes << Edit(Nm("edSBLongWyA", n)) << Edit(Nm("edSBLongWyP", n));
+        filters.Codes << Edit(Nm("edSBLongWyA", n)) << Edit(Nm("edSBLongWyP", n));
     for (int n = 2; n <= 5; ++n)
-        codes << Edit(Nm("edSBKodLong", n));
-    codes << Edit(QStringLiteral("edSBKod8"));
-    for (QLineEdit* code : codes) {
-        new TKeyGate(code, IsSmsTextKey);
-        SetOnExit(code,
-                  [](QWidget* Sender) { static_cast<QLineEdit*>(Sender)->setCursorPosition(0); });
-    }
+        filters.Codes << Edit(Nm("edSBKodLong", n));
+    filters.Codes << Edit(QStringLiteral("edSBKod8"));
     for (const char* f : {"cbWeA", "cbWeP"})
         for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-            new TFocusColour(Check(Nm(f, n)));
+            filters.FocusColoured << Check(Nm(f, n));
     for (const char* f : {"cbWyA", "cbWyP"})
         for (int n = 1; n <= DeviceCounts.Outputs; ++n)
-            new TFocusColour(Check(Nm(f, n)));
+            filters.FocusColoured << Check(Nm(f, n));
     for (const char* n : {"cbAV", "cbPV", "cbA230", "cbP230", "cbUseCipher1", "cbUseCipher2"})
-        new TFocusColour(Check(QLatin1String(n)));
+        filters.FocusColoured << Check(QLatin1String(n));
+    ConnectEditorKeyFilters(*this, filters);
 }

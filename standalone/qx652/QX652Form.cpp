@@ -119,6 +119,7 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     SetHooks();
     FormCreate();
     ConnectRules();
+    ConnectKeyFilters();
     ConnectChangeEvents();
     MaskSecretEdits();
     for (const TReportList& l : m_reportLists)

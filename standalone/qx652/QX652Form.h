@@ -120,6 +120,7 @@ public:
 private:
     void BuildPages();
     void ConnectRules();
+    void ConnectKeyFilters();
     void SetHooks();
     void ShowStatus(const RStatus& Status);
     void EnableAfterLoadActions();

@@ -8,6 +8,7 @@
 #include "foundation/SpinRanges.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
+#include "standalone/common/EditorKeyFilters.h"
 #include "standalone/common/ReportRules.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX652Form.h"
@@ -404,6 +405,23 @@ void TFDevice::ConnectRules() {
     for (int n = 1; n <= 2; ++n)
         connect(Combo(Nm("cmWyTyp", n)), &QComboBox::currentIndexChanged, this,
                 [this, n] { cmWyTypChange(n); });
+}
+
+void TFDevice::ConnectKeyFilters() {
+    TEditorKeyFilters filters;
+    filters.Pin = Edit(QStringLiteral("edPIN"));
+    filters.CipherKey = Edit(QStringLiteral("edCipherKey"));
+    filters.PhoneNumbers = {Edit(QStringLiteral("edSMSCenter")),
+                            Edit(QStringLiteral("edSBNumKomut"))};
+    filters.Account = Edit(QStringLiteral("edKonto"));
+    filters.AccountKey = [](QChar Key) { return Key >= u'0' && Key <= u'9'; };
+    for (const TReportList& l : m_reportLists)
+        if (!l.Code.isEmpty()) filters.Codes << Edit(l.Code);
+    for (const TReportList& l : m_reportLists)
+        if (!l.Check.isEmpty()) filters.FocusColoured << Check(l.Check);
+    filters.FocusColoured << Check(QStringLiteral("cbUseCipher1"))
+                          << Check(QStringLiteral("cbUseCipher2"));
+    ConnectEditorKeyFilters(*this, filters);
 }
 
 // ---- page checks ----------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <functional>
 
 namespace {
@@ -316,6 +317,29 @@ TEST_F(QX65xPages, EveryPageIsRenderedToAPicture) {
         EXPECT_TRUE(f.grab().save(file)) << file.toStdString();
         EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
     }
+    f.Modified = false;
+}
+
+TEST_F(QX65xPages, KeyFilters) {
+    TFDevice& f = Form();
+    f.show();
+    QLineEdit* pin = Edit("edPIN");
+    pin->setText("1234");
+    pin->setFocus();
+    pin->setCursorPosition(3);
+    QTest::keyClick(pin, Qt::Key_9);
+    EXPECT_EQ(pin->text(), "1239");
+    QTest::keyClick(pin, Qt::Key_A);
+    EXPECT_EQ(pin->text(), "1239");
+    f.edKodDostepu->setFocus();
+    f.edKodDostepu->setCursorPosition(0);
+    QTest::keyClicks(f.edKodDostepu, "a");
+    EXPECT_TRUE(f.edKodDostepu->text().startsWith('A'));
+    QLineEdit* account = Edit("edKonto");
+    account->clear();
+    account->setFocus();
+    QTest::keyClicks(account, "12x3");
+    EXPECT_EQ(account->text(), "123");
     f.Modified = false;
 }
 
