@@ -1,10 +1,12 @@
 #include "ATFTools.h"
 
+#include "TransSession.h"
 #include "foundation/EventTexts.h"
 #include "foundation/mSimples.h"
 #include "platform/Win1250.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ATFTools {
 
@@ -154,6 +156,23 @@ void DecodeATPayload(const QString& Text, uint8_t* Block, int Capacity, const TC
         std::copy_n(bytes.constData(), n, reinterpret_cast<char*>(Block + skip));
         Len = n + skip;
     }
+}
+
+QStringList DecodeATEventPage(const QString& Answer, const TCommOpRec& Op, int Capacity,
+                              bool WithTime) {
+    std::vector<uint8_t> block(static_cast<size_t>(std::max(Capacity, 0)), 0);
+    int len = 0;
+    DecodeATPayload(Answer, block.data(), Capacity, Op, len);
+    const int n = DevLib::EventPageRecords(block.data(), len);
+    QStringList lines;
+    for (int k = 0; k < n; ++k)
+        lines.append(DecodeATEvent(block.data() + DevLib::EventHeader + DevLib::EventRecordSize * k,
+                                   WithTime));
+    return lines;
+}
+
+uint16_t ATEventCount(const QString& Answer) {
+    return static_cast<uint16_t>(256 * GetHexByteAt(Answer, 0) + GetHexByteAt(Answer, 1));
 }
 
 std::array<int32_t, 5> SpecialOps = {-1, -1, -1, -1, -1};

@@ -71,6 +71,14 @@ void EncodeATPayload(const uint8_t* Block, QString& Text, const TCommOpRec& Op, 
 void DecodeATPayload(const QString& Text, uint8_t* Block, int Capacity, const TCommOpRec& Op,
                      int& Len);
 
+// One page of the event answer of Op decoded into a block of Capacity bytes: a three-byte
+// header whose third byte counts the records, then 8-byte records. One line per record, no
+// more than the page claims and than arrived.
+QStringList DecodeATEventPage(const QString& Answer, const TCommOpRec& Op, int Capacity,
+                              bool WithTime);
+// The event count of its answer: two hex bytes, most significant first.
+uint16_t ATEventCount(const QString& Answer);
+
 // The device's special operations as indices of its operation table, -1 for none: read the
 // clock, set the clock, read the event count, read the last events, set the access code.
 enum TSpecialOp { soGetTime, soSetTime, soEventCount, soLastEvents, soSetAccessCode };

@@ -456,8 +456,7 @@ bool TModTransmitForm::ReadEventCount(uint16_t& Count) {
     if (!op || !OpenConnection()) return false;
     QString answer;
     if (!RunCommOp(*op, GetDeviceAccessCode(), QString(), &answer)) return false;
-    Count = static_cast<uint16_t>(256 * ATFTools::GetHexByteAt(answer, 0) +
-                                  ATFTools::GetHexByteAt(answer, 1));
+    Count = ATFTools::ATEventCount(answer);
     return true;
 }
 
@@ -471,15 +470,10 @@ bool TModTransmitForm::ReadEventPage(int Start, QStringList& Lines) {
     if (!RunCommOp(*SpecialOp(ATFTools::soLastEvents), GetDeviceAccessCode(), data, &data))
         return false;
     const int capacity = family_.BlockCapacity();
-    std::vector<uint8_t> block(static_cast<size_t>(capacity), 0);
-    int len = 0;
-    ATFTools::DecodeATPayload(data, block.data(), capacity, *SpecialOp(ATFTools::soLastEvents),
-                              len);
     const bool withTime = Capabilities() & DEVCAP_CLOCK;
-    const int n = EventPageRecords(block.data(), len);
-    for (int k = 0; k < n; ++k)
-        Lines << TabsToSpaces(
-            ATFTools::DecodeATEvent(block.data() + EventHeader + EventRecordSize * k, withTime));
+    for (const QString& line :
+         ATFTools::DecodeATEventPage(data, *SpecialOp(ATFTools::soLastEvents), capacity, withTime))
+        Lines << TabsToSpaces(line);
     return true;
 }
 

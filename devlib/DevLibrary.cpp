@@ -11,6 +11,7 @@
 #include "foundation/ModCodecs.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "platform/MessageEvent.h"
 #include "platform/Win1250.h"
 
@@ -104,6 +105,7 @@ void EndDeviceLibrary() {
     FactoryValues.clear();
     DefaultValues.clear();
     ClearChangedPackets();
+    ReleasePrinter();
 }
 
 uint32_t LibInterface() {

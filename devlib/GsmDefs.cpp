@@ -234,13 +234,15 @@ TDataRecs BuildRecs(const TGsmTableVariant& V) {
               V.SetInne);
     if (V.Download) {
         const uint32_t z = V.SetSzyfr;
-        b.Add("cbUseCipher", dkDecimalText, 0, 0, 1, gSzyfr, NoSub, z);
+        b.Add(V.PerConnectionGprs ? "cbUseCipher1" : "cbUseCipher", dkDecimalText, 0, 0, 1, gSzyfr,
+              NoSub, z);
         b.Add("rbAccess", dkDecimalText, 1, 0, 1, gSzyfr, NoSub, z);
         b.Add("edCipherKey", dkPaddedText, 2, 48, 32, gSzyfr, NoSub, z);
         b.Add("edUser1IP", dkIPText, 34, 0, 15, gSzyfr, NoSub, z);
         b.Add("edUser1Port", dkDecimalText, 49, 0, 5, gSzyfr, NoSub, z);
         b.Add("edUser2IP", dkIPText, 54, 0, 15, gSzyfr, NoSub, z);
-        b.Add("edUser2Port", dkDecimalText, 69, 0, 5, gSzyfr, NoSub, z);
+        b.Add(V.PerConnectionGprs ? "cbUseCipher2" : "edUser2Port", dkDecimalText, 69, 0, 5, gSzyfr,
+              NoSub, z);
     }
     b.Add("edSMSCenter", dkShortText, 0, 0, 0, gSmsCenter, NoSub, V.SetInne);
     b.Add("edPIN", dkPaddedText, 0, 48, 4, gPin, NoSub, V.SetInne);
@@ -258,11 +260,17 @@ TDataRecs BuildRecs(const TGsmTableVariant& V) {
     b.Add("edRemotePort1", dkDecimalText, 20, 0, 5, gGprs, NoSub, g);
     b.Add("edRemoteIP2", dkIPText, 25, 0, 15, gGprs, NoSub, g);
     b.Add("edRemotePort2", dkDecimalText, 40, 0, 5, gGprs, NoSub, g);
-    b.Add("rgTrybKom", dkHexText, 45, 0, 1, gGprs, NoSub, g);
+    if (V.PerConnectionGprs)
+        b.Add("rgTrybKom", dkChoiceBitField, 45, 0, 8, gGprs, NoSub, g);
+    else
+        b.Add("rgTrybKom", dkHexText, 45, 0, 1, gGprs, NoSub, g);
     b.Add("cbUzyjAPN2", dkHexText, 46, 0, 1, gGprs, NoSub, g);
-    b.Add("edProbGPRS", dkHexText, 47, 0, 1, gGprs, NoSub, g);
+    b.Add(V.PerConnectionGprs ? "cmAPNProto2" : "edProbGPRS", dkHexText, 47, 0, 1, gGprs, NoSub, g);
     b.Add("edIntGPRS", dkHexText, 48, 0, 2, gGprs, NoSub, g);
-    if (V.Download) b.Add("rgProtocol", dkDecimalText, 50, 0, 1, gGprs, NoSub, g);
+    if (V.PerConnectionGprs)
+        b.Add("cmAPNProto1", dkHexText, 50, 0, 1, gGprs, NoSub, g);
+    else if (V.Download)
+        b.Add("rgProtocol", dkDecimalText, 50, 0, 1, gGprs, NoSub, g);
     b.Add("edKonto", dkShortText, V.KontoAddress, 0, 0, gGprs, NoSub, g);
     b.Add("edNazwaAPN1", dkShortText, 0, 0, 0, gApnA, NoSub, g);
     b.Add("edUzytkownikAPN1", dkShortText, 0, 0, 0, gUsrA, NoSub, g);
@@ -282,11 +290,10 @@ struct TListBuilder {
     }
 };
 
-// The SMS-service number of the default configuration (a public operator's).
-const QString DefaultSmsCenter = QStringLiteral("+48601000310");
 // The built-in defaults of the secrets.
 const QString BuiltInAccessCode = QStringLiteral("D4B8");
 const QString BuiltInPin = QStringLiteral("8462");
+const QString BuiltInUserCode = QStringLiteral("7169");
 const QString BuiltInCipherKey = QStringLiteral("9F3B6D1E8A4C7F25B0E9D3A61C8F4B72");
 
 // The setting Key of the device's section when it matches Pattern, else Default.
@@ -305,7 +312,9 @@ TGsmSecrets ReadGsmSecrets() {
             FittingSetting(QStringLiteral("DefaultPIN"), QStringLiteral("[0-9]{4}"), BuiltInPin),
             FittingSetting(QStringLiteral("DefaultCipherKey"), QStringLiteral("[0-9A-Fa-f]{32}"),
                            BuiltInCipherKey)
-                .toUpper()};
+                .toUpper(),
+            FittingSetting(QStringLiteral("DefaultUserCode"), QStringLiteral("[0-9]{4}"),
+                           BuiltInUserCode)};
 }
 
 QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secrets) {
@@ -331,7 +340,7 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     for (const auto& t : tests)
         l.Add(QString::fromLatin1(t[0]), QString::fromLatin1(t[1]));
     l.Add(QStringLiteral("edPIN"), Secrets.Pin);
-    l.Add(QStringLiteral("edSMSCenter"), DefaultSmsCenter);
+    l.Add(QStringLiteral("edSMSCenter"), GsmDefaultSmsCenter());
     l.Add(QStringLiteral("edTargetNum"), QString());
     l.Family("edStacja", 36, QString());
     l.Family("cmSBOpis", 36, QStringLiteral("0"));
@@ -341,8 +350,10 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     l.Family("edSBLongWeA", 14, QString());
     l.Family("edSBLongWeP", 14, QString());
     if (V.ExtendedReport) l.Add(QStringLiteral("cbSN"), QStringLiteral("0"));
-    const char* const gprs[][2] = {{"edKonto", ""},      {"edProbGPRS", "2"},
-                                   {"edIntGPRS", "30"},  {"edLocalPort", "8082"},
+    const bool perConnection = V.PerConnectionGprs;
+    l.Add(QStringLiteral("edKonto"), QString());
+    if (!perConnection) l.Add(QStringLiteral("edProbGPRS"), QStringLiteral("2"));
+    const char* const gprs[][2] = {{"edIntGPRS", "30"},  {"edLocalPort", "8082"},
                                    {"edRemoteIP1", "0"}, {"edRemotePort1", "8083"},
                                    {"edRemoteIP2", "0"}, {"edRemotePort2", "8083"}};
     for (const auto& t : gprs)
@@ -350,7 +361,9 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     if (V.Download) {
         const char* const download[] = {"edUser1IP",   "edUser2IP", "edUser1Port",
                                         "edUser2Port", "rbAccess",  "cbUseCipher"};
-        for (const char* name : download)
+        const char* const perConnectionDownload[] = {"edUser1IP", "edUser2IP",    "edUser1Port",
+                                                     "rbAccess",  "cbUseCipher1", "cbUseCipher2"};
+        for (const char* name : perConnection ? perConnectionDownload : download)
             l.Add(QString::fromLatin1(name), QStringLiteral("0"));
         l.Add(QStringLiteral("edCipherKey"), Secrets.CipherKey);
     }
@@ -359,7 +372,12 @@ QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secre
     for (const char* name : apn)
         l.Add(QString::fromLatin1(name), QString());
     l.Add(QStringLiteral("rgTrybKom"), QStringLiteral("2"));
-    if (V.Download) l.Add(QStringLiteral("rgProtocol"), QStringLiteral("0"));
+    if (perConnection) {
+        l.Add(QStringLiteral("cmAPNProto1"), QStringLiteral("1"));
+        l.Add(QStringLiteral("cmAPNProto2"), QStringLiteral("1"));
+    } else if (V.Download) {
+        l.Add(QStringLiteral("rgProtocol"), QStringLiteral("0"));
+    }
     l.Add(QStringLiteral("cbUzyjAPN2"), QStringLiteral("1"));
     for (const char* line : V.FactoryOverrides) {
         const QString text = QString::fromUtf8(line);

@@ -24,6 +24,10 @@ struct TGsmTableVariant {
     uint16_t SetSzyfr = 0x40;   // cipher and downloading
     uint32_t GprsLength = 51;   // DataLen of the GPRS pair
     uint16_t KontoAddress = 51; // where the account name begins in the GPRS block
+    // Two communication modes stored by value and a protocol and cipher switch per GPRS
+    // connection (cbUseCipher1/2, cmAPNProto1/2) in place of cbUseCipher, edUser2Port,
+    // rgProtocol and edProbGPRS.
+    bool PerConnectionGprs = false;
     // Factory values that differ between the models (the names of the default text).
     std::span<const char* const> FactoryOverrides; // "name=value" lines replacing the defaults
     // Field defaults of the six technical SMS texts; the input texts: codes (true) or empty.
@@ -39,8 +43,14 @@ struct TGsmSecrets {
     QString AccessCode;
     QString Pin;
     QString CipherKey;
+    QString UserCode; // "DefaultUserCode": the first keypad user's code (4 digits, 7169)
 };
 TGsmSecrets ReadGsmSecrets();
+
+// The SMS-service number of the default configurations (a public operator's).
+inline QString GsmDefaultSmsCenter() {
+    return QStringLiteral("+48601000310");
+}
 
 // One data set of a model's table: its bit and caption (UTF-8).
 struct TSetRow {

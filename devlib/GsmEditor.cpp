@@ -1,6 +1,8 @@
 // The pages and controls of the GSM editor, its start-up and its connection record.
 #include "GsmEditor.h"
 
+#include "devlib/FormParts.h"
+
 #include "devlib/LibEngine.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
@@ -33,45 +35,21 @@
 
 #include <cstring>
 
+using namespace FormParts;
+
 namespace {
 
-const QStringList GsmReactions = {QStringLiteral("brak"), QStringLiteral("CLIP"),
-                                  QStringLiteral("CLIP+SMS"), QStringLiteral("CLIP/SMS"),
-                                  QStringLiteral("SMS")};
+const QStringList GsmReactions = GsmReactionItems();
 const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
                                    QStringLiteral("TAK lub...")};
-
-QString U(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-
-QString Numbered(const char* Name, int Number) {
-    return QString::fromLatin1(Name) + QString::number(Number);
-}
-
-template <typename W> W* Make(QWidget* Parent, const QString& Name) {
-    auto* w = new W(Parent);
-    w->setObjectName(Name);
-    return w;
-}
-
-TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
-    auto* s = Make<TSpinEdit>(Parent, Name);
-    s->SetRange(Min, Max);
-    return s;
-}
-
-QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
-    auto* c = Make<QComboBox>(Parent, Name);
-    c->addItems(Items);
-    return c;
-}
-
-QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
-    auto* e = Make<QLineEdit>(Parent, Name);
-    e->setMaxLength(MaxLength);
-    return e;
-}
+// The protocol of a GPRS connection (PerConnectionGprs), value = item index.
+const QStringList ConnectionProtocols = {QStringLiteral("UDP"), QStringLiteral("TCP")};
+const char* const ProtocolHint =
+    "UDP/TCP:\n - wybór UDP - wiadomości przez GPRS wysyłane są protokołem UDP - pakiet raportu "
+    "jest szybszy i krótszy, więc mniejsze koszty transmisji, ale do zastosowania tylko w "
+    "APN-ie prywatnym\n - wybór TCP - wiadomości przez GPRS wysyłane są protokołem TCP - pakiet "
+    "raportu jest dłuższy i wolniejszy  więc większe koszty transmisji, ale za to możliwość "
+    "pracy w APN-ie publicznym i prywatnym";
 
 TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
                    const QStringList& Items) {
@@ -79,28 +57,6 @@ TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
     r->setTitle(Caption);
     r->SetItems(Items);
     return r;
-}
-
-// A caption row of a form: the label is the control's buddy (its name in the report).
-template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
-    const int row = Grid->rowCount();
-    auto* label = new QLabel(Caption, Control->parentWidget());
-    label->setBuddy(Control);
-    Grid->addWidget(label, row, 0);
-    Grid->addWidget(Control, row, 1);
-    return Control;
-}
-
-QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* g = Make<QGroupBox>(Parent, QString::fromLatin1(Name));
-    g->setTitle(Caption);
-    return g;
-}
-
-QWidget* Page(QTabWidget* Tabs, const char* Name, const QString& Caption) {
-    auto* page = Make<QWidget>(Tabs, QString::fromLatin1(Name));
-    Tabs->addTab(page, Caption);
-    return page;
 }
 
 // The item sets of the choice controls the page tables build.
@@ -122,56 +78,6 @@ TPageKnowledge GsmPageKnowledge() {
     };
     return k;
 }
-
-template <typename W> W* Child(QWidget* Page, const QString& Name) {
-    return Page->findChild<W*>(Name);
-}
-
-// The caption label of a control on a page.
-QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
-    for (QLabel* label : Page->findChildren<QLabel*>())
-        if (label->buddy() == Control) return label;
-    return nullptr;
-}
-
-// The edit's typed keys: only those of Rule pass.
-void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
-    new TKeyGate(Edit, std::move(Rule));
-}
-
-// Telephone numbers: digits, "+" only as the first character.
-bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
-    return Key.isDigit() || (Key == u'+' && OverwriteCaret(Edit) == 0);
-}
-
-// A click into the edit selects its whole text.
-class TSelectAllOnClick : public QObject {
-public:
-    explicit TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease)
-            static_cast<QLineEdit*>(Watched)->selectAll();
-        return false;
-    }
-};
-
-// The delete boxes show green while they have the focus.
-class TFocusColour : public QObject {
-public:
-    explicit TFocusColour(QWidget* Box) : QObject(Box) { Box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        auto* box = static_cast<QWidget*>(Watched);
-        if (Event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: #008000"));
-        else if (Event->type() == QEvent::FocusOut)
-            box->setStyleSheet(QString());
-        return false;
-    }
-};
 
 } // namespace
 
@@ -392,17 +298,22 @@ void TGsmEditor::BuildStationsPage() {
 void TGsmEditor::BuildDownloadPage() {
     tsDownload = Page(PageControl, "tsDownload", U("Szyfrowanie i downloading"));
     auto* page = new QVBoxLayout(tsDownload);
+    const bool perConnection = variant_.PerConnectionGprs;
     gbSzyfr = Group(tsDownload, "gbSzyfr", U("Szyfrowanie"));
-    page->addWidget(gbSzyfr);
     auto* cipher = new QGridLayout(gbSzyfr);
-    cbUseCipher = Make<QCheckBox>(gbSzyfr, QStringLiteral("cbUseCipher"));
-    cbUseCipher->setText(U("Szyfruj dane"));
-    cipher->addWidget(cbUseCipher, 0, 0, 1, 2);
+    if (!perConnection) {
+        cbUseCipher = Make<QCheckBox>(gbSzyfr, QStringLiteral("cbUseCipher"));
+        cbUseCipher->setText(U("Szyfruj dane"));
+        cipher->addWidget(cbUseCipher, 0, 0, 1, 2);
+    }
     edCipherKey = Row(cipher, U("Klucz szyfrowania"), Edit(gbSzyfr, "edCipherKey", 32));
     // Typed over, never shown in the clear but while it is edited.
     edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
-    page->addWidget(downloading);
+    if (perConnection) page->addWidget(downloading);
+    page->addWidget(gbSzyfr);
+    if (!perConnection) page->addWidget(downloading);
+    page->addStretch(1);
     auto* dl = new QVBoxLayout(downloading);
     rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
                      {U("Nie przyjmuj połączeń"),
@@ -417,6 +328,7 @@ void TGsmEditor::BuildDownloadPage() {
     edUser2IP =
         Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
     edUser1Port = Row(users, U("Port"), Spin(gbUser1, "edUser1Port", 0, 65535));
+    if (perConnection) return;
     edUser2Port = Spin(gbUser1, "edUser2Port", 0, 65535);
     edUser2Port->hide();
 }
@@ -476,23 +388,35 @@ void TGsmEditor::BuildGprsPage() {
         p->addLayout(s);
     else
         session->setLayout(s);
+    const bool perConnection = variant_.PerConnectionGprs;
+    const int portMax = perConnection ? 16383 : 65535;
     edKonto = Row(s, U("Konto"), Edit(session, "edKonto", 15));
-    edProbGPRS =
-        Row(s, U("Liczba prób zestawienia połączenia w sesji"), Spin(session, "edProbGPRS", 1, 15));
+    if (!perConnection)
+        edProbGPRS = Row(s, U("Liczba prób zestawienia połączenia w sesji"),
+                         Spin(session, "edProbGPRS", 1, 15));
     edIntGPRS = Row(s, U("Czas pomiędzy sesjami zestawienia połączenia [min]"),
-                    Spin(session, "edIntGPRS", 1, 255));
-    edLocalPort = Row(s, U("Port lokalny"), Spin(session, "edLocalPort", 0, 65535));
+                    Spin(session, "edIntGPRS", perConnection ? 30 : 1, 255));
+    edLocalPort = Row(s, U("Port lokalny"), Spin(session, "edLocalPort", 0, portMax));
     cbUzyjAPN2 = Make<QCheckBox>(session, QStringLiteral("cbUzyjAPN2"));
     cbUzyjAPN2->setText(U("Przy awarii APN podstawowego przełączaj na APN rezerwowy"));
     s->addWidget(cbUzyjAPN2, s->rowCount(), 0, 1, 2);
-    if (variant_.Download) {
+    if (variant_.Download && !perConnection) {
         rgProtocol = Radio(session, QStringLiteral("rgProtocol"), U("Protokół"),
                            {U("Użyj protokołu UDP"), U("Użyj protokołu TCP")});
         s->addWidget(rgProtocol, s->rowCount(), 0, 1, 2);
     }
-    rgTrybKom = Radio(session, QStringLiteral("rgTrybKom"), U("Tryb komunikacji"),
-                      {U("tylko GSM"), U("tylko GPRS"), U("GPRS/GSM")});
+    if (perConnection) {
+        // Stored by value: the character the device gets at offset 45.
+        rgTrybKom = Make<TRadioGroup>(session, QStringLiteral("rgTrybKom"));
+        rgTrybKom->setTitle(U("Tryb komunikacji"));
+        rgTrybKom->AddItem(QStringLiteral("GPRS"), '2');
+        rgTrybKom->AddItem(QStringLiteral("CLIP/SMS"), '0');
+    } else {
+        rgTrybKom = Radio(session, QStringLiteral("rgTrybKom"), U("Tryb komunikacji"),
+                          {U("tylko GSM"), U("tylko GPRS"), U("GPRS/GSM")});
+    }
     s->addWidget(rgTrybKom, s->rowCount(), 0, 1, 2);
+    p->addStretch(1);
 
     const char* const pages[] = {"Połączenie podstawowe", "Połaczenie rezerwowe"};
     for (int i = 0; i < 2; ++i) {
@@ -513,7 +437,16 @@ void TGsmEditor::BuildGprsPage() {
         edRemoteIP[i] = Row(host, U("Adres IP"),
                             Make<TIPAddressEdit>(gbRemoteHost[i], Numbered("edRemoteIP", n)));
         edRemotePort[i] =
-            Row(host, U("Port"), Spin(gbRemoteHost[i], Numbered("edRemotePort", n), 0, 65535));
+            Row(host, U("Port"), Spin(gbRemoteHost[i], Numbered("edRemotePort", n), 0, portMax));
+        if (perConnection) {
+            cmAPNProto[i] =
+                Row(host, U("Protokół"),
+                    Combo(gbRemoteHost[i], Numbered("cmAPNProto", n), ConnectionProtocols));
+            cmAPNProto[i]->setToolTip(U(ProtocolHint));
+            cbUseCipherConn[i] = Make<QCheckBox>(gbRemoteHost[i], Numbered("cbUseCipher", n));
+            cbUseCipherConn[i]->setText(U("Szyfruj dane"));
+            host->addWidget(cbUseCipherConn[i], host->rowCount(), 0, 1, 2);
+        }
         if (i == 0) {
             v->addWidget(gbAPN[i]);
             v->addWidget(gbRemoteHost[i]);
@@ -521,6 +454,7 @@ void TGsmEditor::BuildGprsPage() {
             v->addWidget(gbRemoteHost[i]);
             v->addWidget(gbAPN[i]);
         }
+        v->addStretch(1);
     }
 }
 
@@ -539,9 +473,10 @@ void TGsmEditor::ConnectHandlers() {
     auto change = [this](QObject* sender) { return [this, sender] { OnControlChange(sender); }; };
     auto spins = edWePob + edWeWyz + edWeLicz + edWyCzas;
     spins << edWeOp << edCzasWyj << edResetIlWyzw << edHBMin << edHBMinGPRS << edCzestSMS
-          << edHBIlPow << edOpoznRap << edMaxSMS << edLocalPort << edProbGPRS << edIntGPRS
-          << edRemotePort[0] << edRemotePort[1];
-    if (edUser1Port) spins << edUser1Port << edUser2Port;
+          << edHBIlPow << edOpoznRap << edMaxSMS << edLocalPort << edIntGPRS << edRemotePort[0]
+          << edRemotePort[1];
+    for (TSpinEdit* optional : {edProbGPRS, edUser1Port, edUser2Port})
+        if (optional) spins << optional;
     for (TSpinEdit* s : spins)
         connect(s, &TSpinEdit::Changed, this, change(s));
     for (int i = 0; i < cmWeRo.size(); ++i) {
@@ -586,7 +521,7 @@ void TGsmEditor::ConnectHandlers() {
     connect(cbUzbReactionLong, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionLongChange);
     connect(cbUzbReactionGPRS, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionGPRSChange);
     if (variant_.Download) {
-        connect(cbUseCipher, &QCheckBox::toggled, this, change(cbUseCipher));
+        if (cbUseCipher) connect(cbUseCipher, &QCheckBox::toggled, this, change(cbUseCipher));
         connect(edCipherKey, &QLineEdit::textChanged, this, change(edCipherKey));
         new TOvertypeGate(edCipherKey, QStringLiteral("0123456789ABCDEFabcdef"), true);
         edCipherKey->setReadOnly(false);
@@ -594,10 +529,12 @@ void TGsmEditor::ConnectHandlers() {
             auto* e = static_cast<QLineEdit*>(Sender);
             if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
         });
-        for (TRadioGroup* r : {rbAccess, rgProtocol})
+        for (TRadioGroup* r : {rbAccess, rgProtocol}) {
+            if (!r) continue;
             connect(r, &TRadioGroup::Clicked, this, [this, r] {
                 if (!IsUpdating()) OnDownloadChange(r);
             });
+        }
         for (QLineEdit* e :
              {static_cast<QLineEdit*>(edUser1IP), static_cast<QLineEdit*>(edUser2IP)})
             connect(e, &QLineEdit::textChanged, this, change(e));
@@ -615,6 +552,9 @@ void TGsmEditor::ConnectHandlers() {
         for (QLineEdit* e : {edNazwaAPN[i], edUzytkownikAPN[i], edHasloAPN[i],
                              static_cast<QLineEdit*>(edRemoteIP[i])})
             connect(e, &QLineEdit::textChanged, this, change(e));
+        if (!cmAPNProto[i]) continue;
+        connect(cmAPNProto[i], &QComboBox::activated, this, change(cmAPNProto[i]));
+        connect(cbUseCipherConn[i], &QCheckBox::toggled, this, change(cbUseCipherConn[i]));
     }
     connect(rgTrybKom, &TRadioGroup::Clicked, this, [this] {
         if (!IsUpdating()) rgTrybKomClick();

@@ -56,6 +56,10 @@ struct TGsmEditorVariant {
     const char* DisabledSmsText = "";
     // The report's layout of the smaller model (Part of its variant: column order, blocks).
     bool CompactReport = false;
+    // Two communication modes ("GPRS", "CLIP/SMS") stored by value, and a protocol and cipher
+    // switch per GPRS connection in place of rgProtocol, edProbGPRS and cbUseCipher; ports
+    // below 16384. The GSM reactions and test then never depend on the mode.
+    bool PerConnectionGprs = false;
 };
 
 class TGsmEditor : public TLibEditor {
@@ -137,7 +141,7 @@ public:
     QWidget* tsGPRS;
     QTabWidget* pgGPRS;
     TSpinEdit* edLocalPort;
-    TSpinEdit* edProbGPRS;
+    TSpinEdit* edProbGPRS = nullptr;
     TSpinEdit* edIntGPRS;
     QCheckBox* cbUzyjAPN2;
     TRadioGroup* rgProtocol = nullptr;
@@ -148,6 +152,8 @@ public:
     std::array<QLineEdit*, 2> edNazwaAPN, edUzytkownikAPN, edHasloAPN;
     std::array<TIPAddressEdit*, 2> edRemoteIP;
     std::array<TSpinEdit*, 2> edRemotePort;
+    std::array<QComboBox*, 2> cmAPNProto{};      // PerConnectionGprs
+    std::array<QCheckBox*, 2> cbUseCipherConn{}; // PerConnectionGprs: cbUseCipher1, cbUseCipher2
     QWidget* tsInfo;
 
     int StationCount = 1;
@@ -182,7 +188,9 @@ public:
     void SetStationCount(int Count);
     void UpdateSmsFields();
     void UpdateTestControls();
-    int Mode() const; // rgTrybKom: 0 GSM only, 1 GPRS only, 2 GPRS/GSM
+    // rgTrybKom: 0 GSM only, 1 GPRS only, 2 GPRS/GSM (PerConnectionGprs: "GPRS" counts as 2,
+    // "CLIP/SMS" as 0).
+    int Mode() const;
 
 protected:
     void InitialLoad() override;

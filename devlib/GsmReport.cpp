@@ -21,63 +21,12 @@
 #include <initializer_list>
 #include <vector>
 
-namespace {
+using namespace LibReport;
 
-struct TColumn {
-    const char* Title;
-    TAlignment Alignment;
-    int Width;
-};
+namespace {
 
 QString U(const char* Text) {
     return QString::fromUtf8(Text);
-}
-
-QString Masked(const QString& Text) {
-    return QString(Text.size(), u'*');
-}
-
-// The value text of a control as the report shows it ("" when it is not showing).
-QString ValueOf(const QWidget* Control) {
-    return GetShownControlPrintText(Control, 1);
-}
-
-QString LabelOf(const QWidget* Control) {
-    return GetControlPrintText(Control, 0);
-}
-
-void StartBlock(TPlinPrinter* P, int NameWidth, int ValueWidth, TAlignment Alignment) {
-    SetupReportColumns(NameWidth, NameWidth, ValueWidth, Alignment, ValueWidth);
-    P->NewLine();
-    P->GotoColumn(2);
-}
-
-void EndBlock(TPlinPrinter* P) {
-    if (ColumnDataSet()->rowCount() > 0) PrintTableRows(P, ColumnDataSet());
-}
-
-// A row of a secret: its name and one "*" per character, when the control is printable.
-void SecretRow(const QLineEdit* Edit, bool Force = false) {
-    if (!IsControlPrintable(Edit) && !(Force && IsControlShowing(Edit))) return;
-    AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
-}
-
-void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
-           const std::vector<QStringList>& Rows) {
-    QStandardItemModel* data = ReportDataSet();
-    data->clear();
-    int i = 0;
-    for (const TColumn& c : Columns)
-        AddMemoField(data, QStringLiteral("F%1").arg(i++), c.Width, U(c.Title), c.Alignment,
-                     c.Width);
-    for (const QStringList& row : Rows)
-        AppendRecord(data, row);
-    if (!Rows.empty()) PrintReportTable(P);
-}
-
-QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes) {
-    return QString::number(static_cast<int>(Hours->Value())) + u':' +
-           QString::number(static_cast<int>(Minutes->Value())).rightJustified(2, u'0');
 }
 
 } // namespace
@@ -260,7 +209,7 @@ void TGsmEditor::PrintDownload() {
     }
     PrintSectionTitle(p, U("Szyfrowanie"), true);
     StartBlock(p, 17, 32, taCenter);
-    PrintControl(p, cbUseCipher);
+    if (cbUseCipher) PrintControl(p, cbUseCipher);
     SecretRow(edCipherKey);
     EndBlock(p);
 }
@@ -296,7 +245,8 @@ void TGsmEditor::PrintGprs() {
         StartBlock(p, 60, 18, taCenter);
     QList<QWidget*> block = {edKonto, rgTrybKom, edLocalPort};
     if (rgProtocol) block << rgProtocol;
-    block << edProbGPRS << edIntGPRS << cbUzyjAPN2;
+    if (edProbGPRS) block << edProbGPRS;
+    block << edIntGPRS << cbUzyjAPN2;
     for (QWidget* w : block)
         PrintControl(p, w);
     EndBlock(p);
@@ -304,9 +254,13 @@ void TGsmEditor::PrintGprs() {
         if (!IsControlShowing(gbAPN[i])) continue;
         const QString page = pgGPRS->tabText(i + 1);
         PrintSectionTitle(p, U("System zdalny - ") + page, false);
-        StartBlock(p, 10, 15, taRightJustify);
+        StartBlock(p, cmAPNProto[i] ? 12 : 10, 15, taRightJustify);
         PrintControl(p, edRemoteIP[i]);
         PrintControl(p, edRemotePort[i]);
+        if (cmAPNProto[i]) {
+            PrintControl(p, cmAPNProto[i]);
+            PrintControl(p, cbUseCipherConn[i]);
+        }
         EndBlock(p);
         PrintSectionTitle(p, U("APN - ") + page, false);
         StartBlock(p, 10, 50, taRightJustify);

@@ -2,7 +2,9 @@
 // communication modes, base-station rows and their events, SMS texts and activity tests.
 #include "GsmEditor.h"
 
+#include "devlib/InputKinds.h"
 #include "devlib/LibEngine.h"
+#include "devlib/StationRows.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
 #include "foundation/SpinRanges.h"
@@ -21,14 +23,7 @@
 
 namespace {
 
-constexpr int StationRows = 36;
-constexpr int KindArmingImpulse = 6;
-constexpr int KindArmingLevel = 7;
 constexpr int EventTest = 128;
-
-bool IsArmingKind(int Kind) {
-    return Kind == KindArmingImpulse || Kind == KindArmingLevel;
-}
 
 // An SMS reaction: "CLIP+SMS", "CLIP/SMS" or "SMS".
 bool IsSmsReaction(const QComboBox* Reaction) {
@@ -44,6 +39,7 @@ int SelectedCode(const QComboBox* Combo) {
 } // namespace
 
 int TGsmEditor::Mode() const {
+    if (variant_.PerConnectionGprs) return rgTrybKom->ItemIndex() == 0 ? 2 : 0;
     return rgTrybKom->ItemIndex();
 }
 
@@ -57,13 +53,7 @@ bool TGsmEditor::IsArmingInput(int Input) const {
 }
 
 void TGsmEditor::RefreshDependentControls() {
-    int count = 1;
-    for (int n = StationRows; n >= 1; --n)
-        if (!edStacja[n - 1]->text().trimmed().isEmpty() || cmSBOpis[n - 1]->currentIndex() > 0) {
-            count = n;
-            break;
-        }
-    SetStationCount(count);
+    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     rgTrybKomClick();
     BuildStationEvents(false);
     cmRodzPowChange();
@@ -104,38 +94,11 @@ void TGsmEditor::cmWeRoChange(int Input) {
 }
 
 QChar TGsmEditor::ArmingInputMode() const {
-    QChar mode = u' ';
-    for (int i = 0; i < cmWeRo.size(); ++i) {
-        const int kind = InputKind(i);
-        if (kind == KindArmingImpulse) {
-            if (mode != u' ') return u'2';
-            mode = u'I';
-        } else if (kind == KindArmingLevel) {
-            return u'P';
-        }
-    }
-    return mode;
+    return ::ArmingInputMode(cmWeRo);
 }
 
 void TGsmEditor::FilterInputKinds(QChar Mode) {
-    for (QComboBox* c : cmWeRo) {
-        int64_t kind = -1;
-        if (!GetComboObject(c, kind)) kind = -1;
-        AssignItems(c, IndexedItems());
-        if (variant_.DeviceOptions & doArmingKindFilter) {
-            if (Mode != u' ' &&
-                (!(kind == 4 || IsArmingKind(static_cast<int>(kind))) || Mode == u'2')) {
-                DeleteObjectItem(c, KindArmingLevel);
-                if (Mode == u'P') DeleteObjectItem(c, KindArmingImpulse);
-            }
-            DeleteObjectItem(c, 5);
-            DeleteObjectItem(c, 4);
-        } else {
-            for (int k : {7, 6, 5})
-                DeleteObjectItem(c, k);
-        }
-        c->setCurrentIndex(kind >= 0 ? IndexOfObjectOr(c, kind, -1) : -1);
-    }
+    ::FilterInputKinds(cmWeRo, variant_.DeviceOptions, Mode);
 }
 
 QString TGsmEditor::InputEventName(int Input, bool Return) const {
@@ -370,18 +333,9 @@ void TGsmEditor::cbUzbReactionGPRSChange() {
 
 void TGsmEditor::SetStationCount(int Count) {
     const TBusyCursor busy;
-    StationCount = std::min(StationRows, Count);
-    for (int i = 0; i < StationRows; ++i) {
-        const bool shown = i < StationCount;
-        for (QWidget* w : {static_cast<QWidget*>(laSB[i]), static_cast<QWidget*>(cbDelete[i]),
-                           static_cast<QWidget*>(edStacja[i]), static_cast<QWidget*>(cmSBOpis[i])})
-            w->setVisible(shown);
-        if (shown) continue;
-        edStacja[i]->clear();
-        cmSBOpis[i]->setCurrentIndex(0);
-    }
+    StationCount = ShowStationRows({laSB, cbDelete, edStacja, cmSBOpis}, Count);
     UpdateSmsFields();
-    bbAdd->setEnabled(StationCount < StationRows);
+    bbAdd->setEnabled(StationCount < cmSBOpis.size());
 }
 
 void TGsmEditor::bbAddClick() {
@@ -389,26 +343,11 @@ void TGsmEditor::bbAddClick() {
 }
 
 void TGsmEditor::bbDeleteClick() {
-    int count = StationCount;
-    for (int i = 0; i < StationCount; ++i) {
-        if (!cbDelete[i]->isChecked()) continue;
-        int j = i + 1;
-        while (j < StationCount && cbDelete[j]->isChecked())
-            ++j;
-        if (j < StationCount) {
-            edStacja[i]->setText(edStacja[j]->text());
-            cmSBOpis[i]->setCurrentIndex(cmSBOpis[j]->currentIndex());
-            cbDelete[j]->setChecked(true);
-            OnControlChange(edStacja[j]);
-            OnSBOpisChange(cmSBOpis[j]);
-        } else {
-            --count;
-        }
-        OnControlChange(edStacja[i]);
-        OnSBOpisChange(cmSBOpis[i]);
-        cbDelete[i]->setChecked(false);
-    }
-    SetStationCount(count);
+    SetStationCount(DeleteCheckedStationRows({laSB, cbDelete, edStacja, cmSBOpis}, StationCount,
+                                             [this](int Row) {
+                                                 OnControlChange(edStacja[Row]);
+                                                 OnSBOpisChange(cmSBOpis[Row]);
+                                             }));
 }
 
 // ---- incoming connections ---------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #include "LibReport.h"
 
 #include "foundation/ModTools.h"
+#include "foundation/PlinPrn.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QWidget>
@@ -51,3 +54,52 @@ void PrintControlText(TPlinPrinter* Printer, const QString& Prefix, const QWidge
 QString GetShownControlPrintText(const QWidget* Control, int Mode) {
     return IsControlShowing(Control) ? GetControlPrintText(Control, Mode) : QString();
 }
+
+namespace LibReport {
+
+QString Masked(const QString& Text) {
+    return QString(Text.size(), u'*');
+}
+
+QString ValueOf(const QWidget* Control) {
+    return GetShownControlPrintText(Control, 1);
+}
+
+QString LabelOf(const QWidget* Control) {
+    return GetControlPrintText(Control, 0);
+}
+
+void StartBlock(TPlinPrinter* P, int NameWidth, int ValueWidth, TAlignment Alignment) {
+    SetupReportColumns(NameWidth, NameWidth, ValueWidth, Alignment, ValueWidth);
+    P->NewLine();
+    P->GotoColumn(2);
+}
+
+void EndBlock(TPlinPrinter* P) {
+    if (ColumnDataSet()->rowCount() > 0) PrintTableRows(P, ColumnDataSet());
+}
+
+void SecretRow(const QLineEdit* Edit, bool Force) {
+    if (!IsControlPrintable(Edit) && !(Force && IsControlShowing(Edit))) return;
+    AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
+}
+
+void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
+           const std::vector<QStringList>& Rows) {
+    QStandardItemModel* data = ReportDataSet();
+    data->clear();
+    int i = 0;
+    for (const TColumn& c : Columns)
+        AddMemoField(data, QStringLiteral("F%1").arg(i++), c.Width, QString::fromUtf8(c.Title),
+                     c.Alignment, c.Width);
+    for (const QStringList& row : Rows)
+        AppendRecord(data, row);
+    if (!Rows.empty()) PrintReportTable(P);
+}
+
+QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes) {
+    return QString::number(static_cast<int>(Hours->Value())) + u':' +
+           QString::number(static_cast<int>(Minutes->Value())).rightJustified(2, u'0');
+}
+
+} // namespace LibReport

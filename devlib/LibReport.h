@@ -5,8 +5,14 @@
 #include "foundation/ModToolsReport.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
+#include <vector>
+
+class QLineEdit;
 class QWidget;
+class TSpinEdit;
 
 // The control and every parent below its form visible; a tab page counts by the visibility
 // of its tab.
@@ -31,3 +37,31 @@ inline void PrintReportTitlesAndRows(TPlinPrinter* Printer) {
 
 // GetControlPrintText when the control is showing, else empty.
 QString GetShownControlPrintText(const QWidget* Control, int Mode);
+
+// The editors' report blocks and tables.
+namespace LibReport {
+
+struct TColumn {
+    const char* Title; // UTF-8
+    TAlignment Alignment;
+    int Width;
+};
+
+// One "*" per character: the secrets of a report.
+QString Masked(const QString& Text);
+// The value text of a control as the report shows it ("" when it is not showing).
+QString ValueOf(const QWidget* Control);
+QString LabelOf(const QWidget* Control);
+// A name/value block: SetupReportColumns on a new line; EndBlock prints its rows.
+void StartBlock(TPlinPrinter* P, int NameWidth, int ValueWidth, TAlignment Alignment);
+void EndBlock(TPlinPrinter* P);
+// A row of a secret: its name and its mask, when the control is printable (with Force, when
+// it is showing).
+void SecretRow(const QLineEdit* Edit, bool Force = false);
+// A table of Columns with Rows (nothing without rows).
+void Table(TPlinPrinter* P, std::initializer_list<TColumn> Columns,
+           const std::vector<QStringList>& Rows);
+// "h:mm".
+QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes);
+
+} // namespace LibReport

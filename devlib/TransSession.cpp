@@ -10,8 +10,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace DevLib {
 
 namespace {
@@ -88,12 +86,6 @@ std::string AccessCodeBytes(uint32_t Code) {
     for (int i = 0; i < 4; ++i)
         bytes += static_cast<char>((Code >> (8 * i)) & 0xFF);
     return bytes;
-}
-
-int EventPageRecords(const uint8_t* Page, int Len) {
-    const int claimed = Len > 2 ? Page[2] : 0;
-    const int held = std::max(0, (Len - EventHeader) / EventRecordSize);
-    return std::min(claimed, held);
 }
 
 } // namespace DevLib

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +44,10 @@ std::string AccessCodeBytes(uint32_t Code);
 constexpr int EventsPerPage = 5;
 constexpr int EventRecordSize = 8;
 constexpr int EventHeader = 3;
-int EventPageRecords(const uint8_t* Page, int Len);
+inline int EventPageRecords(const uint8_t* Page, int Len) {
+    const int claimed = Len > 2 ? Page[2] : 0;
+    const int held = std::max(0, (Len - EventHeader) / EventRecordSize);
+    return std::min(claimed, held);
+}
 
 } // namespace DevLib

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 TCommandLine WalkCommandLine(const QStringList& Params) {
     // A parameter is a switch only when it is one of these; anything else names a file, so
     // that absolute paths stay file names.
@@ -108,13 +110,38 @@ void CipherKeyBytes(const QString& Text, uint8_t* Key) {
 
 // ---- configuration files ----------------------------------------------------------------------
 
+namespace {
+
+// A header value that is no whole number counts as a wrong one (-1).
+int64_t HeaderValue(const QStringList& List, const QString& Name) {
+    try {
+        return GetValueInt(List, Name, 0);
+    } catch (const EConvertError&) {
+        return -1;
+    }
+}
+
+} // namespace
+
 QString ConfigListRefusal(const QStringList& List, int DeviceCode, bool HigherDeviceAccepted) {
-    if (GetValueInt(List, QStringLiteral("CfgVersion"), 0) != ConfigFileVersion)
+    if (HeaderValue(List, QStringLiteral("CfgVersion")) != ConfigFileVersion)
         return QStringLiteral("Niewłaściwa wersja pliku");
-    const int64_t device = GetValueInt(List, QStringLiteral("Device"), 0);
+    const int64_t device = HeaderValue(List, QStringLiteral("Device"));
     if (HigherDeviceAccepted ? device < DeviceCode : device != DeviceCode)
         return QStringLiteral("Błędny typ urządzenia");
     return QString();
+}
+
+void LoadOrRestore(const QStringList& List, const std::function<bool(QStringList&)>& Save,
+                   const std::function<void(const QStringList*)>& Load) {
+    QStringList previous;
+    const bool restorable = Save(previous);
+    try {
+        Load(&List);
+    } catch (...) {
+        if (restorable) Load(&previous);
+        throw;
+    }
 }
 
 void InsertConfigHeader(QStringList& List, bool WithId, const QString& ConfigId, int DeviceCode) {
@@ -144,7 +171,9 @@ void SetDescriptionLines(QStringList& List, const QString& Text, TDescriptionLin
 }
 
 QString DescriptionText(const QStringList& List) {
-    const int64_t count = GetValueInt(List, QStringLiteral("InfoCount"), 0);
+    // No more lines than the list holds, whatever count a file gives.
+    const int64_t count =
+        std::min<int64_t>(GetValueInt(List, QStringLiteral("InfoCount"), 0), List.size());
     QStringList lines;
     for (int64_t i = 0; i < count; ++i)
         lines << GetValueStr(List, QStringLiteral("InfoText") + QString::number(i), QString());

@@ -78,6 +78,10 @@ constexpr int64_t ConfigFileVersion = 1;
 // Why a read configuration list is refused (empty: it is accepted): "CfgVersion" must be 1,
 // "Device" equal to DeviceCode (or, with HigherDeviceAccepted, not below it).
 QString ConfigListRefusal(const QStringList& List, int DeviceCode, bool HigherDeviceAccepted);
+// Loads List into an editor so that an error while loading (a value of no field's kind) leaves
+// the editor as it was: Load runs again on what Save gave before, and the error goes on.
+void LoadOrRestore(const QStringList& List, const std::function<bool(QStringList&)>& Save,
+                   const std::function<void(const QStringList*)>& Load);
 // Puts "ConfigID" (unless WithId is false), "CfgVersion" and "Device" at the top of List.
 void InsertConfigHeader(QStringList& List, bool WithId, const QString& ConfigId, int DeviceCode);
 // How a description is written: set by value (empty lines and the count of an empty text

@@ -9,6 +9,15 @@ TFileDialogHook fileDialog;
 
 QString DefaultFileDialog(const TFileDialogRequest& Request) {
     QFileDialog dialog(QApplication::activeWindow(), Request.Title);
+    if (Request.ChooseFolder) {
+        dialog.setObjectName(QStringLiteral("FolderDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(Request.Folder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().front();
+    }
     dialog.setObjectName(Request.Save ? QStringLiteral("SaveDialog")
                                       : QStringLiteral("OpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

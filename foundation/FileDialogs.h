@@ -14,7 +14,8 @@ inline const QString ConfigSaveFilter =
 struct TFileDialogRequest {
     bool Save = false;
     QString Title, Folder, FileName;
-    QString Filter; // name filters separated by ";;"
+    QString Filter;            // name filters separated by ";;"
+    bool ChooseFolder = false; // a folder, which the dialog may create; Save and Filter unused
 };
 using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
 
@@ -22,5 +23,5 @@ using TFileDialogHook = std::function<QString(const TFileDialogRequest&)>;
 TFileDialogHook SetConfigFileDialog(TFileDialogHook Hook);
 
 // The installed hook, else the file dialog ("OpenDialog" / "SaveDialog", default
-// extension ".CEN").
+// extension ".CEN"; "FolderDialog" for a folder).
 QString RunFileDialog(const TFileDialogRequest& Request);

@@ -166,17 +166,30 @@ TPageGeometry TPageGeometry::Of(const QPrinter& Printer) {
     return g;
 }
 
+namespace {
+
+QPrinter* SharedPrinter = nullptr;
+
+void FreePrinter() {
+    delete SharedPrinter;
+    SharedPrinter = nullptr;
+}
+
+} // namespace
+
 QPrinter* Printer() {
-    static QPrinter* printer = nullptr;
-    if (!printer) {
-        printer = new QPrinter(QPrinter::HighResolution);
+    if (!SharedPrinter) {
+        SharedPrinter = new QPrinter(QPrinter::HighResolution);
         // Freed with the application, while the font and print services still stand.
-        qAddPostRoutine([] {
-            delete printer;
-            printer = nullptr;
-        });
+        qAddPostRoutine(FreePrinter);
     }
-    return printer;
+    return SharedPrinter;
+}
+
+void ReleasePrinter() {
+    if (!SharedPrinter) return;
+    qRemovePostRoutine(FreePrinter);
+    FreePrinter();
 }
 
 // ---- Building the pages -------------------------------------------------------------------

@@ -89,6 +89,9 @@ void StretchPicture(QPainter& Painter, const QPicture& Picture, const QRectF& Ta
 
 // The process-wide printer that reports go to (the print dialog configures it).
 QPrinter* Printer();
+// Frees that printer now and forgets its clean-up: a module holding this code is being unloaded
+// (the application would otherwise call into the unmapped module at its end).
+void ReleasePrinter();
 
 class TPlinPrinter : public QObject {
     Q_OBJECT

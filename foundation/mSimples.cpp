@@ -37,6 +37,23 @@ QString ZeroPadLeft(const QString& Text, int Count) {
     return padded.right(Count);
 }
 
+namespace {
+std::function<void()>& BeepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+std::function<void()> SetBeepHook(std::function<void()> Hook) {
+    std::function<void()> old = std::move(BeepHook());
+    BeepHook() = std::move(Hook);
+    return old;
+}
+
 void Beep() {
+    if (BeepHook()) {
+        BeepHook()();
+        return;
+    }
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }

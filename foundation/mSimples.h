@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 // Template with each "@" replaced by the next argument, left to right; an "@" inside an
 // inserted argument is not replaced, surplus "@" and surplus arguments stay as they are.
@@ -19,8 +20,10 @@ inline QString IfThenStr(bool Condition, const QString& TrueText, const QString&
 // "0" x Count followed by Text, then its last Count characters.
 QString ZeroPadLeft(const QString& Text, int Count);
 
-// The system's default beep.
+// The system's default beep, or the installed hook's call.
 void Beep();
+// Installs Hook (an empty one restores the system beep) and returns the previous one.
+std::function<void()> SetBeepHook(std::function<void()> Hook);
 
 template <typename T> bool InRange(T Value, T Min, T Max) {
     return Min <= Value && Value <= Max;

@@ -77,8 +77,8 @@ bool FindConfigByID(const QString& Folder, const QString& IdPrefix, QString& Fil
     return !FileName.isEmpty();
 }
 
-void TemplateFilePrefix(int64_t DeviceCode, QString& Result) {
-    Result = IntToHexPadded(DeviceCode, 4) + u'_';
+QString TemplatePrefix(int64_t DeviceCode) {
+    return IntToHexPadded(DeviceCode, 4) + u'_';
 }
 
 bool ScanProtLibraries(uint32_t Mask) {

@@ -26,7 +26,10 @@ bool FindConfigByID(const QString& Folder, const QString& IdPrefix, QString& Fil
 
 // The prefix of a device's template file names: the device code as four upper-case hex
 // digits and "_" (26: "001A_").
-void TemplateFilePrefix(int64_t DeviceCode, QString& Result);
+QString TemplatePrefix(int64_t DeviceCode);
+inline void TemplateFilePrefix(int64_t DeviceCode, QString& Result) {
+    Result = TemplatePrefix(DeviceCode);
+}
 
 // The standalone programs' scan of the protocols folder: libraries of interface 4 whose
 // protocol id shares a bit with Mask, highest priority first.

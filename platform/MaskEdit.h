@@ -11,5 +11,7 @@ public:
     QString EditMask() const { return inputMask(); }
     void SetEditMask(const QString& mask) { setInputMask(mask); }
     QString EditText() const { return inputMask().isEmpty() ? text() : displayText(); }
-    void SetEditText(const QString& text) { setText(text); }
+    // A text as EditText gives it (every blank and literal in its place) loads back exactly,
+    // blanks between characters included; any other text is fitted to the mask as Qt does.
+    void SetEditText(const QString& text);
 };

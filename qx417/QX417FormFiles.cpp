@@ -6,6 +6,7 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/EditorFiles.h"
+#include "foundation/EditorTools.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
 #include "foundation/Misc.h"
@@ -172,7 +173,9 @@ bool TFDevice::OpenConfig(const QString& File) {
         // A refused file changes nothing of the editor: it is read into a list of its own.
         QStringList list;
         if (ReadAcceptedConfig(File, DeviceRecord.DeviceCode, true, list)) {
-            LoadConfigList(&list);
+            LoadOrRestore(
+                list, [this](QStringList& L) { return BuildConfigList(L); },
+                [this](const QStringList* L) { LoadConfigList(L); });
             UpdateRequiredMarks();
             result = true;
         }

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -58,7 +60,9 @@ bool Checked(const QWidget* W) {
 }
 int SpinValue(const QWidget* W) {
     auto* spin = qobject_cast<const TSpinEdit*>(W);
-    return spin ? qRound(spin->Value()) : 0;
+    // A spin edit without limits may hold any number a file gave: kept inside int.
+    constexpr double Low = -std::numeric_limits<int>::max(), High = std::numeric_limits<int>::max();
+    return spin ? qRound(std::clamp(spin->Value(), Low, High)) : 0;
 }
 int ItemIndex(const QWidget* W) {
     if (auto* combo = qobject_cast<const QComboBox*>(W)) return combo->currentIndex();

@@ -11,8 +11,10 @@
 #   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
 #             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line),
-#             and the main windows of Tolvern2009 and Tolvern3 with a probe library's editor;
-#   devlib:   the AT transmission window as the tools dialog and after a send (simulated device).
+#             the main windows of Tolvern2009 and Tolvern3 with a probe library's editor, the
+#             template list and both hosts' installer windows;
+#   devlib:   the AT transmission window as the tools dialog and after a send (simulated device);
+#   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -83,6 +85,13 @@ standalone() {
   # The QX391 editor on its first page.
   shoot "$size" "$tree/Program/QX391" "$dir/13-QX391-editor-mode-screen.png"
   rm -rf "$tree"
+}
+
+qx2950k() {
+  local size=$1 dir="$OUT/qx2950k/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir"
 }
 
 hosts() {

@@ -7,10 +7,7 @@
 #include "hosts/common/HostScans.h"
 #include "hosts/common/HostSettings.h"
 #include "hosts/common/TvMain.h"
-
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
+#include "hosts/common/install.h"
 
 namespace Hosts {
 
@@ -19,15 +16,8 @@ namespace {
 TInstallHook g_installHook;
 
 void DefaultInstallWindow() {
-    QDialog window;
-    window.setObjectName(QStringLiteral("InstallForm"));
-    window.setWindowTitle(QStringLiteral("Instalacja aplikacji Tolvern III"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &window);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(buttons);
-    window.resize(400, 120);
-    window.exec();
+    TInstallForm form;
+    form.exec();
 }
 
 } // namespace

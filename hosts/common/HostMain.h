@@ -19,8 +19,8 @@ struct THostMainOptions {
     std::function<void(T_MainForm*)> Shown; // runs once the main window is shown
 };
 
-// Installer mode's window; until the installer exists a window "Instalacja aplikacji
-// Tolvern III" with Cancel. Installs Hook (empty: that window) and returns the previous one.
+// Installer mode's window, TInstallForm over the running program. Installs Hook (empty: that
+// window) and returns the previous one.
 using TInstallHook = std::function<void()>;
 TInstallHook SetInstallHook(TInstallHook Hook);
 

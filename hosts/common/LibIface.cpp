@@ -126,4 +126,16 @@ bool SwitchDevLibrary(const QString& FileName) {
     return true;
 }
 
+void LoadDevConfig(const QStringList* List, int32_t Mode) {
+    if (DevLib.DL_LoadConfig6)
+        DevLib.DL_LoadConfig6(List, Mode);
+    else if (DevLib.DL_LoadConfig4)
+        DevLib.DL_LoadConfig4(List);
+}
+
+bool SaveDevConfig(QStringList& List, int32_t Mode) {
+    if (DevLib.DL_SaveConfig6) return DevLib.DL_SaveConfig6(&List, Mode);
+    return DevLib.DL_SaveConfig4 && DevLib.DL_SaveConfig4(&List);
+}
+
 } // namespace Hosts

@@ -7,6 +7,7 @@
 #include "foundation/ProtIface45.h"
 
 #include <QString>
+#include <QStringList>
 
 class QMdiArea;
 
@@ -67,6 +68,10 @@ void CloseDevLibrary();
 // screen). False while the host terminates (nothing changes then); false when FileName does
 // not bind (nothing is bound then).
 bool SwitchDevLibrary(const QString& FileName);
+// The bound library's DL_LoadConfig / DL_SaveConfig in the host's form (Mode only under
+// interface 6); nothing / false while none is bound.
+void LoadDevConfig(const QStringList* List, int32_t Mode = 0);
+bool SaveDevConfig(QStringList& List, int32_t Mode = 0);
 // Looks Name up in Module into Proc (empty when missing); true when found.
 template <typename T> bool BindDevProc(void* Module, T& Proc, const char* Name) {
     return BindProtProc(Module, Proc, Name);

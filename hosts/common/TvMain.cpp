@@ -5,10 +5,12 @@
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/Folders.h"
+#include "foundation/InputBox.h"
 #include "foundation/MainBlock.h"
 #include "foundation/Misc.h"
 #include "foundation/mSimples.h"
 #include "foundation/tvTools.h"
+#include "foundation/tvtemplate.h"
 #include "hosts/common/FTrans.h"
 #include "hosts/common/HostScans.h"
 #include "hosts/common/HostSettings.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -123,6 +126,8 @@ const char* const NoTransmission =
 bool SixHost() {
     return Host().DevInterface == 6;
 }
+
+TTemplatesItemHook g_templatesItem;
 
 bool Bound() {
     return DevLibModule() != nullptr;
@@ -348,6 +353,12 @@ void T_MainForm::BuildToolBar() {
     // The network buttons start disabled (their actions are enabled).
     for (QAction* action : {acNetGetAll, acNetSendAll})
         ToolBar1->widgetForAction(action)->setEnabled(false);
+}
+
+TTemplatesItemHook SetTemplatesItemHook(TTemplatesItemHook Hook) {
+    TTemplatesItemHook previous = std::move(g_templatesItem);
+    g_templatesItem = std::move(Hook);
+    return previous;
 }
 
 QString T_MainForm::DeviceName() const {
@@ -651,6 +662,70 @@ bool T_MainForm::EnsureSavedBeforeSend() {
 void T_MainForm::acSaveCurrentExecute() {
     QAction* action = m_isTemplate ? acSaveTemplate : acSaveAs;
     if (action->isEnabled()) action->trigger();
+}
+
+void T_MainForm::acTemplateListExecute() {
+    int index = 0;
+    if (!ChooseDevice(index)) return;
+    TTemplateForm form(this);
+    form.FillList(DevLibraries[static_cast<size_t>(index)].Info.DeviceCode, EntryName(index));
+    const int result = form.exec();
+    if (result == QDialog::Rejected) return;
+    QString name, file;
+    form.GetSelected(name, file);
+    if (file.isEmpty()) {
+        NewConfig(index, dfEditingTemplate);
+        return;
+    }
+    if (LibDataChanged() && !ConfirmDiscard()) return;
+    UpdateCaption(false);
+    const QString path = TemplatesFolder() + file;
+    const bool copy = result == TemplateCopyResult;
+    if (OpenConfig(path, copy ? dfEditingTemplate : dfFromTemplate))
+        SetCurrentFile(QString(), QString(), copy);
+    UpdateCaption(true);
+}
+
+bool T_MainForm::SaveAsTemplate() {
+    QString name = m_isTemplate ? m_templateName : QString();
+    static const QString forbidden = QStringLiteral("/\\:<>\"?*|");
+    for (;;) {
+        if (!InputQuery(QStringLiteral("Zapisywanie szablonu"), QStringLiteral("Nazwa szablonu"),
+                        name))
+            return false;
+        const bool refused = name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) {
+                                 return forbidden.contains(c);
+                             });
+        if (!refused) break;
+        ShowError(QString::fromUtf8(
+            "Nazwa szablonu zawiera niedozwolone znaki np.:\r/ \\ : < > \" ? * |"));
+    }
+    if (name.trimmed().isEmpty()) return false;
+    const QString folder = TemplatesFolder();
+    if (!QDir().mkpath(folder)) {
+        ShowError(QString::fromUtf8("Nie można utworzyć folderu szablonów!"));
+        return false;
+    }
+    if (!IsDeviceIndex(CurrentDevice())) return false;
+    const QString path =
+        folder +
+        TemplatePrefix(DevLibraries[static_cast<size_t>(CurrentDevice())].Info.DeviceCode) + name +
+        QStringLiteral(".CES");
+    if (QFileInfo::exists(path) &&
+        AskYesNoCancel(QStringLiteral("Szablon o nazwie \"") + name +
+                       QString::fromUtf8("\" już istnieje.\rZastąpić istniejący szablon?")) !=
+            idYes)
+        return false;
+    const bool saved = SaveConfigTo(path, m_isTemplate, 1);
+    if (saved && m_isTemplate) {
+        SetCurrentFile(path, name, true);
+        UpdateCaption(true);
+    }
+    return saved;
+}
+
+void T_MainForm::Szablony1Click() {
+    if (g_templatesItem) g_templatesItem(this);
 }
 
 void T_MainForm::acSendAllExecute() {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,10 @@ class QToolBar;
 class QToolButton;
 
 namespace Hosts {
+
+// Tolvern3's "Szablony..." item; returns the previous hook.
+using TTemplatesItemHook = std::function<void(QWidget* Parent)>;
+TTemplatesItemHook SetTemplatesItemHook(TTemplatesItemHook Hook);
 
 class T_MainForm : public QMainWindow {
     Q_OBJECT
@@ -99,12 +104,12 @@ public:
     void acGetAllExecute();
     void acSaveCurrentExecute();
     void acPrintExecute();
-    // The template hooks, empty here: the template list, "Zapisz jako szablon..." and
-    // Tolvern3's "Szablony..." item.
-    void acTemplateListExecute() {}
+    // The templates: the list, "Zapisz jako szablon..." and Tolvern3's "Szablony..." item
+    // (its window is Tolvern3's own, installed with SetTemplatesItemHook).
+    void acTemplateListExecute();
     void acSaveTemplateExecute() { SaveAsTemplate(); }
-    bool SaveAsTemplate() { return false; }
-    void Szablony1Click() {}
+    bool SaveAsTemplate();
+    void Szablony1Click();
 
     QString CurrentFile() const { return m_currentFile; }
     QString CaptionSuffix() const { return m_captionSuffix; }

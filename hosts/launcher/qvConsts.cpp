@@ -1,5 +1,7 @@
 #include "qvConsts.h"
 
+#include "foundation/mSimples.h"
+
 constinit const std::array<RDeviceDef, 12> DeviceDefs = {{
     {0x29, "QX-417", "QX417.EXE", "Tolvern2009", 0x701, "", ""},
     {0x1B, "QX-658", "QX658.EXE", "Tolvern2009", 0x701, "", ""},
@@ -54,4 +56,18 @@ QString DeviceName(int Row) {
 
 QString DeviceProgram(int Row) {
     return QString::fromLatin1(DeviceDefs.at(static_cast<size_t>(Row)).Program);
+}
+
+TRecognition RecognizeIdentification(int32_t Type, const std::string& Version) {
+    const QString text = QString::fromStdString(Version);
+    TRecognition result{};
+    result.Identification =
+        FormatAt(QStringLiteral("Dane identyfikacyjne urządzenia: <@:@>"),
+                 {QString::number(Type, 16).toUpper().rightJustified(2, u'0'), text});
+    // The version's major and minor number follow its first two characters.
+    result.Row = FindDeviceDef(Type, text.mid(2, 4), QString());
+    result.Outcome = result.Row >= 0
+                         ? QStringLiteral("Rozpoznane urządzenie: ") + DeviceName(result.Row)
+                         : QStringLiteral("Nie udało się rozpoznać urządzenia");
+    return result;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Bits of RDeviceDef::Flags.
 constexpr uint32_t dfRemote = 0x001; // the program takes /RCONNECT
@@ -37,3 +38,12 @@ void ShowFlagMark(bool Value, QStringList& SubItems);
 // The row's name, program file and marker as texts.
 QString DeviceName(int Row);
 QString DeviceProgram(int Row);
+
+// What the recognition makes of a device's identification answer: the row of the table
+// (-1: none), the identification line and the outcome line of the status list.
+struct TRecognition {
+    int Row;
+    QString Identification;
+    QString Outcome;
+};
+TRecognition RecognizeIdentification(int32_t Type, const std::string& Version);

@@ -111,15 +111,10 @@ int TForm1::RecognizeDevice() {
         if (entry.Version == 3) code = TryProtLibrary3(static_cast<int>(i), type, version);
         if (entry.Version == 4) code = TryProtLibrary45(static_cast<int>(i), type, version);
         if (code == taRead) {
-            const QString text = QString::fromStdString(version);
-            AddStatus(FormatAt(QStringLiteral("Dane identyfikacyjne urządzenia: <@:@>"),
-                               {QString::number(type, 16).toUpper().rightJustified(2, u'0'), text}),
-                      true);
-            result = FindDeviceDef(type, text.mid(2, 4), QString());
-            if (result >= 0)
-                AddStatus(QStringLiteral("Rozpoznane urządzenie: ") + DeviceName(result), true);
-            else
-                AddStatus(QStringLiteral("Nie udało się rozpoznać urządzenia"), true);
+            const TRecognition found = RecognizeIdentification(type, version);
+            AddStatus(found.Identification, true);
+            AddStatus(found.Outcome, true);
+            result = found.Row;
             break;
         }
         if (code == taAborted) break;

@@ -30,3 +30,29 @@ void SetEditActive(QLineEdit* Edit, bool Active) {
                                             : QPalette().color(QPalette::Button));
     Edit->setPalette(palette);
 }
+
+QString ReactionHint(bool Gprs) {
+    return Gprs
+               ? QStringLiteral(
+                     "Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla danej "
+                     "linii. Np. wybór GPRS+CLIP/SMS spowoduje  wysłanie informacji najpierw "
+                     "GPRSem następnie CLIPem. Gdy nie dodzwoni się CLIPem wyśle SMSa.")
+               : QStringLiteral(
+                     "CLIP/SMS Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla "
+                     "danej linii. Np. wybór CLIP/SMS spowoduje  wysłanie informacji CLIPem. Gdy "
+                     "nie dodzwoni się CLIPem wyśle SMSa. A dla wyboru CLIP+SMS najpierw zadzwoni "
+                     "CLIPem po czym wyśle SMSa.");
+}
+
+bool OwnEnabled(const QWidget* W) {
+    return W && !W->testAttribute(Qt::WA_ForceDisabled);
+}
+
+bool Blank(const QLineEdit* Edit) {
+    return Edit->text().trimmed().isEmpty();
+}
+
+bool EmptyAddress(const QLineEdit* Edit) {
+    const QString t = Edit->text().trimmed();
+    return t.isEmpty() || t == u"0.0.0.0";
+}

@@ -111,7 +111,9 @@ QGroupBox* TPageBuilder::Grid(QWidget* Page, const char* Name, const char* Title
         grid->addWidget(new QLabel(QString::number(n), box), n, 0);
     int column = 1;
     for (const TControlSpec& s : Specs) {
-        grid->addWidget(new QLabel(QString::fromUtf8(s.Caption ? s.Caption : ""), box), 0, column);
+        auto* title = new QLabel(QString::fromUtf8(s.Caption ? s.Caption : ""), box);
+        title->setObjectName(QStringLiteral("laTitle") + QLatin1String(s.Key));
+        grid->addWidget(title, 0, column);
         TControlSpec member = s;
         member.Last = Count;
         for (int n = 1; n <= Count; ++n)

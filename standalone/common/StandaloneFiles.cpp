@@ -99,7 +99,9 @@ bool TStandaloneFrame::OpenConfig(const QString& File, int Mode) {
         QStringList list;
         // Other device codes, higher ones too, are other transmitters' files.
         if (ReadAcceptedConfig(File, DeviceRecord.DeviceCode, false, list)) {
-            LoadConfigList(&list);
+            LoadOrRestore(
+                list, [this](QStringList& L) { return BuildConfigList(L, 0); },
+                [this](const QStringList* L) { LoadConfigList(L); });
             ConfigValid = GetValueInt(list, ValidityKey, 0) != 0;
             result = true;
         }

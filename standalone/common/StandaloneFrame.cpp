@@ -416,6 +416,38 @@ QWidget* TStandaloneFrame::Ctl(const QString& Name) const {
     return m_controlIndex.value(Name.toLower());
 }
 
+QWidget* TStandaloneFrame::W(const QString& Name) const {
+    QWidget* w = Ctl(Name);
+    // A widget made after the index was built.
+    if (!w) w = findChild<QWidget*>(Name);
+    Q_ASSERT_X(w, "TStandaloneFrame", qPrintable(Name));
+    return w;
+}
+
+QCheckBox* TStandaloneFrame::Check(const QString& Name) const {
+    return qobject_cast<QCheckBox*>(W(Name));
+}
+
+QComboBox* TStandaloneFrame::Combo(const QString& Name) const {
+    return qobject_cast<QComboBox*>(W(Name));
+}
+
+QLineEdit* TStandaloneFrame::Edit(const QString& Name) const {
+    return qobject_cast<QLineEdit*>(W(Name));
+}
+
+TSpinEdit* TStandaloneFrame::Spin(const QString& Name) const {
+    return qobject_cast<TSpinEdit*>(W(Name));
+}
+
+QPushButton* TStandaloneFrame::Button(const QString& Name) const {
+    return qobject_cast<QPushButton*>(W(Name));
+}
+
+TRadioGroup* TStandaloneFrame::Radio(const QString& Name) const {
+    return qobject_cast<TRadioGroup*>(W(Name));
+}
+
 QWidget* TStandaloneFrame::ComponentAt(const QWidget* First, int I) const {
     const QList<QWidget*> all = FormComponents(this);
     const int at = static_cast<int>(all.indexOf(const_cast<QWidget*>(First))) + I;

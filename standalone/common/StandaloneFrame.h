@@ -15,6 +15,8 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,6 +25,8 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
+class TRadioGroup;
+class TSpinEdit;
 struct RProtLibraryInfoEx;
 struct RStatus;
 
@@ -146,6 +150,14 @@ public:
     QWidget* ComponentAt(const QWidget* First, int I) const;
     // The data control named Name (letter case ignored), or nullptr.
     QWidget* Ctl(const QString& Name) const;
+    // Typed look-ups of a control or group that must exist.
+    QWidget* W(const QString& Name) const;
+    QCheckBox* Check(const QString& Name) const;
+    QComboBox* Combo(const QString& Name) const;
+    QLineEdit* Edit(const QString& Name) const;
+    TSpinEdit* Spin(const QString& Name) const;
+    QPushButton* Button(const QString& Name) const;
+    TRadioGroup* Radio(const QString& Name) const;
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
     // The actions the frame steps of the editors work on.

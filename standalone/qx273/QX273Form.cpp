@@ -9,12 +9,15 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/ProtTools.h"
+#include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "standalone/common/ConfigReport.h"
 #include "standalone/common/PhonePool.h"
 #include "standalone/common/SimplePages.h"
 #include "standalone/qx273/QX273Defs.h"
+#include "standalone/qx273/QX273Events.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +69,18 @@ bool VisibleIn(const QStringList& List, const QString& Key) {
     return ok && v != 0;
 }
 
+// The plain edit Name becomes an IP-address edit in its form row.
+void UseAddressEdit(QWidget* Page, const char* Name) {
+    auto* old = Page->findChild<QLineEdit*>(QLatin1String(Name));
+    auto* form = qobject_cast<QFormLayout*>(old->parentWidget()->layout());
+    auto* ip = new TIPAddressEdit(old->parentWidget());
+    ip->setObjectName(QLatin1String(Name));
+    QLabel* label = qobject_cast<QLabel*>(form->labelForField(old));
+    delete form->replaceWidget(old, ip);
+    delete old;
+    if (label) label->setBuddy(ip);
+}
+
 } // namespace
 
 TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFrame(Params, Parent) {
@@ -85,6 +100,8 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 128});
 
     BuildPages();
+    Report = std::make_unique<TConfigReport>(this);
+    Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // No identifier and no status.
     edConfigID->hide();
     if (QWidget* title = tsFinish->findChild<QWidget*>(QStringLiteral("laConfigID"))) title->hide();
@@ -92,6 +109,7 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
         panel->hide();
     SetHooks();
     FormCreate();
+    ConnectRules();
     ConnectChangeEvents();
     MaskSecretEdits();
 }
@@ -103,7 +121,11 @@ void TFDevice::SetHooks() {
         for (const TReportList& l : m_reportLists)
             if (QWidget* w = Ctl(l.Numbers)) SetTag(w, l.Key | tfSelfHandled);
     };
+    Hooks.ResetDependentLists = [this] { ResetDependentLists(); };
     Hooks.RefreshDependentControls = [this] { RefreshDependentControls(); };
+    Hooks.ParamsComplete = [this] { return CheckMandatoryFields(); };
+    Hooks.LeavePage = [this](QWidget* Page) { return Page != tsWe || CheckInputsOutputs(); };
+    Hooks.PreSaveCheck = [this] { return CheckInputsOutputs(); };
     Hooks.LoadPhoneBook = [this](const QStringList& List) { LoadPhoneBook(List); };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
     Hooks.StatusPanels = [](const RStatus&) {};
@@ -125,6 +147,11 @@ void TFDevice::SetHooks() {
         if (!Modified || ConfirmDiscard()) GetAllAction();
     };
     Hooks.BeforeProgramming = [this] { return CheckBeforeProgramming(); };
+    Hooks.Print = [this] { PrintConfiguration(); };
+    Hooks.PageTitle = [this](QWidget* Page) {
+        if (Page == tsWe) FillGprsHints();
+        return QString();
+    };
     Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
 }
 
@@ -206,8 +233,8 @@ void TFDevice::BuildPages() {
         l->addWidget(pages.Grid(p, "grWejscia", "Linie wejściowe", 8,
                                 {{"edWeOpis", 0, K::Edit, "Opis", 0, 19},
                                  {"cmWeTyp", 0, K::Combo, "Typ"},
-                                 {"edWePob", 0, K::Spin, "Czas pobudzenia [x 100 ms]", 1, 100},
-                                 {"edWeWyz", 0, K::Spin, "Ilość wyzwoleń (0 = zawsze)", 0, 255},
+                                 {"edWePob", 0, K::Spin, "Czas\npobudzenia\n[x 100 ms]", 1, 100},
+                                 {"edWeWyz", 0, K::Spin, "Ilość\nwyzwoleń\n(0 = zawsze)", 0, 255},
                                  {"cmWeRR", 0, K::Combo, "Reakcja"},
                                  {"cbAlarm", 0, K::Check, "Wyzwolenie"},
                                  {"edSBLongWeA", 0, K::Edit, "Kod alarmu", 0, 160},
@@ -238,25 +265,56 @@ void TFDevice::BuildPages() {
                                         {"edSBNumVP", 0, K::Numbers, "GPRS/SMS"},
                                         {"bbPowrotV", 0, K::Button, "Telefony"}}));
         l->addLayout(columns);
+        // The GPRS summary: what the parameters page chose.
+        auto* hints = new QGroupBox(QStringLiteral("GPRS"), p);
+        hints->setObjectName(QStringLiteral("grGPRSHints"));
+        auto* hintRows = new QFormLayout(hints);
+        for (const auto& h : {std::pair{"txKonto", "Konto:"}, std::pair{"txProto", "Rodzaj APN:"},
+                              std::pair{"txIP", "Adres IP:"}}) {
+            auto* text = new QLabel(hints);
+            text->setObjectName(QLatin1String(h.first));
+            hintRows->addRow(QString::fromUtf8(h.second), text);
+        }
+        l->addWidget(hints);
         l->addWidget(
             pages.Grid(p, "grWyjscia", "Wyjścia", 4,
                        {{"cmWyMonoBi", 0, K::Combo, "Rodzaj"},
                         {"edWyCzas", 0, K::Spin, "Czas trwania poziomu aktywnego [s]", 1, 9999}}));
-        l->addWidget(
-            pages.Group(p, "gbSBTestAkt", "Test aktywności",
-                        {{"cmRodzPow", 0, K::Combo, "SMS/CLIP"},
-                         {"cmRodzPowGPRS", 0, K::Combo, "GPRS"},
-                         {"edSBKod8", 0, K::Edit, "Kod testu", 0, 160},
-                         {"edSBNumTest", 0, K::Numbers, "Telefony CLIP/SMS"},
-                         {"bbTest", 0, K::Button, "Telefony"},
-                         {"edHBGodzGPRS", 0, K::Spin, "Testy GPRS: co [godz.]", 0, 999},
-                         {"edHBMinGPRS", 0, K::Spin, "Testy GPRS: co [min.]", 0, 59},
-                         {"edHBGodz", 0, K::Spin, "Testy SMS/CLIP: co [godz.]", 0, 999},
-                         {"edHBMin", 0, K::Spin, "Testy SMS/CLIP: co [min.]", 0, 59},
-                         {"cmDlugoscCLIP", 0, K::Combo, "Długość CLIP"},
-                         {"cbTestOnRing", 0, K::Check, "Odpowiadaj testem na dzwonienie"}}));
+        QGroupBox* test = pages.Group(p, "gbSBTestAkt", "Test aktywności",
+                                      {{"cmRodzPowGPRS", 0, K::Combo, "GPRS"},
+                                       {"cmRodzPow", 0, K::Combo, "SMS/CLIP"},
+                                       {"edSBKod8", 0, K::Edit, "Kod testu", 0, 160},
+                                       {"edSBNumTest", 0, K::Numbers, "Telefony CLIP/SMS"},
+                                       {"bbTest", 0, K::Button, "Telefony"}});
+        auto* testForm = static_cast<QFormLayout*>(test->layout());
+        auto* intervals = new QHBoxLayout;
+        intervals->addWidget(
+            pages.Group(test, "gbTestGPRS", "Testy GPRS",
+                        {{"edHBGodzGPRS", 0, K::Spin, "Powtarzaj co [godz.]", 0, 999},
+                         {"edHBMinGPRS", 0, K::Spin, "[min.]", 0, 59}}));
+        intervals->addWidget(pages.Group(test, "gbTest", "Testy SMS/CLIP",
+                                         {{"edHBGodz", 0, K::Spin, "Powtarzaj co [godz.]", 0, 999},
+                                          {"edHBMin", 0, K::Spin, "[min.]", 0, 59}}));
+        testForm->addRow(intervals);
+        for (const TControlSpec& spec :
+             {TControlSpec{"cmDlugoscCLIP", 0, K::Combo, "Długość CLIP"},
+              TControlSpec{"cbTestOnRing", 0, K::Check, "Odpowiadaj testem na dzwonienie"}}) {
+            QWidget* w = pages.Control(spec, QLatin1String(spec.Key), test);
+            if (spec.Kind == K::Check) {
+                static_cast<QCheckBox*>(w)->setText(QString::fromUtf8(spec.Caption));
+                testForm->addRow(w);
+            } else {
+                testForm->addRow(QString::fromUtf8(spec.Caption), w);
+            }
+        }
+        l->addWidget(test);
         l->addStretch();
     }
+    for (const char* n : {"edRemoteIP1", "edRemoteIP2", "edUser1IP", "edUser2IP"})
+        UseAddressEdit(tsParams, n);
+    // A spin shows its largest value whole.
+    for (TSpinEdit* spin : findChildren<TSpinEdit*>())
+        spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 40);
     // Hidden in QX273; its value travels like any setting.
     if (QWidget* sn = tsWe->findChild<QWidget*>(QStringLiteral("cbSN"))) sn->hide();
     ShowFirmwareControls(false, false);
@@ -280,17 +338,23 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
     List << MsisdnVisible + QLatin1Char('=') + (msisdn ? "1" : "0");
 }
 
-void TFDevice::RefreshDependentControls() {
-    for (const TReportList& l : m_reportLists) {
-        QStringList numbers;
-        for (const TPhoneEntry& e : PhoneBook)
-            if (e.Used && e.ListKey == l.Key) numbers << e.Number;
-        if (auto* edit = qobject_cast<QLineEdit*>(Ctl(l.Numbers)))
-            edit->setText(numbers.join(QLatin1Char(',')));
-        auto* box = l.Check.isEmpty() ? nullptr : qobject_cast<QCheckBox*>(Ctl(l.Check));
-        auto* code = l.Code.isEmpty() ? nullptr : qobject_cast<QLineEdit*>(Ctl(l.Code));
-        if (box) box->setChecked(!numbers.isEmpty() || (code && !code->text().isEmpty()));
-    }
+void TFDevice::FillGprsHints() {
+    const bool gprs = IsGprsMode();
+    W(QStringLiteral("grGPRSHints"))->setVisible(gprs);
+    if (!gprs) return;
+    const bool backup = Check(QStringLiteral("cbUzyjAPN2"))->isChecked();
+    const auto both = [backup](const QString& First, const QString& Second) {
+        return backup ? First + QStringLiteral(" / ") + Second : First;
+    };
+    const QString account = Edit(QStringLiteral("edKonto"))->text();
+    findChild<QLabel*>(QStringLiteral("txKonto"))
+        ->setText(account.isEmpty() ? QStringLiteral("    ") : account);
+    findChild<QLabel*>(QStringLiteral("txProto"))
+        ->setText(both(Combo(QStringLiteral("cmAPNProto1"))->currentText(),
+                       Combo(QStringLiteral("cmAPNProto2"))->currentText()));
+    findChild<QLabel*>(QStringLiteral("txIP"))
+        ->setText(both(Edit(QStringLiteral("edRemoteIP1"))->text(),
+                       Edit(QStringLiteral("edRemoteIP2"))->text()));
 }
 
 // ---- the QX273 link -------------------------------------------------------------------------
@@ -308,9 +372,9 @@ void TFDevice::ShowFirmwareControls(bool Roaming, bool Msisdn) {
 void TFDevice::ApplyFirmware() {
     if (!TransmitForm) return;
     const QString firmware = QX273Firmware(TransmitForm->DeviceVersion());
-    const TEventDescFunc events = MemoryMap.EventDescFunc;
     MemoryMap = QX273MemoryMap(QX273MapOf(firmware));
-    MemoryMap.EventDescFunc = events;
+    // The event texts are registered by the connection.
+    MemoryMap.EventDescFunc = EventText;
     ShowFirmwareControls(firmware >= QLatin1String("0206"), firmware >= QLatin1String("0208"));
 }
 
@@ -328,6 +392,7 @@ bool TFDevice::CheckBeforeProgramming() {
     if (RunMessageBox(box) != idOk) return false;
     const bool valid = ConfigValid;
     client->SetItemIndex(0);
+    OnDownloadChange();
     OnControlChange(client);
     // The change is the program's own: the configuration stays as valid as it was.
     if (valid) {

@@ -6,11 +6,22 @@
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
+#include <memory>
+
+class QCheckBox;
+class TConfigReport;
+class QComboBox;
+class QLabel;
+class TRadioGroup;
+class TSpinEdit;
+struct TListNumbers;
+struct TReaction;
 
 class TFDevice : public TStandaloneFrame {
     Q_OBJECT
 public:
     explicit TFDevice(const QStringList& Params, QWidget* Parent = nullptr);
+    ~TFDevice() override;
 
     using TPhoneEntry = TListPhoneEntry; // numbers up to 19 characters, names up to 19
     std::array<TPhoneEntry, 36> PhoneBook;
@@ -28,7 +39,61 @@ public:
 
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
+
+    // The caption label of a control in a form row, or nullptr.
+    static QLabel* RowLabel(const QWidget* Field);
+
+    // ---- rules ----
+    bool IsGprsMode() const;
+    TReaction InputReaction(int I) const;
+    QPushButton* AlarmButton(int I) const;
+    void ApplyDefaultText(QLineEdit* Edit);
+    void RefillReactionCombos(bool Full);
+    void UpdateInputLine(int I);
+    void UpdateTestSettings();
+    void rgTrybKomClick();
+    void cmWeRRChange(int I);
+    void cbReportClick(int I, bool Alarm);
+    void cbTestChange(QWidget* Sender);
+    void edHBGodzChange(bool Gprs);
+    void edWeWyzChange();
+    void cbBezZabezpClick();
+    void cbUzyjAPN2Click();
+    void OnDownloadChange();
+    void PowerReportClick(bool Alarm);
+    void cmWyMonoBiChange(int I);
+    // tsWe's summary of the GPRS parameters, shown in GPRS mode only.
+    void FillGprsHints();
+    // The row labels of the mandatory fields red while the field counts.
+    void UpdateMandatoryMarks();
+    void ResetDependentLists();
     void RefreshDependentControls();
+    // When Failed: the control's page in front, the control focused, Message shown.
+    bool ComplainAt(bool Failed, QWidget* Control, const QString& Message);
+    bool CheckMandatoryFields();
+    bool CheckInputsOutputs();
+
+    // ---- number lists ----
+    TListNumbers Lists();
+    static int ListKey(const QLineEdit* NumbersEdit);
+    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
+                           QPushButton* Button);
+    void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
+    void ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button);
+    void SetListEntriesUsed(int Key, bool Used);
+    void MarkPhoneEventChanged(int N);
+    void ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
+                          QLineEdit* Code);
+    void SetNumbersGlyph(QPushButton* Button, bool Several);
+
+    // ---- printout ----
+    std::unique_ptr<TConfigReport> Report;
+    void PrintConfiguration();
+    void PrintBody(TConfigReport& R);
+    void PrintInputsTable(TConfigReport& R);
+    void PrintOutputsTable(TConfigReport& R);
+    void PrintPowerReportsTable(TConfigReport& R);
+
     // After a connection: the firmware controls and the memory map of the device's firmware.
     void ApplyFirmware();
     // Before programming: the remote access the firmware lacks is switched off (asked).
@@ -37,6 +102,9 @@ public:
 private:
     void BuildPages();
     void SetHooks();
+    void ConnectRules();
+    void UpdateReport(const TReaction& R, bool Active, QCheckBox* Switch, QLineEdit* Code,
+                      QPushButton* Numbers, QLineEdit* NumbersEdit);
     void ShowFirmwareControls(bool Roaming, bool Msisdn);
     QList<TReportList> m_reportLists;
 };

@@ -104,38 +104,6 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     MaskSecretEdits();
 }
 
-// ---- look-ups -------------------------------------------------------------------------------
-
-QWidget* TFDevice::W(const QString& Name) const {
-    QWidget* w = Ctl(Name);
-    Q_ASSERT_X(w, "TFDevice", qPrintable(Name));
-    return w;
-}
-
-QCheckBox* TFDevice::Check(const QString& Name) const {
-    return qobject_cast<QCheckBox*>(W(Name));
-}
-
-QComboBox* TFDevice::Combo(const QString& Name) const {
-    return qobject_cast<QComboBox*>(W(Name));
-}
-
-QLineEdit* TFDevice::Edit(const QString& Name) const {
-    return qobject_cast<QLineEdit*>(W(Name));
-}
-
-TSpinEdit* TFDevice::Spin(const QString& Name) const {
-    return qobject_cast<TSpinEdit*>(W(Name));
-}
-
-QPushButton* TFDevice::Button(const QString& Name) const {
-    return qobject_cast<QPushButton*>(W(Name));
-}
-
-TRadioGroup* TFDevice::Radio(const QString& Name) const {
-    return qobject_cast<TRadioGroup*>(W(Name));
-}
-
 // ---- loaded values outside a spin's range ---------------------------------------------------
 // The CLIP length is a 6-bit field: it keeps its range, so a larger loaded value becomes 63
 // (never 100 modulo 64). Every other spin keeps a loaded value until it is edited.

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class TConfigReport;
+struct TListNumbers;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -35,15 +36,6 @@ public:
     QStringList InputTypes;
     // Re-entrancy guard of UpdateInputControls.
     bool InLineUpdate = false;
-
-    // ---- typed control look-ups (the control must exist) ----
-    QWidget* W(const QString& Name) const;
-    QCheckBox* Check(const QString& Name) const;
-    QComboBox* Combo(const QString& Name) const;
-    QLineEdit* Edit(const QString& Name) const;
-    TSpinEdit* Spin(const QString& Name) const;
-    QPushButton* Button(const QString& Name) const;
-    TRadioGroup* Radio(const QString& Name) const;
 
     // ---- rules ----
     bool IsGprsMode() const;
@@ -86,6 +78,7 @@ public:
     bool CheckOtherSettings();
 
     // ---- number lists ----
+    TListNumbers Lists();
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
     static int ListKey(const QLineEdit* NumbersEdit);

@@ -2,8 +2,6 @@
 // edits (a refused key is dropped).
 #include "standalone/qx391/QX391Form.h"
 
-#include "foundation/FocusColour.h"
-#include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
 #include "foundation/SpinRanges.h"
 #include "platform/ExitHandler.h"

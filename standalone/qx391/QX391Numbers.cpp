@@ -6,7 +6,7 @@
 #include "foundation/MAFTools.h"
 #include "foundation/Misc.h"
 #include "platform/Tag.h"
-#include "standalone/common/NumberLists.h"
+#include "standalone/common/ListNumbers.h"
 #include "standalone/common/ReportRules.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
 // ---- the lists ------------------------------------------------------------------------------
 
 int TFDevice::ListKey(const QLineEdit* NumbersEdit) {
-    return GetTag(NumbersEdit) & 0xFF;
+    return TListNumbers::KeyOf(NumbersEdit);
 }
 
 void TFDevice::MarkPhoneEventChanged(int N) {
@@ -54,106 +54,34 @@ void TFDevice::MarkPhoneEventChanged(int N) {
 }
 
 void TFDevice::SetNumbersGlyph(QPushButton* Button, bool Several) {
-    Button->setProperty("Glyph", Several ? 1 : 0);
-    Button->setText(Several ? QStringLiteral("..+") : QStringLiteral("..."));
+    TListNumbers::SetGlyph(Button, Several);
+}
+
+TListNumbers TFDevice::Lists() {
+    return {PhoneBook, 13, StandaloneNumbers::TNumberListKind::QX391, false,
+            [this](int N) { MarkPhoneEventChanged(N); }};
 }
 
 void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
                                  QPushButton* Button) {
-    const int key = ListKey(NumbersEdit);
-    QStringList numbers;
-    for (const TPhoneEntry& e : PhoneBook)
-        if (e.ListKey == key) numbers << e.Number;
-    if (Check) Check->setChecked(!numbers.isEmpty() || (CodeEdit && !CodeEdit->text().isEmpty()));
-    NumbersEdit->setText(numbers.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, numbers.size() > 1);
+    Lists().Refresh(NumbersEdit, CodeEdit, Check, Button);
 }
 
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
-    const int key = ListKey(NumbersEdit);
-    int capacity = static_cast<int>(PhoneBook.size());
-    int mine = 0;
-    TObjectStrings items;
-    for (const TPhoneEntry& e : PhoneBook) {
-        if (e.ListKey == 0) continue;
-        const QString text = ((e.Number + QLatin1Char('=')).left(14) + e.Name).left(33);
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < items.size() && at < 0; ++i)
-            if (items[i].Text == text) at = i;
-        if (at < 0) {
-            items.append({text, 0});
-            at = items.size() - 1;
-        }
-        // A number listed for another list is selected as well when this list has it.
-        if (e.ListKey == key) {
-            items[at].Object = 1;
-            ++mine;
-        } else {
-            --capacity;
-        }
-    }
-    if (mine == 0 && capacity <= 0) {
-        ShowError(QStringLiteral("Osiągnięto maksymalną liczbę numerów telefonów."));
-        return;
-    }
-    if (!StandaloneNumbers::EditNumberList(items, capacity,
-                                           StandaloneNumbers::TNumberListKind::QX391))
-        return;
-    QStringList text;
-    qsizetype next = 0;
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        TPhoneEntry& e = PhoneBook[n - 1];
-        if (e.ListKey != key && e.ListKey != 0) continue;
-        if (next < items.size()) {
-            const QString& line = items[next++].Text;
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            e.ListKey = key;
-            e.Number = (eq < 0 ? line : line.left(eq)).left(13);
-            e.Name = (eq < 0 ? QString() : line.mid(eq + 1)).left(19);
-            e.Used = UsedValue;
-            text << e.Number;
-            MarkPhoneEventChanged(n);
-        } else if (e.ListKey == key) {
-            e.ListKey = 0;
-            e.Used = false;
-            MarkPhoneEventChanged(n);
-        }
-    }
-    NumbersEdit->setText(text.join(QStringLiteral(", ")));
-    SetNumbersGlyph(Button, text.size() > 1);
+    Lists().EditNumbers(NumbersEdit, UsedValue, Button);
 }
 
 void TFDevice::ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button) {
-    const int key = ListKey(NumbersEdit);
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        TPhoneEntry& e = PhoneBook[n - 1];
-        if (e.ListKey != key) continue;
-        e.Number.clear();
-        e.Used = false;
-        e.ListKey = 0;
-        MarkPhoneEventChanged(n);
-    }
-    NumbersEdit->clear();
-    SetNumbersGlyph(Button, false);
+    Lists().ClearNumbers(NumbersEdit, Button);
 }
 
 void TFDevice::SetListEntriesUsed(int Key, bool Used) {
-    for (int n = 1; n <= static_cast<int>(PhoneBook.size()); ++n) {
-        TPhoneEntry& e = PhoneBook[n - 1];
-        if (e.ListKey != Key || e.Used == Used) continue;
-        e.Used = Used;
-        MarkPhoneEventChanged(n);
-    }
+    Lists().SetUsed(Key, Used);
 }
 
 void TFDevice::ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit* NumbersEdit,
                                 QLineEdit* CodeEdit) {
-    CodeEdit->setEnabled(Check->isChecked());
-    ApplyDefaultText(CodeEdit);
-    Button->setEnabled(Check->isChecked());
-    NumbersEdit->setEnabled(Check->isChecked());
-    if (!Check->isChecked()) ClearEventNumbers(NumbersEdit, Button);
-    SetListEntriesUsed(ListKey(NumbersEdit), Button->isEnabled());
+    Lists().ApplySwitch(Check, Button, NumbersEdit, CodeEdit);
 }
 
 // ---- the buttons ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/SpinEdit.h"
 #include "platform/Win1250.h"
 #include "standalone/common/ConfigReport.h"
+#include "standalone/common/ReportRules.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,10 +19,6 @@ namespace {
 
 QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
-}
-
-bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
 }
 
 constexpr TAlignment L = taLeftJustify, R_ = taRightJustify, C = taCenter;

@@ -29,10 +29,6 @@ QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
 }
 
-bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
-}
-
 bool OwnVisible(const QWidget* W) {
     return !W->isHidden();
 }
@@ -54,23 +50,6 @@ void SelectValue(QComboBox* Combo, int Value) {
     if (!SelectComboObject(Combo, Value)) Combo->setCurrentIndex(-1);
 }
 
-bool Blank(const QLineEdit* Edit) {
-    return Edit->text().trimmed().isEmpty();
-}
-
-bool EmptyAddress(const QLineEdit* Edit) {
-    const QString t = Edit->text().trimmed();
-    return t.isEmpty() || t == u"0.0.0.0";
-}
-
-const char* const ReactionHintGprs =
-    "Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla danej linii. Np. wybór "
-    "GPRS+CLIP/SMS spowoduje  wysłanie informacji najpierw GPRSem następnie CLIPem. Gdy nie "
-    "dodzwoni się CLIPem wyśle SMSa.";
-const char* const ReactionHintGsm =
-    "CLIP/SMS Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla danej linii. Np. "
-    "wybór CLIP/SMS spowoduje  wysłanie informacji CLIPem. Gdy nie dodzwoni się CLIPem wyśle "
-    "SMSa. A dla wyboru CLIP+SMS najpierw zadzwoni CLIPem po czym wyśle SMSa.";
 const char* const TestHintGprs =
     "Test aktywności - reakcje testu ustawiane osobno dla GPRS i dla CLIP/SMS. Odstęp testów: "
     "0 - 999 godzin i 0 - 59 minut dla każdego z nich. Długość CLIP: 15 - 63 s.";
@@ -392,8 +371,7 @@ void TFDevice::ApplyMediumLayout() {
     W(QStringLiteral("gbTestAktywnosci"))
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-        W(Nm("cmWeRR", n))
-            ->setToolTip(QString::fromUtf8(gprs ? ReactionHintGprs : ReactionHintGsm));
+        W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
     for (const char* n : {"gbTestGPRS", "paParams3", "paDownloading"})
         W(QLatin1String(n))->setVisible(gprs);
     qobject_cast<QGroupBox*>(W(QStringLiteral("gbZasilanie")))

@@ -71,12 +71,7 @@ public:
     void RefreshDependentControls();
     bool IsGprsMode() const;
 
-    // ---- typed control look-ups ----
-    QCheckBox* Check(const QString& Name) const;
-    QComboBox* Combo(const QString& Name) const;
-    QLineEdit* Edit(const QString& Name) const;
-    TSpinEdit* Spin(const QString& Name) const;
-    QPushButton* Button(const QString& Name) const;
+    // ---- look-ups ----
     const TReportList* ReportListOf(const QString& Numbers) const;
 
     // ---- rules ----

@@ -4,6 +4,7 @@
 #include "platform/ShortString.h"
 #include "platform/Win1250.h"
 #include "standalone/common/ConfigReport.h"
+#include "standalone/common/ReportRules.h"
 #include "standalone/qx652/QX652Form.h"
 
 #include <QCheckBox>
@@ -17,10 +18,6 @@ namespace {
 
 QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
-}
-
-bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
 }
 
 constexpr TAlignment L = taLeftJustify, R_ = taRightJustify, C = taCenter;

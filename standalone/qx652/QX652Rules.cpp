@@ -27,32 +27,15 @@ QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
 }
 
-bool OwnEnabled(const QWidget* W) {
-    return W && !W->testAttribute(Qt::WA_ForceDisabled);
-}
-
-bool Blank(const QLineEdit* Edit) {
-    return Edit->text().trimmed().isEmpty();
-}
-
-bool EmptyAddress(const QLineEdit* Edit) {
-    const QString t = Edit->text().trimmed();
-    // A number field's text "0" stands for 0.0.0.0 too.
-    return t.isEmpty() || t == u"0.0.0.0" || t == u"0";
+// A number field's text "0" stands for 0.0.0.0 too.
+bool EmptyNumberAddress(const QLineEdit* Edit) {
+    return EmptyAddress(Edit) || Edit->text().trimmed() == u"0";
 }
 
 double FactoryNumber(const QString& Name) {
     return GetValueStr(FactoryValues, Name, QStringLiteral("0")).toDouble();
 }
 
-const char* const ReactionHintGprs =
-    "Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla danej linii. Np. wybór "
-    "GPRS+CLIP/SMS spowoduje  wysłanie informacji najpierw GPRSem następnie CLIPem. Gdy nie "
-    "dodzwoni się CLIPem wyśle SMSa.";
-const char* const ReactionHintGsm =
-    "CLIP/SMS Reakcja - określa jak ma zareagować układ na zdarzenia alarmowe dla danej linii. Np. "
-    "wybór CLIP/SMS spowoduje  wysłanie informacji CLIPem. Gdy nie dodzwoni się CLIPem wyśle "
-    "SMSa. A dla wyboru CLIP+SMS najpierw zadzwoni CLIPem po czym wyśle SMSa.";
 const char* const TestHintGprs =
     "Konfiguracja testów urządzenia polega na ustaleniu:\n\n· w jaki sposób ma być wysłany test. "
     "Ustalenia następują osobno dla transmisji GPRS i  osobno dla CLIP/SMS. Pozostawienie reakcji "
@@ -85,26 +68,6 @@ QLabel* RowLabel(QWidget* Control) {
 } // namespace
 
 // ---- look-ups -------------------------------------------------------------------------------
-
-QCheckBox* TFDevice::Check(const QString& Name) const {
-    return qobject_cast<QCheckBox*>(Ctl(Name));
-}
-
-QComboBox* TFDevice::Combo(const QString& Name) const {
-    return qobject_cast<QComboBox*>(Ctl(Name));
-}
-
-QLineEdit* TFDevice::Edit(const QString& Name) const {
-    return qobject_cast<QLineEdit*>(Ctl(Name));
-}
-
-TSpinEdit* TFDevice::Spin(const QString& Name) const {
-    return qobject_cast<TSpinEdit*>(Ctl(Name));
-}
-
-QPushButton* TFDevice::Button(const QString& Name) const {
-    return qobject_cast<QPushButton*>(Ctl(Name));
-}
 
 const TFDevice::TReportList* TFDevice::ReportListOf(const QString& Numbers) const {
     for (const TReportList& l : m_reportLists)
@@ -155,7 +118,7 @@ void TFDevice::ClearEventNumbers(const TReportList& List) {
             e.Mask = static_cast<uint16_t>(e.Mask & ~List.Bit);
             e.EventsChanged = true;
         }
-    if (QLineEdit* edit = Edit(List.Numbers)) edit->clear();
+    if (auto* edit = qobject_cast<QLineEdit*>(Ctl(List.Numbers))) edit->clear();
 }
 
 void TFDevice::EnableNumbersButton(const QString& Numbers, bool Enabled) {
@@ -276,8 +239,7 @@ void TFDevice::rgTrybKomClick() {
     Ctl(QStringLiteral("gbSBTestAkt"))
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= 4; ++n)
-        Ctl(Nm("cmWeRR", n))
-            ->setToolTip(QString::fromUtf8(gprs ? ReactionHintGprs : ReactionHintGsm));
+        Ctl(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
     for (const char* n : {"paGPRS", "gbDownloading"})
         Ctl(QLatin1String(n))->setVisible(gprs);
     for (const char* n : {"edHBGodzGPRS", "edHBMinGPRS"}) {
@@ -434,13 +396,13 @@ bool TFDevice::CheckMandatoryFields() {
     const bool gprs = IsGprsMode();
     if (gprs) {
         QLineEdit* user1 = Edit(QStringLiteral("edUser1IP"));
-        need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP1"))),
+        need(!EmptyNumberAddress(Edit(QStringLiteral("edRemoteIP1"))),
              Ctl(QStringLiteral("edRemoteIP1")));
-        if (OwnEnabled(user1)) need(!EmptyAddress(user1), user1);
+        if (OwnEnabled(user1)) need(!EmptyNumberAddress(user1), user1);
         need(!Blank(Edit(QStringLiteral("edNazwaAPN1"))), Ctl(QStringLiteral("edNazwaAPN1")));
         need(Spin(QStringLiteral("edLocalPort"))->Value() != 0, Ctl(QStringLiteral("edLocalPort")));
         if (Check(QStringLiteral("cbUzyjAPN2"))->isChecked()) {
-            need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP2"))),
+            need(!EmptyNumberAddress(Edit(QStringLiteral("edRemoteIP2"))),
                  Ctl(QStringLiteral("edRemoteIP2")));
             need(!Blank(Edit(QStringLiteral("edNazwaAPN2"))), Ctl(QStringLiteral("edNazwaAPN2")));
         }

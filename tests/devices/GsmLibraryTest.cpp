@@ -1,9 +1,7 @@
 // The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
 // library of the run tree and the simulated transmitter as COM1.
-#include "AtSim.h"
+#include "GsmHostFixture.h"
 #include "foundation/ConfigFiles.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +18,9 @@ namespace {
 
 using testsupport::TDevLibHost;
 
-class GsmLibraryTest : public ::testing::Test {
+class GsmLibraryTest : public TGsmHostFixture {
 protected:
-    GsmLibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0x12, "010203");
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    GsmLibraryTest() : TGsmHostFixture(0x12, "010203") {}
 
     TDevLibHost& Start(const std::string& Library = "QX539") {
         host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary(Library), App.path());
@@ -38,45 +29,11 @@ protected:
         host_->Ok("CreateLibForm");
         return *host_;
     }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const {
-        QFile file(File(Name));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-        return lines;
-    }
-    void Write(const std::string& Name, const QStringList& Lines) const {
-        std::ofstream out(App / Name, std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << '\n';
-    }
-    QString Ini() const {
-        QFile file(File("TOLVERN.INI"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> r = Sim.Requests();
-        Sim.ClearRecord();
-        return r;
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
     // The changed-packets window's items.
     QString PacketList(TDevLibHost& Host) {
         Host.Ok("Modal Read lbPackets;Click bbClose");
         return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
     }
-
-    testsupport::TempDir App;
-    sim::TAtSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(GsmLibraryTest, BothLibrariesDescribeTheirDevices) {
@@ -174,15 +131,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     host.Ok("Type edStacja2 +48602000002");
     host.Ok("Focus edKonto");
     EXPECT_EQ(host.Value("SaveConfig " + File("edited.txt")), "1");
-    // As the host keeps it: a configuration file with its marker first, opened again.
-    QStringList file = Lines("edited.txt");
-    file.prepend("Application=TolvernIII");
-    ASSERT_TRUE(SaveConfigFile(File("edited.CEN"), file));
-    QStringList reopened;
-    ASSERT_TRUE(LoadConfigLines(File("edited.CEN"), reopened, "TolvernIII"));
-    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
-    Write("reopened.txt", reopened);
-    host.Ok("LoadConfig " + File("reopened.txt"));
+    host.Ok("LoadConfig " + Reopened(Lines("edited.txt"), "TolvernIII"));
     EXPECT_EQ(host.Text("edStacja2"), "+48602000002");
     Requests();
     host.Ok("Modal Click OK");
@@ -201,10 +150,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
         const QString command = QString::fromStdString(sent[i]).section("D4B8", 0, 0);
         if (order.isEmpty() || order.back() != command) order << command;
     }
-    EXPECT_EQ(order, QStringList({"AT+PZWE", "AT+PZWY", "AT+PZSB", "AT+PZGSM", "AT+PZ_IN",
-                                  "AT+PZCSMS", "AT+PZPIN", "AT+PZSMS", "AT+PZGPRS", "AT+PZAPNNAMEA",
-                                  "AT+PZAPNNAMEB", "AT+PZAPNUSERA", "AT+PZAPNUSERB",
-                                  "AT+PZAPNPASSA", "AT+PZAPNPASSB", "AT+PZSZYFR"}));
+    EXPECT_EQ(order, WholeSendGroups());
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
                             [](const std::string& r) { return r.rfind("AT+PZGSM", 0) == 0; }),
               36);
@@ -215,17 +161,7 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
     host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll"), "1");
     EXPECT_EQ(host.Value("SaveConfig " + File("read.txt")), "1");
-    QStringList expected = Lines("edited.txt");
-    QStringList read = Lines("read.txt");
-    // Kept only in the configuration: the input descriptions and the hidden mobile number.
-    for (QStringList* list : {&expected, &read})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(DeviceHeld(Lines("read.txt")), DeviceHeld(Lines("edited.txt")));
     EXPECT_EQ(host.Value("GetDataChanged"), "1");
 }
 

@@ -15,6 +15,9 @@
 
 namespace {
 
+using testsupport::LastStatus;
+using testsupport::Matching;
+
 using testsupport::TDevLibHost;
 
 class ATFTransHostTest : public ::testing::Test {
@@ -45,16 +48,6 @@ protected:
     QString Ini() const {
         QFile file(QString::fromStdString((App / "TOLVERN.INI").string()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    static QString LastStatus(const QStringList& Events) {
-        const QStringList lines = Matching(Events, "status ");
-        return lines.value(lines.size() - 1);
     }
     std::vector<std::string> Requests() {
         std::vector<std::string> r = Sim.Requests();

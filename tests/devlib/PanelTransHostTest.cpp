@@ -17,6 +17,9 @@
 
 namespace {
 
+using testsupport::LastStatus;
+using testsupport::Matching;
+
 using testsupport::TDevLibHost;
 
 class PanelTransHostTest : public ::testing::Test {
@@ -47,16 +50,6 @@ protected:
         return Start("DevProbeQ");
     }
 
-    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
-        QStringList found;
-        for (const QString& e : Events)
-            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
-        return found;
-    }
-    static QString LastStatus(const QStringList& Events) {
-        const QStringList lines = Matching(Events, "status ");
-        return lines.value(lines.size() - 1);
-    }
     // The command byte of each request; the record is cleared.
     std::vector<std::string> Commands() {
         std::vector<std::string> c;

@@ -1,10 +1,12 @@
-// A configuration list of any content loaded into the QX539 or QX547 library, as a host loads
+// A configuration list of any content loaded into the QX539, QX547 or QX539_2k9 library, as a
+// host loads
 // a file: the built module in a small host of this process (its editor in an MDI area, every
 // message box closed at once). A load marks nothing as modified, the configuration saves
 // again with its header, and no saved value holds a character below the blank (a loaded
 // line end must never become a second device command).
 //
-// Input: one byte (bit 0: QX547, else QX539), then the list as UTF-8 text, a line per "\n".
+// Input: one byte (its value modulo 3: 0 QX539, 1 QX547, 2 QX539_2k9), then the list as UTF-8
+// text, a line per "\n".
 #include "FuzzSupport.h"
 
 #include "foundation/LibIface.h"
@@ -24,14 +26,27 @@ namespace {
 
 struct TLibrary {
     int DeviceCode = 0;
-    DL_LoadConfig4_t LoadConfig = nullptr;
-    DL_SaveConfig4_t SaveConfig = nullptr;
+    // Interface 4, or 6 with its mode argument (0: a file).
+    DL_LoadConfig4_t LoadConfig4 = nullptr;
+    DL_SaveConfig4_t SaveConfig4 = nullptr;
+    DL_LoadConfig6_t LoadConfig6 = nullptr;
+    DL_SaveConfig6_t SaveConfig6 = nullptr;
     DL_GetDataChanged_t GetDataChanged = nullptr;
     DL_DestroyLibForm_t DestroyLibForm = nullptr;
     void* Module = nullptr;
+
+    void LoadConfig(const QStringList* List) const {
+        if (LoadConfig6)
+            LoadConfig6(List, 0);
+        else
+            LoadConfig4(List);
+    }
+    bool SaveConfig(QStringList* List) const {
+        return SaveConfig6 ? SaveConfig6(List, 0) : SaveConfig4(List);
+    }
 };
 
-TLibrary Libraries[2];
+TLibrary Libraries[3];
 
 template <typename T> T Entry(void* Module, const char* Name) {
     void* entry = dlsym(Module, Name);
@@ -46,8 +61,14 @@ TLibrary Bind(const char* File, QMdiArea* Screen) {
     TLibrary lib;
     lib.Module = module;
     lib.DeviceCode = Entry<DL_GetDevLibraryInfo_t>(module, "DL_GetDevLibraryInfo")().DeviceCode;
-    lib.LoadConfig = Entry<DL_LoadConfig4_t>(module, "DL_LoadConfig");
-    lib.SaveConfig = Entry<DL_SaveConfig4_t>(module, "DL_SaveConfig");
+    const bool six = Entry<TL_GetTolvLibraryInfo_t>(module, "TL_GetTolvLibraryInfo")().Version == 6;
+    if (six) {
+        lib.LoadConfig6 = Entry<DL_LoadConfig6_t>(module, "DL_LoadConfig");
+        lib.SaveConfig6 = Entry<DL_SaveConfig6_t>(module, "DL_SaveConfig");
+    } else {
+        lib.LoadConfig4 = Entry<DL_LoadConfig4_t>(module, "DL_LoadConfig");
+        lib.SaveConfig4 = Entry<DL_SaveConfig4_t>(module, "DL_SaveConfig");
+    }
     lib.GetDataChanged = Entry<DL_GetDataChanged_t>(module, "DL_GetDataChanged");
     lib.DestroyLibForm = Entry<DL_DestroyLibForm_t>(module, "DL_DestroyLibForm");
     Entry<DL_CreateLibForm_t>(module, "DL_CreateLibForm")(qApp, Screen);
@@ -79,6 +100,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     closer->start(0);
     Libraries[0] = Bind("QX539.so", screen);
     Libraries[1] = Bind("QX547.so", screen);
+    Libraries[2] = Bind("QX539_2k9.so", screen);
     // As a host ends: each form goes and its library is unloaded while the library is whole
     // (at the process's end its statics would go before its finalisers run).
     std::atexit([] {
@@ -99,7 +121,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
-    const TLibrary& lib = Libraries[Data[0] & 1];
+    const TLibrary& lib = Libraries[Data[0] % 3];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(Data + 1),
                                            static_cast<qsizetype>(Size - 1));
     const QStringList list = text.split(u'\n');

@@ -30,10 +30,7 @@ fuzz::TReplyDevice* g_device = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_device = &fuzz::LineDevice(fuzz::TFraming::CrLines);
-    TConnectionParams params{};
-    params.LocalPort = fuzz::COM_NUMBER;
-    if (!MemwireLibrary().Open(params)) fuzz::Fail("the library cannot open the line");
+    g_device = &fuzz::OpenLineDevice(fuzz::TFraming::CrLines, MemwireLibrary());
     return 0;
 }
 

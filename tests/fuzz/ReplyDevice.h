@@ -3,7 +3,9 @@
 // folder: it answers every request the library sends with the next reply of the input's
 // stream, so that the library reads what the input says and no read waits for a time-out.
 // The framing rule says where a request ends and how the stream is cut into replies.
+#include "FuzzSupport.h"
 #include "PtyDevice.h"
+#include "foundation/ProtIface.h"
 
 #include <deque>
 #include <mutex>
@@ -44,5 +46,14 @@ private:
 // The one device of the process, linked as COM_NUMBER in Folder(), with the protocol
 // libraries' settings read from there (TOLVERN_APP_DIR).
 TReplyDevice& LineDevice(TFraming Framing);
+
+// LineDevice(Framing) with Library's connection opened on it.
+template <typename TLibrary> TReplyDevice& OpenLineDevice(TFraming Framing, TLibrary& Library) {
+    TReplyDevice& device = LineDevice(Framing);
+    TConnectionParams params{};
+    params.LocalPort = COM_NUMBER;
+    if (!Library.Open(params)) Fail("the library cannot open the line");
+    return device;
+}
 
 } // namespace fuzz

@@ -53,10 +53,7 @@ fuzz::TReplyDevice* g_device = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_device = &fuzz::LineDevice(FRAMING);
-    TConnectionParams params{};
-    params.LocalPort = fuzz::COM_NUMBER;
-    if (!Serial3Library().Open(params)) fuzz::Fail("the library cannot open the line");
+    g_device = &fuzz::OpenLineDevice(FRAMING, Serial3Library());
     return 0;
 }
 

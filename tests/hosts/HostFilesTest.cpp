@@ -2,6 +2,8 @@
 // title, on real files in the host folder.
 #include "HostFixture.h"
 
+#include "BadConfigFiles.h"
+
 #include "ModalScript.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/LoginForm.h"
@@ -185,6 +187,30 @@ TEST_F(HostPasswords, ChangingThePasswordChecksTheOldOneAndTheConfirmation) {
     ModalScript none({});
     EXPECT_TRUE(CheckLoginAtStart());
     EXPECT_EQ(none.Unexpected, 0);
+}
+
+// The hosts read every file the table has without harm, and refuse what is no file of theirs.
+TEST_F(HostFiles, BadFilesAreRefusedOrReadAsTheyAre) {
+    for (const Hosts::THostVariant* host : {&Hosts::Tolvern2009, &Hosts::Tolvern3}) {
+        SCOPED_TRACE(host->Title);
+        Hosts::SelectHost(*host);
+        const QStringList saved = {"Application=" + Hosts::HostMarker(),
+                                   "CfgVersion=1",
+                                   "Device=18",
+                                   "edName=Biuro",
+                                   "edCount=5",
+                                   "CACode=D4B8"};
+        QStringList opened; // the host keeps a list only when the file is its own
+        badfiles::RunBadConfigFiles({Hosts::HostMarker(), 18, 19, saved, false},
+                                    {[&](const QString& File) {
+                                         QStringList list;
+                                         if (!LoadConfigFile(File, list)) return false;
+                                         opened = list;
+                                         return true;
+                                     },
+                                     [&] { return opened; }, [] { return QStringList{}; }},
+                                    messages, root.path());
+    }
 }
 
 } // namespace

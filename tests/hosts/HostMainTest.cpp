@@ -9,6 +9,7 @@
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
+#include "foundation/InputBox.h"
 #include "foundation/TransShell.h"
 #include "hosts/common/HostMain.h"
 #include "hosts/common/TvMain.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -219,10 +221,12 @@ TEST_F(HostMain, InstallerModeRunsTheHookAndReadsNothing) {
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(HostMain, TheInstallerWindowStandsInUntilTheInstallerExists) {
+TEST_F(HostMain, InstallerModeShowsTheInstallWindow) {
     ModalScript script({[](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "InstallForm");
         EXPECT_EQ(w->windowTitle(), "Instalacja aplikacji Tolvern III");
-        qobject_cast<QDialog*>(w)->reject();
+        EXPECT_TRUE(w->findChild<QTextEdit*>("Memo")->toPlainText().contains("Tolvern III"));
+        w->findChild<QPushButton*>("bbCancel")->click();
     }});
     EXPECT_FALSE(Run(Hosts::Tolvern3, {"/INSTAL"}));
     EXPECT_EQ(script.Done(), 1);
@@ -688,3 +692,136 @@ TEST_F(HostMain, EveryDeviceLibraryOfTheRunTreeKeepsItsLines) {
 }
 
 } // namespace
+
+// Templates of Tolvern2009 -------------------------------------------------------------------
+
+class HostTemplates : public HostMain {
+protected:
+    void SetUp() override {
+        HostMain::SetUp();
+        Device(HostProbe("TD6"), "TD6.so");
+        Protocols();
+        previousInput = SetInputBoxHook([this](const TInputRequest& Request, QString& Value) {
+            inputs.append(Request);
+            if (typed.isEmpty()) return false;
+            Value = typed.takeFirst();
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetInputBoxHook(std::move(previousInput));
+        HostMain::TearDown();
+    }
+    fs::path Template(const std::string& Name) { return WriteConfig(root / "Templates" / Name); }
+    // A template list step: clicks the named button on the line Row.
+    static ModalScript::TStep Click(const char* Button, int Row) {
+        return [Button, Row](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "TemplateForm");
+            w->findChild<QListWidget*>("liTemplates")->setCurrentRow(Row);
+            w->findChild<QPushButton*>(Button)->click();
+        };
+    }
+
+    TInputBoxHook previousInput;
+    QList<TInputRequest> inputs;
+    QStringList typed;
+};
+
+TEST_F(HostTemplates, UseAndCopyLoadTheTemplateInTheirModes) {
+    Template("0012_Biuro.CEF");
+    Template("0012_dom.CES");
+    const struct {
+        const char* Button;
+        const char* Flags;
+        const char* Caption;
+        bool Template;
+    } cases[] = {{"bbUse", "TD6 DL_SetFlags 2", "TOLVERN 2009 - QX-539", false},
+                 {"bbEdit", "TD6 DL_SetFlags 1", "TOLVERN 2009 - QX-539 (Szablon)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        ModalScript script({Click(c.Button, 1)});
+        EXPECT_TRUE(Run(Hosts::Tolvern2009, {}, [&](T_MainForm* Form) {
+            ClearLog();
+            Form->acTemplateList->trigger();
+            EXPECT_TRUE(Calls().contains(c.Flags)) << Calls().join(", ").toStdString();
+            EXPECT_TRUE(Form->CurrentFile().isEmpty());
+            EXPECT_EQ(Form->IsTemplate(), c.Template);
+            EXPECT_EQ(Form->windowTitle(), QString::fromUtf8(c.Caption));
+        }));
+        EXPECT_EQ(script.Done(), 1);
+        EXPECT_EQ(script.Unexpected, 0);
+    }
+}
+
+TEST_F(HostTemplates, SavingACopiedTemplateAsksForItsName) {
+    Template("0012_dom.CES");
+    ModalScript script({Click("bbEdit", 0)});
+    EXPECT_TRUE(Run(Hosts::Tolvern2009, {}, [&](T_MainForm* Form) {
+        Form->acTemplateList->trigger();
+        ASSERT_TRUE(Form->IsTemplate());
+        // Refused, asked again with the refused text, then a name ending in a blank.
+        typed = {"a:b", "nowy "};
+        ClearLog();
+        messages.shown.clear();
+        Form->acFileSave->trigger();
+        ASSERT_EQ(inputs.size(), 2);
+        EXPECT_EQ(inputs[0].Caption, "Zapisywanie szablonu");
+        EXPECT_EQ(inputs[0].Prompt, "Nazwa szablonu");
+        EXPECT_EQ(inputs[0].Value, "");
+        EXPECT_EQ(inputs[1].Value, "a:b");
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8(
+                      "Nazwa szablonu zawiera niedozwolone znaki np.:\r/ \\ : < > \" ? * |")});
+        EXPECT_TRUE(Calls().contains("TD6 DL_SaveConfig 1"));
+        const fs::path saved = root / "Templates" / "0012_nowy .CES";
+        ASSERT_TRUE(fs::exists(saved));
+        EXPECT_EQ(FileLines(saved).value(0), "Application=Tolvern2009");
+        EXPECT_EQ(Form->windowTitle(), "TOLVERN 2009 - QX-539 (Szablon) [nowy ]");
+
+        // Saved again under the same name: the question, No keeps the file.
+        typed = {"nowy "};
+        messages.Answer(idNo);
+        messages.shown.clear();
+        EXPECT_FALSE(Form->SaveAsTemplate());
+        EXPECT_EQ(inputs.last().Value, "nowy ");
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8("Szablon o nazwie \"nowy \" już "
+                                                "istnieje.\rZastąpić istniejący szablon?")});
+
+        // Blanks only end silently; so does Cancel.
+        messages.shown.clear();
+        typed = {"   "};
+        EXPECT_FALSE(Form->SaveAsTemplate());
+        EXPECT_FALSE(Form->SaveAsTemplate());
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }));
+    EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(HostTemplates, NewTemplateAndAFileInPlaceOfTheFolder) {
+    std::ofstream(root / "Templates") << "x";
+    ModalScript script({Click("bbNew", -1)});
+    EXPECT_TRUE(Run(Hosts::Tolvern2009, {}, [&](T_MainForm* Form) {
+        ClearLog();
+        Form->acTemplateList->trigger();
+        EXPECT_TRUE(Calls().contains("TD6 DL_SetFlags 1"));
+        EXPECT_TRUE(Form->IsTemplate());
+        messages.shown.clear();
+        typed = {"nowy"};
+        EXPECT_FALSE(Form->SaveAsTemplate());
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8("Nie można utworzyć folderu szablonów!")});
+    }));
+    EXPECT_EQ(script.Unexpected, 0);
+}
+
+TEST_F(HostTemplates, APlainConfigurationSavedAsATemplateKeepsItsFile) {
+    const fs::path file = WriteConfig(root / "a.cen");
+    EXPECT_TRUE(Run(Hosts::Tolvern2009, {Q(file)}, [&](T_MainForm* Form) {
+        typed = {"kopia"};
+        EXPECT_TRUE(Form->SaveAsTemplate());
+        EXPECT_TRUE(fs::exists(root / "Templates" / "0012_kopia.CES"));
+        EXPECT_EQ(Form->CurrentFile(), Q(file));
+        EXPECT_FALSE(Form->IsTemplate());
+    }));
+}

@@ -1,5 +1,5 @@
-// Screenshots of the hosts' choosers, transmission-parameters window and main windows (each
-// with a probe library's editor) on a real display
+// Screenshots of the hosts' choosers, transmission-parameters window, main windows (each
+// with a probe library's editor), template list and installer windows on a real display
 // (scripts/screenshots.sh hosts runs it under Xvfb): HostShots OUTFOLDER. Each window is saved
 // as <name>.png and the whole screen as <name>-screen.png.
 #include "MemAccessSim.h"
@@ -7,16 +7,19 @@
 #include "WindowShots.h"
 
 #include "foundation/Folders.h"
+#include "foundation/tvtemplate.h"
 #include "hosts/common/FTrans.h"
 #include "hosts/common/HostMain.h"
 #include "hosts/common/HostScans.h"
 #include "hosts/common/HostSettings.h"
 #include "hosts/common/TvMain.h"
+#include "hosts/common/install.h"
 #include "hosts/common/selProt.h"
 #include "hosts/common/tvSelect.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -109,6 +113,27 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, Form, [Form] { Form->close(); });
         };
         Hosts::RunHostMain(options);
+    }
+
+    // The template list of the QX-539 and the installer window of both hosts.
+    fs::create_directory(dir / "Templates");
+    for (const char* name : {"0012_Biuro.CEF", "0012_Biuro.CES", "0012_dom.CES", "0012_zz.cef"})
+        std::ofstream(dir / "Templates" / name) << "x";
+    {
+        TTemplateForm templates;
+        templates.FillList(18, QStringLiteral("QX-539"));
+        templates.show();
+        Shoot(&templates, out, QStringLiteral("10-template-list"));
+    }
+    for (const Hosts::THostVariant* variant : {&Hosts::Tolvern2009, &Hosts::Tolvern3}) {
+        Hosts::SelectHost(*variant);
+        Hosts::TInstallForm install(QStringLiteral("/opt/Tolvern2009"));
+        install.edTargetFolder->setText(QStringLiteral("/media/usb"));
+        install.edCode->setText(QStringLiteral("abc"));
+        install.show();
+        Shoot(&install, out,
+              variant == &Hosts::Tolvern2009 ? QStringLiteral("11-Tolvern2009-install")
+                                             : QStringLiteral("12-Tolvern3-install"));
     }
     return 0;
 }

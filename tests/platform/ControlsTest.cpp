@@ -153,6 +153,17 @@ TEST(MaskEdit, EditTextKeepsBlanksAndLiterals) {
     edit.SetEditMask("99:99;_");
     edit.SetEditText("1");
     EXPECT_EQ(edit.EditText(), "1_:__");
+    // What EditText gives loads back as it was, a blank between digits included.
+    for (const char* shown : {"12:30", "26:_6", "_6:1_", "__:__", "1_:__"}) {
+        edit.SetEditText(shown);
+        EXPECT_EQ(edit.EditText(), shown);
+    }
+    TMaskEdit spaced;
+    spaced.SetEditMask("99:99");
+    spaced.SetEditText("26: 6");
+    EXPECT_EQ(spaced.EditText(), "26: 6");
+    spaced.SetEditText("1230"); // another shape: fitted to the mask
+    EXPECT_EQ(spaced.EditText(), "12:30");
     TMaskEdit plain;
     plain.SetEditText("free");
     EXPECT_EQ(plain.EditText(), "free");

@@ -2,6 +2,8 @@
 // opened file, and what a refused file leaves of the editor.
 #include "FilesFixture.h"
 
+#include "BadConfigFiles.h"
+
 #include "foundation/CommonTools.h"
 
 #include <QAction>
@@ -172,6 +174,25 @@ TEST_F(ConfigFile, LaterDevicesAreAccepted) {
     boxes.shown.clear();
     EXPECT_TRUE(f.OpenConfig(file));
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.Texts().join('|').toStdString();
+}
+
+TEST_F(ConfigFile, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
+    TFDevice& f = Start();
+    MakeComplete();
+    const QString saved = Path("saved.CEN");
+    ASSERT_TRUE(f.SaveConfig(saved, true));
+    const auto list = [&] {
+        const QString file = Path("state.CEN");
+        EXPECT_TRUE(f.SaveConfig(file, false));
+        return ReadConfigFile(file);
+    };
+    badfiles::RunBadConfigFiles(
+        {QStringLiteral("Tolvern2009"), 41, 26, ReadConfigFile(saved)},
+        {[&](const QString& File) { return f.OpenConfig(File); }, list,
+         [&] {
+             return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : ""};
+         }},
+        boxes, root.path());
 }
 
 } // namespace

@@ -114,7 +114,14 @@ protected:
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }
+    // The mandatory fields of the GPRS parameters filled, then to the last page.
     void Walk() {
+        const std::pair<const char*, const char*> mandatory[] = {{"edPIN", "1234"},
+                                                                 {"edKonto", "12345"},
+                                                                 {"edRemoteIP1", "10.0.0.1"},
+                                                                 {"edNazwaAPN1", "apn"}};
+        for (const auto& m : mandatory)
+            Edit(m.first)->setText(m.second);
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i)
             form->bbForwardClick();
     }
@@ -145,7 +152,9 @@ TEST_F(QX273Editor, EveryRowHasItsControlAndNoIdentifierShows) {
     EXPECT_TRUE(f.edConfigID->isHidden());
     EXPECT_FALSE(Shown("cbRoaming"));
     EXPECT_FALSE(MsisdnShown());
-    EXPECT_EQ(Edit("edSBLongWeA3")->text(), "ALARM 3");
+    // The factory's code of an input without a reaction is not shown.
+    EXPECT_EQ(GetValueStr(FactoryValues, "edSBLongWeA3", ""), "ALARM 3");
+    EXPECT_EQ(Edit("edSBLongWeA3")->text(), "");
     EXPECT_EQ(f.FillConnectionParams().Flags & 0x10, 0x10);
 }
 

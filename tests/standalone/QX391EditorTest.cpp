@@ -1,6 +1,7 @@
 // The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
+#include "BadConfigFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -114,6 +115,14 @@ protected:
     void Change(const char* Name, const QString& Text) {
         Edit(Name)->setText(Text);
         form->OnControlChange(Edit(Name));
+    }
+    // The configuration memory up to the identifier as the editor's list encodes it.
+    static std::string EditorImage(TFDevice& F) {
+        std::vector<uint8_t> image(ImageSize, 0);
+        QStringList list;
+        F.BuildConfigList(list, 0);
+        EncodeImage(DataRecs, list, image.data());
+        return std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB);
     }
     QStringList FileLines(const QString& File) const {
         QStringList list;
@@ -293,12 +302,7 @@ TEST_F(QX391Editor, SendAllMarksTheDeviceWritesTheImageThenTheFinalIdentifier) {
     EXPECT_EQ(sets[82].substr(0, 12), "00D4B83F0E2B"); // "+"
     EXPECT_EQ(sets[81].substr(0, 10), "00D4B83E80");
     EXPECT_EQ(sets[81].size(), 10u + 2 * 43);
-    std::vector<uint8_t> image(ImageSize, 0);
-    QStringList list;
-    f.BuildConfigList(list, 0);
-    EncodeImage(DataRecs, list, image.data());
-    EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB),
-              std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB));
+    EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB), EditorImage(f));
     EXPECT_EQ(session.Device.ReadMemory(0x3F0E, 20), f.edConfigID->text().toStdString());
     EXPECT_EQ(session.Device.ReadMemory(0x3F22, 4), "D4B8"); // the code stays
     EXPECT_EQ(DialogTitles.last(), U("Przed programowaniem nadajnika zapisz plik jako:"));
@@ -501,6 +505,84 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
         form.Modified = false;
     }
     unsetenv("TESTNET_FLAGS");
+}
+
+// A link cut among the blocks of a whole send: the repetition question, the device never
+// "+"; answered Yes once the link is back, the send completes.
+TEST_F(QX391Editor, ASendCutAmongTheBlocksNeverMarksTheDeviceCompleteAndItsRepeatCompletesIt) {
+    const QString repeat =
+        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?");
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "repeated" : "given up");
+        TFDevice& f = Form();
+        f.ConnectDirect(TRANSPORT_LOCAL, false);
+        ASSERT_TRUE(f.Connected);
+        Walk();
+        session.Device.WriteMemory(0x3F0E, "+2026010100000000000");
+        session.Device.ClearRecord();
+        session.Boxes.shown.clear();
+        size_t blocksAtCut = 0;
+        session.Boxes.OnText(repeat, [&] {
+            blocksAtCut = session.RequestsOf("00D4B8").size();
+            EXPECT_EQ(session.Device.ReadMemory(0x3F0E, 1), "?");
+            session.Device.ClearFaults(); // the link is back
+            return again ? idYes : idNo;
+        });
+        session.AtProgress(4, [this] { session.Device.CutAfter(0); });
+        EXPECT_EQ(f.SendAll(), again);
+        EXPECT_TRUE(session.Boxes.Texts().contains(repeat));
+        EXPECT_GT(blocksAtCut, 2u); // the mark and some blocks went through
+        const std::string id = session.Device.ReadMemory(0x3F0E, 20);
+        if (!again) {
+            EXPECT_EQ(id.substr(0, 1), "?");
+            continue;
+        }
+        EXPECT_EQ(id, f.edConfigID->text().toStdString());
+        EXPECT_EQ(id.substr(0, 1), "+");
+        EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB), EditorImage(f));
+    }
+}
+
+// A link cut in the middle of a whole read: the message, the editor as it was.
+TEST_F(QX391Editor, AReadCutMidwayChangesNothingInTheEditor) {
+    session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
+    TFDevice& f = Form();
+    f.ConnectDirect(TRANSPORT_LOCAL, false);
+    ASSERT_TRUE(f.Connected);
+    Change("edKonto", "999");
+    QStringList before;
+    f.BuildConfigList(before, 0);
+    const QString id = f.edConfigID->text();
+    session.Boxes.shown.clear();
+    session.AtProgress(20, [this] { session.Device.CutAfter(0); });
+    EXPECT_FALSE(f.ReadAll());
+    EXPECT_TRUE(session.Boxes.Texts().contains(
+        U("Nie wszystkie dane zostały poprawnie odczytane z centralki.")));
+    QStringList after;
+    f.BuildConfigList(after, 0);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Edit("edKonto")->text(), "999");
+    EXPECT_EQ(f.edConfigID->text(), id);
+}
+
+TEST_F(QX391Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
+    TFDevice& f = Form();
+    Walk();
+    DialogFile = Path("saved.CEN");
+    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
+    const auto list = [&] {
+        const QString file = Path("state.CEN");
+        EXPECT_TRUE(f.SaveConfig(file, false, 0));
+        return FileLines(file);
+    };
+    badfiles::RunBadConfigFiles(
+        {QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))},
+        {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
+         [&] {
+             return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : "",
+                                f.ConfigValid ? "valid" : ""};
+         }},
+        session.Boxes, session.Folder.path());
 }
 
 // The wizard's network step: a file of the data folder whose identifier starts with the

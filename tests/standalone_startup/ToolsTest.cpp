@@ -106,11 +106,13 @@ TEST(TemplatePrefix, FourHexDigitsAndUnderscore) {
     const struct {
         int64_t Code;
         const char* Prefix;
-    } cases[] = {{26, "001A_"}, {23, "0017_"}, {34, "0022_"}, {27, "001B_"}};
+    } cases[] = {{26, "001A_"}, {23, "0017_"}, {34, "0022_"},
+                 {27, "001B_"}, {18, "0012_"}, {4660, "1234_"}};
     for (const auto& c : cases) {
         QString prefix;
         TemplateFilePrefix(c.Code, prefix);
         EXPECT_EQ(prefix, c.Prefix);
+        EXPECT_EQ(TemplatePrefix(c.Code), c.Prefix);
     }
 }
 

@@ -107,4 +107,16 @@ bool TDevLibHost::Checked(const QString& Control) {
     return ReadFields(Ok(QStringLiteral("Read ") + Control))[0] == u"1";
 }
 
+QStringList Matching(const QStringList& Events, const QString& Prefix) {
+    QStringList found;
+    for (const QString& e : Events)
+        if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
+    return found;
+}
+
+QString LastStatus(const QStringList& Events) {
+    const QStringList lines = Matching(Events, QStringLiteral("status "));
+    return lines.value(lines.size() - 1);
+}
+
 } // namespace testsupport

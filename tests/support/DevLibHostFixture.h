@@ -50,4 +50,9 @@ private:
     QProcess process_;
 };
 
+// The events that start with Prefix, without it.
+QStringList Matching(const QStringList& Events, const QString& Prefix);
+// The last line a "Transmisja" window's status grid took ("" for none).
+QString LastStatus(const QStringList& Events);
+
 } // namespace testsupport

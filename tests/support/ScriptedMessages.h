@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 class ScriptedMessages {
 public:
     explicit ScriptedMessages(std::deque<int> answers = {}) : answers_(std::move(answers)) {
         previous_ = SetMessageHandler([this](const TMessageRequest& r) {
             shown.append(r);
+            if (onText_ && r.Text == onTextText_) return onText_();
             if (!answers_.empty()) {
                 const int a = answers_.front();
                 answers_.pop_front();
@@ -26,6 +28,11 @@ public:
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
     void Answer(int id) { answers_.push_back(id); }
+    // Every box with exactly Text is answered by what Answer returns, after it ran.
+    void OnText(const QString& Text, std::function<int()> Answer) {
+        onTextText_ = Text;
+        onText_ = std::move(Answer);
+    }
     QStringList Texts() const {
         QStringList t;
         for (const auto& r : shown)
@@ -37,5 +44,7 @@ public:
 
 private:
     std::deque<int> answers_;
+    QString onTextText_;
+    std::function<int()> onText_;
     TMessageHandler previous_;
 };

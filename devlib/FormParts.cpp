@@ -1,0 +1,89 @@
+#include "FormParts.h"
+
+#include "foundation/ModTools.h"
+#include "platform/SpinEdit.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace FormParts {
+
+QString Numbered(const char* Name, int Number) {
+    return QString::fromLatin1(Name) + QString::number(Number);
+}
+
+TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max) {
+    auto* s = Make<TSpinEdit>(Parent, Name);
+    s->SetRange(Min, Max);
+    return s;
+}
+
+QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items) {
+    auto* c = Make<QComboBox>(Parent, Name);
+    c->addItems(Items);
+    return c;
+}
+
+QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
+    auto* e = Make<QLineEdit>(Parent, Name);
+    e->setMaxLength(MaxLength);
+    return e;
+}
+
+QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption) {
+    auto* g = Make<QGroupBox>(Parent, Name);
+    g->setTitle(Caption);
+    return g;
+}
+
+QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption) {
+    auto* page = Make<QWidget>(Tabs, Name);
+    Tabs->addTab(page, Caption);
+    return page;
+}
+
+QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
+    for (QLabel* label : Page->findChildren<QLabel*>())
+        if (label->buddy() == Control) return label;
+    return nullptr;
+}
+
+QStringList GsmReactionItems() {
+    return {QStringLiteral("brak"), QStringLiteral("CLIP"), QStringLiteral("CLIP+SMS"),
+            QStringLiteral("CLIP/SMS"), QStringLiteral("SMS")};
+}
+
+void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule) {
+    new TKeyGate(Edit, std::move(Rule));
+}
+
+bool IsPhoneKey(const QLineEdit* Edit, QChar Key) {
+    return Key.isDigit() || (Key == u'+' && OverwriteCaret(Edit) == 0);
+}
+
+TSelectAllOnClick::TSelectAllOnClick(QLineEdit* Edit) : QObject(Edit) {
+    Edit->installEventFilter(this);
+}
+
+bool TSelectAllOnClick::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonRelease) static_cast<QLineEdit*>(Watched)->selectAll();
+    return false;
+}
+
+TFocusColour::TFocusColour(QWidget* Box) : QObject(Box) {
+    Box->installEventFilter(this);
+}
+
+bool TFocusColour::eventFilter(QObject* Watched, QEvent* Event) {
+    auto* box = static_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::FocusIn)
+        box->setStyleSheet(QStringLiteral("background-color: #008000"));
+    else if (Event->type() == QEvent::FocusOut)
+        box->setStyleSheet(QString());
+    return false;
+}
+
+} // namespace FormParts

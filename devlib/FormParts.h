@@ -1,0 +1,86 @@
+#pragma once
+// The small parts the library editors build their pages from in code: named controls, caption
+// rows, tab pages and group boxes, the telephone-number key rule, select-all on click and the
+// focus colour of check boxes.
+#include "foundation/KeyGate.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+class TSpinEdit;
+
+namespace FormParts {
+
+inline QString U(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+
+// Name followed by Number in decimal.
+QString Numbered(const char* Name, int Number);
+
+template <typename W> W* Make(QWidget* Parent, const QString& Name) {
+    auto* w = new W(Parent);
+    w->setObjectName(Name);
+    return w;
+}
+
+template <typename W> W* Child(QWidget* Page, const QString& Name) {
+    return Page->findChild<W*>(Name);
+}
+
+TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max);
+QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items);
+QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength);
+QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption);
+// A new tab of Tabs.
+QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption);
+
+// A caption row of a grid: the label is the control's buddy (its name in the report).
+template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
+    const int row = Grid->rowCount();
+    auto* label = new QLabel(Caption, Control->parentWidget());
+    label->setBuddy(Control);
+    Grid->addWidget(label, row, 0);
+    Grid->addWidget(Control, row, 1);
+    return Control;
+}
+
+// The caption label of a control on a page.
+QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);
+
+// The reactions of the GSM boxes: "brak", "CLIP", "CLIP+SMS", "CLIP/SMS", "SMS".
+QStringList GsmReactionItems();
+
+// The edit's typed keys: only those of Rule pass.
+void KeyRule(QLineEdit* Edit, TKeyGate::TRule Rule);
+// Telephone numbers: digits, "+" only as the first character.
+bool IsPhoneKey(const QLineEdit* Edit, QChar Key);
+
+// A click into the edit selects its whole text.
+class TSelectAllOnClick : public QObject {
+public:
+    explicit TSelectAllOnClick(QLineEdit* Edit);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+// A check box shows green while it has the focus.
+class TFocusColour : public QObject {
+public:
+    explicit TFocusColour(QWidget* Box);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+} // namespace FormParts

@@ -1,0 +1,284 @@
+// The QX2950k library end to end: the built module in DevLibHost, the panel protocol library
+// of the run tree and the simulated panel (its operation table as the device model) as COM1.
+#include "PanelSim.h"
+#include "devices/QX2950k/QX2950kDefs.h"
+#include "tests/support/DevLibHostFixture.h"
+#include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using testsupport::TDevLibHost;
+
+// The command byte and data of a recorded request (length, code, command, data, sum).
+struct TRequest {
+    uint8_t Command;
+    std::string Code;
+    std::string Data;
+};
+
+class QX2950kLibraryTest : public ::testing::Test {
+protected:
+    QX2950kLibraryTest() {
+        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
+                                                  App / "Protocols");
+        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
+        Sim.SetVersion(0x0D, 1, 2, 3);
+        Sim.SetOperations(QX2950kDefs::CommOps.data(), QX2950kDefs::CommOps.size());
+        Sim.LinkAs(App.path(), 1);
+        Sim.Start();
+    }
+
+    TDevLibHost& Start() {
+        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX2950k"), App.path());
+        EXPECT_EQ(host_->Value("Load"), "1 4");
+        host_->Ok("SetProtocolHandler");
+        host_->Ok("CreateLibForm");
+        host_->Ok("LoadConfig -");
+        return *host_;
+    }
+    QString File(const std::string& Name) const {
+        return QString::fromStdString((App / Name).string());
+    }
+    QStringList Lines(const std::string& Name) const {
+        QFile file(File(Name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    QStringList Saved(TDevLibHost& Host, const std::string& Name) {
+        EXPECT_EQ(Host.Value("SaveConfig " + File(Name)), "1");
+        return Lines(Name);
+    }
+    std::vector<TRequest> Requests() {
+        std::vector<TRequest> r;
+        for (const std::string& q : Sim.Requests())
+            if (q.size() >= 7)
+                r.push_back(
+                    {static_cast<uint8_t>(q[5]), q.substr(1, 4), q.substr(6, q.size() - 7)});
+        Sim.ClearRecord();
+        return r;
+    }
+    // The commands as runs: "9C 63 41 33x9 ...".
+    static std::string Runs(const std::vector<TRequest>& Requests) {
+        std::string text;
+        for (size_t i = 0; i < Requests.size();) {
+            size_t j = i;
+            while (j < Requests.size() && Requests[j].Command == Requests[i].Command)
+                ++j;
+            char part[16];
+            std::snprintf(part, sizeof part, "%02X", Requests[i].Command);
+            text += (text.empty() ? "" : " ") + std::string(part);
+            if (j - i > 1) text += "x" + std::to_string(j - i);
+            i = j;
+        }
+        return text;
+    }
+    static QStringList Matching(const QStringList& Events, const QString& Prefix) {
+        QStringList found;
+        for (const QString& e : Events)
+            if (e.startsWith(Prefix)) found << e.mid(Prefix.size());
+        return found;
+    }
+    QString PacketList(TDevLibHost& Host) {
+        Host.Ok("Modal Read lbPackets;Click bbClose");
+        return Matching(Host.Ok("ExecuteAction 1"), "read lbPackets 0 1 ").value(0);
+    }
+
+    testsupport::TempDir App;
+    sim::TPanelSim Sim;
+    std::unique_ptr<TDevLibHost> host_;
+};
+
+std::string Bytes(std::initializer_list<int> Values) {
+    std::string s;
+    for (int v : Values)
+        s += static_cast<char>(v);
+    return s;
+}
+
+TEST_F(QX2950kLibraryTest, TheLibraryDescribesThePanel) {
+    TDevLibHost host(testsupport::DeviceLibrary("QX2950k"), App.path());
+    EXPECT_EQ(host.Value("Load"), "1 4");
+    EXPECT_EQ(host.Value("GetDevLibraryInfo"), "13 0x06 0x02 QX-2950/k");
+}
+
+TEST_F(QX2950kLibraryTest, TheDefaultsSaveEveryFactoryNameWithTheRulesApplied) {
+    TDevLibHost& host = Start();
+    const QStringList saved = Saved(host, "saved.txt");
+    QSet<QString> names;
+    for (const QString& line : saved) {
+        const QString name = line.section(u'=', 0, 0).toLower();
+        EXPECT_FALSE(names.contains(name)) << line.toStdString();
+        names.insert(name);
+    }
+    for (const QString& line : QX2950kDefs::FactoryValues({}))
+        EXPECT_TRUE(names.contains(line.section(u'=', 0, 0).toLower())) << line.toStdString();
+    EXPECT_TRUE(saved.contains("Device=13"));
+    // Input 15 arms by factory: its binding boxes are unchecked; the test is "brak".
+    EXPECT_TRUE(saved.contains("cbPowWe15Wy6=0"));
+    EXPECT_TRUE(saved.contains("cbPowWe14Wy6=1"));
+    EXPECT_TRUE(saved.contains("edSBKod8=  "));
+    EXPECT_TRUE(saved.contains("edKbKod0=7169"));
+    EXPECT_EQ(host.Value("GetDataChanged"), "0");
+}
+
+TEST_F(QX2950kLibraryTest, AWholeSendWritesEveryPairInTheDeviceOrder) {
+    TDevLibHost& host = Start();
+    host.Ok("Modal Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    const std::vector<TRequest> sent = Requests();
+    EXPECT_EQ(Runs(sent), "9C 63 41 3F 3D 3B 33x9 65 39 54 9F 77x9 5C 6Bx172");
+    for (const TRequest& r : sent)
+        EXPECT_EQ(r.Code, "D4B8");
+    ASSERT_GT(sent.size(), 30u);
+    // The clock: six BCD bytes.
+    ASSERT_EQ(sent[1].Data.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_LT(static_cast<uint8_t>(sent[1].Data[i]) & 0x0F, 10);
+    for (int sub = 0; sub < 9; ++sub)
+        EXPECT_EQ(static_cast<uint8_t>(sent[6 + sub].Data.at(0)), sub);
+    auto find = [&](uint8_t Command) {
+        return *std::find_if(sent.begin(), sent.end(),
+                             [&](const TRequest& r) { return r.Command == Command; });
+    };
+    std::string keypad =
+        Bytes({0x71, 0x69}) + std::string(46, '\0') + Bytes({1, 0, 0, 1, 0, 0, 1, 0, 0});
+    EXPECT_EQ(find(0x65).Data, keypad);
+    EXPECT_EQ(find(0x39).Data, Bytes({1, 1, 0x28}));
+    EXPECT_EQ(find(0x9F).Data, "8462");
+    // The automatic arming delay goes as loaded, below its range.
+    ASSERT_GT(find(0x3D).Data.size(), 23u);
+    EXPECT_EQ(find(0x3D).Data[23], 0);
+}
+
+TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {
+    TDevLibHost& host = Start();
+    host.Ok("Type edWeOpis1 Drzwi");
+    host.Ok("Type edMobilNum0 +48600111222");
+    host.Ok("Click bbAdd");
+    host.Ok("Type edStacja2 +48602000002");
+    host.Ok("Focus edPIN");
+    const QStringList sent = Saved(host, "sent.txt");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    Requests();
+    host.Ok("LoadConfig -");
+    host.Ok("Modal Click rbAll;Click OK");
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(Runs(Requests()), "9C 42 40 3E 3C 34x9 66 3A 5F 55 5D 78x9 6Cx172");
+    QStringList read = Saved(host, "read.txt");
+    QStringList expected = sent;
+    // Kept only in the configuration: the input descriptions and the hidden number.
+    for (QStringList* list : {&expected, &read})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const QString& l) {
+                                       return l.startsWith("edWeOpis") ||
+                                              l.startsWith("edTargetNum");
+                                   }),
+                    list->end());
+    for (qsizetype i = 0; i < std::min(read.size(), expected.size()); ++i)
+        ASSERT_EQ(read[i], expected[i]);
+    EXPECT_EQ(read.size(), expected.size());
+}
+
+TEST_F(QX2950kLibraryTest, AReadOfChosenSetsReadsTheirPairsOnly) {
+    TDevLibHost& host = Start();
+    host.Ok(QString::fromUtf8("Modal Tick Wejścia;Tick Klawiatura;Click OK"));
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    EXPECT_EQ(Runs(Requests()), "9C 42 66");
+}
+
+TEST_F(QX2950kLibraryTest, ARefusedCodeKeepsTheValues) {
+    TDevLibHost& host = Start();
+    host.Ok("Type edWeOpis1 Drzwi");
+    host.Ok("Type edMobilNum0 +48600111222");
+    Sim.SetAccessCode("1111");
+    host.Ok("Modal Click rbAll;Click OK");
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply read = host.Run("GetAll");
+    EXPECT_EQ(read.Result, "ok 0");
+    EXPECT_TRUE(read.Events.contains(
+        QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")))
+        << read.Events.join('\n').toStdString();
+    EXPECT_EQ(host.Text("edMobilNum0"), "+48600111222");
+    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+}
+
+TEST_F(QX2950kLibraryTest, ASilentPanelOffersARepeat) {
+    TDevLibHost& host = Start();
+    Sim.InjectFault(sim::TPanelFault::NoReply, -1, 3);
+    host.Ok("Modal Click OK");
+    host.Ok("Modal Click No");
+    const testsupport::TDevLibReply send = host.Run("SendAll");
+    EXPECT_EQ(send.Result, "ok 0");
+    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
+        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
+        "Powtórzyć transmisję?")))
+        << send.Events.join('\n').toStdString();
+}
+
+TEST_F(QX2950kLibraryTest, ACancelledChooserSendsNothing) {
+    TDevLibHost& host = Start();
+    Requests();
+    host.Ok("Modal Click bbCancel");
+    EXPECT_EQ(host.Value("GetAll"), "0");
+    host.Ok("Modal Click bbCancel");
+    EXPECT_EQ(host.Value("SendAll"), "0");
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(QX2950kLibraryTest, AChangedReceiverNumberSendsItsSubRecordOnly) {
+    TDevLibHost& host = Start();
+    for (int i = 0; i < 5; ++i)
+        host.Ok("Click bbAdd");
+    host.Ok("Type edStacja6 +48601000006");
+    EXPECT_EQ(PacketList(host), QString::fromUtf8("Zapis numerów stacji bazowych (1)"));
+    Requests();
+    host.Ok("Modal Click rbZmiany;Click OK");
+    EXPECT_EQ(host.Value("SendAll"), "1");
+    const std::vector<TRequest> sent = Requests();
+    EXPECT_EQ(Runs(sent), "9C 63 33");
+    ASSERT_EQ(sent.size(), 3u);
+    const std::string& data = sent[2].Data;
+    ASSERT_GE(data.size(), 34u);
+    EXPECT_EQ(data[0], 1);
+    EXPECT_EQ(data[21], 0x0C);
+    EXPECT_EQ(data.substr(22, 12), "+48601000006");
+}
+
+TEST_F(QX2950kLibraryTest, CodeEditsArePaddedOnExit) {
+    TDevLibHost& host = Start();
+    struct TCase {
+        const char* Edit;
+        const char* Typed;
+        const char* Shown;
+    };
+    {
+        std::ofstream out(App / "codes.txt", std::ios::binary);
+        out << "cmRodzPow=4\nedSBKod8=F\nedKbKod3=\n";
+    }
+    host.Ok("LoadConfig " + File("codes.txt"));
+    for (const TCase& c : {TCase{"edKbKod3", "", "0000"}, TCase{"edZdalnyKod0", "12", "1200"},
+                           TCase{"edZdalnyKod1", "", ""}, TCase{"edSBKod8", "", "0F"}}) {
+        SCOPED_TRACE(c.Edit);
+        host.Ok(QStringLiteral("Focus %1").arg(c.Edit));
+        if (*c.Typed) host.Ok(QStringLiteral("Type %1 %2").arg(c.Edit, c.Typed));
+        host.Ok("Focus edPIN");
+        EXPECT_EQ(host.Text(c.Edit), c.Shown);
+    }
+}
+
+} // namespace

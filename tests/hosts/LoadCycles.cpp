@@ -1,0 +1,217 @@
+#include "LoadCycles.h"
+
+#include "AtSim.h"
+#include "ByteSim.h"
+#include "MemAccessSim.h"
+#include "PanelSim.h"
+#include "TestPaths.h"
+#include "foundation/ProtIface3.h"
+#include "foundation/ProtIface5.h"
+#include "hosts/common/HostSettings.h"
+#include "hosts/common/LibIface.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace loadcycles {
+
+namespace {
+
+template <class TSim> std::unique_ptr<sim::TPtyDevice> Sim() {
+    return std::make_unique<TSim>();
+}
+
+QString Q(const fs::path& Path) {
+    return QString::fromStdString(Path.string());
+}
+
+size_t Entries(const fs::path& Folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Folder))
+        ++count;
+    return count;
+}
+
+constexpr int ConnectWaitMs = 5000;
+constexpr int ConnectPollMs = 2;
+
+template <typename TRec> bool ReadVersion(TRec& Rec, std::string& Why) {
+    int32_t type = -1;
+    std::string version;
+    if (Rec.PL_GetDeviceVersion(&type, &version) != 0) {
+        Why = "no version";
+        return false;
+    }
+    return true;
+}
+
+bool Open(TProtocolLibRecord& Rec, const TConnectionParams& Params) {
+    return Rec.PL_OpenConnection1(Params);
+}
+
+bool Open(TProtocolLibRecord45& Rec, const TConnectionParams& Params) {
+    Rec.PL_OpenConnection(Params);
+    for (int waited = 0; !Rec.PL_Connected() && waited < ConnectWaitMs; waited += ConnectPollMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ConnectPollMs));
+    return Rec.PL_Connected();
+}
+
+template <typename TRec> bool BoundCycle(const TProtLibCase& Case, std::string& Why) {
+    TRec rec{};
+    if (!RebindProtLibrary(Q(testsupport::ProtocolLibrary(Case.Name)), rec)) {
+        Why = "does not bind";
+        return false;
+    }
+    bool ok = true;
+    if (Case.Device) {
+        TConnectionParams params{};
+        params.LocalPort = 1;
+        ok = Open(rec, params);
+        if (!ok) Why = "no connection";
+        ok = ok && ReadVersion(rec, Why);
+        rec.PL_CloseConnections();
+    }
+    UnbindProtLibrary(rec);
+    return ok;
+}
+
+} // namespace
+
+const std::vector<TDevLibCase>& DeviceLibraries() {
+    static const std::vector<TDevLibCase> cases = {
+        {"DevProbe4", testsupport::ProbeLibrary("DevProbe4"), 4},
+        {"DevProbe6", testsupport::ProbeLibrary("DevProbe6"), 6},
+        {"DevProbeAT4", testsupport::ProbeLibrary("DevProbeAT4"), 4},
+        {"DevProbeAT6", testsupport::ProbeLibrary("DevProbeAT6"), 6},
+    };
+    return cases;
+}
+
+const std::vector<TProtLibCase>& ProtocolLibraries() {
+    static const std::vector<TProtLibCase> cases = {
+        {"Memwire", 3, Sim<sim::TMemAccessSim>},  {"Memwire4", 4, Sim<sim::TMemAccessSim>},
+        {"Memwire5", 5, Sim<sim::TMemAccessSim>}, {"Memnet", 3, nullptr},
+        {"Tolvwire", 3, Sim<sim::TPanelSim>},     {"Cmdwire", 3, Sim<sim::TAtSim>},
+        {"Bytewire", 3, Sim<sim::TByteSim>},
+    };
+    return cases;
+}
+
+bool DevLibCycle(const TDevLibCase& Case, std::string& Why) {
+    Hosts::SelectHost(Case.Interface == 4 ? Hosts::Tolvern3 : Hosts::Tolvern2009);
+    if (!Hosts::SwitchDevLibrary(Q(Case.File))) {
+        Why = "does not bind";
+        return false;
+    }
+    const QStringList list = {QStringLiteral("edName=Cykl"), QStringLiteral("edCount=7")};
+    Hosts::LoadDevConfig(&list);
+    QStringList saved;
+    const bool ok = Hosts::SaveDevConfig(saved) && !saved.isEmpty();
+    if (!ok) Why = "saves nothing";
+    Hosts::CloseDevLibrary();
+    return ok;
+}
+
+bool ProtLibCycle(const TProtLibCase& Case, std::string& Why) {
+    return Case.Interface == 3 ? BoundCycle<TProtocolLibRecord>(Case, Why)
+                               : BoundCycle<TProtocolLibRecord45>(Case, Why);
+}
+
+TProcessState ProcessState() {
+    TProcessState state{};
+    state.Descriptors = Entries("/proc/self/fd");
+    state.Threads = Entries("/proc/self/task");
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t slash = line.find('/');
+        if (slash != std::string::npos) files.insert(line.substr(slash));
+    }
+    state.MappedFiles.assign(files.begin(), files.end());
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) state.ResidentKb = std::stol(line.substr(6));
+    return state;
+}
+
+bool Mapped(const TProcessState& State, const fs::path& File) {
+    const std::string name = File.filename().string();
+    return std::any_of(State.MappedFiles.begin(), State.MappedFiles.end(),
+                       [&](const std::string& f) { return fs::path(f).filename() == name; });
+}
+
+namespace {
+
+template <typename F> TCycleRun Run(int Warmup, int Cycles, F&& Cycle) {
+    TCycleRun run{};
+    std::string why;
+    for (int i = 0; i < Warmup; ++i)
+        if (!Cycle(why)) run.Failure = "warm-up: " + why;
+    run.Before = ProcessState();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Cycles && run.Failure.empty(); ++i)
+        if (!Cycle(why)) run.Failure = "cycle " + std::to_string(i + 1) + ": " + why;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    run.MsPerCycle = Cycles > 0 ? took.count() / Cycles : 0;
+    run.After = ProcessState();
+    return run;
+}
+
+} // namespace
+
+TCycleRun RunCycles(const TDevLibCase& Case, int Warmup, int Cycles) {
+    return Run(Warmup, Cycles, [&Case](std::string& Why) { return DevLibCycle(Case, Why); });
+}
+
+TCycleRun RunCycles(const TProtLibCase& Case, const fs::path& Folder, int Warmup, int Cycles) {
+    std::unique_ptr<sim::TPtyDevice> device = Case.Device ? Case.Device() : nullptr;
+    if (device) {
+        device->LinkAs(Folder, 1);
+        device->Start();
+    }
+    TCycleRun run =
+        Run(Warmup, Cycles, [&Case](std::string& Why) { return ProtLibCycle(Case, Why); });
+    return run;
+}
+
+std::vector<std::string> Leaks(const TCycleRun& Run, const fs::path& Library, long MaxGrowthKb) {
+    std::vector<std::string> leaks;
+    if (!Run.Failure.empty()) leaks.push_back(Run.Failure);
+    if (Run.After.Descriptors > Run.Before.Descriptors)
+        leaks.push_back(std::to_string(Run.After.Descriptors - Run.Before.Descriptors) +
+                        " descriptors more");
+    if (Run.After.Threads > Run.Before.Threads)
+        leaks.push_back(std::to_string(Run.After.Threads - Run.Before.Threads) + " threads more");
+    for (const std::string& file : Run.After.MappedFiles)
+        if (!std::binary_search(Run.Before.MappedFiles.begin(), Run.Before.MappedFiles.end(), file))
+            leaks.push_back("mapped anew: " + file);
+    if (Mapped(Run.After, Library)) leaks.push_back("still mapped: " + Library.string());
+    const long growth = Run.After.ResidentKb - Run.Before.ResidentKb;
+    if (MemoryMeasurable() && growth > MaxGrowthKb)
+        leaks.push_back("resident memory grew by " + std::to_string(growth) + " KiB");
+    return leaks;
+}
+
+bool MemoryMeasurable() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
+} // namespace loadcycles
