@@ -45,7 +45,7 @@ QString ReactionHint(bool Gprs) {
 }
 
 bool OwnEnabled(const QWidget* W) {
-    return !W->testAttribute(Qt::WA_ForceDisabled);
+    return W && !W->testAttribute(Qt::WA_ForceDisabled);
 }
 
 bool Blank(const QLineEdit* Edit) {

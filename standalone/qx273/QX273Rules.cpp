@@ -3,8 +3,6 @@
 #include "standalone/qx273/QX273Form.h"
 
 #include "foundation/CommonTools.h"
-#include "foundation/FocusColour.h"
-#include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
@@ -14,8 +12,8 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "standalone/common/DefsBuilder.h"
+#include "standalone/common/EditorKeyFilters.h"
 #include "standalone/common/ReportRules.h"
-#include "standalone/common/StandaloneKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -448,18 +446,17 @@ void TFDevice::ConnectRules() {
         SetOnExit(W(Nm("edWeOpis", n)), [this](QWidget* Sender) {
             if (!IsUpdating()) OnControlChange(Sender);
         });
-    new TKeyGate(Edit(QStringLiteral("edKonto")),
-                 [](const QLineEdit*, QChar Key) { return Key.isDigit(); });
-    QList<QLineEdit*> codes;
+    TEditorKeyFilters filters;
+    filters.Pin = Edit(QStringLiteral("edPIN"));
+    filters.CipherKey = Edit(QStringLiteral("edCipherKey"));
+    filters.PhoneNumbers = {Edit(QStringLiteral("edSMSCenter")), Edit(QStringLiteral("edNrTech"))};
+    filters.Account = Edit(QStringLiteral("edKonto"));
+    filters.AccountKey = [](QChar Key) { return Key.isDigit(); };
     for (int n = 1; n <= 8; ++n)
-        codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
-    codes << Edit(QStringLiteral("edSBKodLong4")) << Edit(QStringLiteral("edSBKodLong5"))
-          << Edit(QStringLiteral("edSBKod8"));
-    ConnectStandaloneKeyFilters(
-        this, {Edit(QStringLiteral("edPIN")),
-               Edit(QStringLiteral("edCipherKey")),
-               {Edit(QStringLiteral("edSMSCenter")), Edit(QStringLiteral("edNrTech"))},
-               codes});
+        filters.Codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
+    filters.Codes << Edit(QStringLiteral("edSBKodLong4")) << Edit(QStringLiteral("edSBKodLong5"))
+                  << Edit(QStringLiteral("edSBKod8"));
     for (QWidget* w : FormComponents(this))
-        if (auto* box = qobject_cast<QCheckBox*>(w)) new TFocusColour(box);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) filters.FocusColoured << box;
+    ConnectEditorKeyFilters(*this, filters);
 }

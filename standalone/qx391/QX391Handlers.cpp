@@ -2,14 +2,12 @@
 // edits (a refused key is dropped).
 #include "standalone/qx391/QX391Form.h"
 
-#include "foundation/FocusColour.h"
-#include "foundation/KeyGate.h"
 #include "foundation/MAFTools.h"
 #include "foundation/SpinRanges.h"
 #include "platform/ExitHandler.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
-#include "standalone/common/StandaloneKeys.h"
+#include "standalone/common/EditorKeyFilters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,26 +86,26 @@ void TFDevice::ConnectRules() {
 }
 
 void TFDevice::ConnectKeyFilters() {
-    new TKeyGate(Edit(QStringLiteral("edKonto")),
-                 [](const QLineEdit*, QChar Key) { return IsAsciiLetterOrDigit(Key); });
-    QList<QLineEdit*> codes;
+    TEditorKeyFilters filters;
+    filters.Pin = Edit(QStringLiteral("edPIN"));
+    filters.CipherKey = Edit(QStringLiteral("edCipherKey"));
+    filters.PhoneNumbers = {Edit(QStringLiteral("edSMSCenter"))};
+    filters.Account = Edit(QStringLiteral("edKonto"));
+    filters.AccountKey = IsAsciiLetterOrDigit;
     for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-        codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
+        filters.Codes << Edit(Nm("edSBLongWeA", n)) << Edit(Nm("edSBLongWeP", n));
     for (int n = 1; n <= DeviceCounts.Outputs; ++n)
-        codes << Edit(Nm("edSBLongWyA", n)) << Edit(Nm("edSBLongWyP", n));
+        filters.Codes << Edit(Nm("edSBLongWyA", n)) << Edit(Nm("edSBLongWyP", n));
     for (int n = 2; n <= 5; ++n)
-        codes << Edit(Nm("edSBKodLong", n));
-    codes << Edit(QStringLiteral("edSBKod8"));
-    ConnectStandaloneKeyFilters(this, {Edit(QStringLiteral("edPIN")),
-                                       Edit(QStringLiteral("edCipherKey")),
-                                       {Edit(QStringLiteral("edSMSCenter"))},
-                                       codes});
+        filters.Codes << Edit(Nm("edSBKodLong", n));
+    filters.Codes << Edit(QStringLiteral("edSBKod8"));
     for (const char* f : {"cbWeA", "cbWeP"})
         for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-            new TFocusColour(Check(Nm(f, n)));
+            filters.FocusColoured << Check(Nm(f, n));
     for (const char* f : {"cbWyA", "cbWyP"})
         for (int n = 1; n <= DeviceCounts.Outputs; ++n)
-            new TFocusColour(Check(Nm(f, n)));
+            filters.FocusColoured << Check(Nm(f, n));
     for (const char* n : {"cbAV", "cbPV", "cbA230", "cbP230", "cbUseCipher1", "cbUseCipher2"})
-        new TFocusColour(Check(QLatin1String(n)));
+        filters.FocusColoured << Check(QLatin1String(n));
+    ConnectEditorKeyFilters(*this, filters);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/CommonTools.h"
 #include "foundation/HintWnd.h"
+#include "foundation/MAFTools.h"
 #include "foundation/MAFTrans.h"
 #include "foundation/ModTools.h"
 #include "foundation/ProtIface.h"
@@ -11,10 +12,12 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/Tag.h"
+#include "standalone/common/ConfigReport.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
 #include "standalone/common/SimplePages.h"
 #include "standalone/qx652/QX652Defs.h"
+#include "standalone/qx652/QX65xEvents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,11 +63,30 @@ TDeviceOptions ChoiceItems(const QString& Key) {
     return {};
 }
 
+// Widths that keep the pages inside the programs' 1024x768 window.
+void FitWidths(const TFDevice& Form) {
+    const struct {
+        const char* Family;
+        int Min, Max;
+    } widths[] = {{"edWeOpis", 90, 0},    {"edWePob", 0, 70},     {"edWeWyz", 0, 70},
+                  {"edSBLongWeA", 60, 0}, {"edSBLongWeP", 60, 0}, {"edSBNumA", 0, 70},
+                  {"edSBNumP", 0, 70},    {"cmWeRR", 0, 120}};
+    for (const auto& w : widths)
+        for (int n = 1; n <= 4; ++n)
+            if (QWidget* c = Form.Ctl(QLatin1String(w.Family) + QString::number(n))) {
+                if (w.Min) c->setMinimumWidth(w.Min);
+                if (w.Max) c->setMaximumWidth(w.Max);
+            }
+    for (const char* n : {"edResetIlWyzw", "edCzestSMS", "edHBIlPow", "edMaxSMS"})
+        if (QWidget* c = Form.Ctl(QLatin1String(n))) c->setMinimumWidth(70);
+}
+
 } // namespace
 
 TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QWidget* Parent)
     : TStandaloneFrame(Params, Parent), Switches(Switches) {
     ValidityKey = QLatin1String(Switches.ValidityKey);
+    MemoryMap.EventDescFunc = Switches.MainsReports ? QX652EventText : QX658EventText;
     // The report lists and their event bits: the alarms and restores of the four lines, the
     // power reports, the dialler line's monitoring and the test.
     for (int n = 1; n <= 4; ++n) {
@@ -87,18 +109,25 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 0x8000});
 
     BuildPages();
+    FitWidths(*this);
+    Report = std::make_unique<TConfigReport>(this);
+    Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // Seven status panels.
     StatusPanels[7]->hide();
     StatusPanels[8]->hide();
     StatusPanels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetHooks();
     FormCreate();
+    ConnectRules();
+    ConnectKeyFilters();
     ConnectChangeEvents();
     MaskSecretEdits();
     for (const TReportList& l : m_reportLists)
         if (auto* button = qobject_cast<QPushButton*>(Ctl(l.Button)))
             connect(button, &QPushButton::clicked, this, [this, l] { EditEventNumbers(l); });
 }
+
+TFDevice::~TFDevice() = default;
 
 void TFDevice::SetHooks() {
     Hooks.Prepare = [this] {
@@ -108,11 +137,8 @@ void TFDevice::SetHooks() {
                 SetTag(w, GetTag(w) | tfSelfHandled);
         }
     };
-    Hooks.ResetDependentLists = [this] {
-        if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbBezZabezp"))))
-            box->setChecked(false);
-        SetConfigValid(false);
-    };
+    Hooks.ResetDependentLists = [this] { ResetDependentLists(); };
+    Hooks.ParamsComplete = [this] { return CheckMandatoryFields(); };
     Hooks.RefreshDependentControls = [this] { RefreshDependentControls(); };
     Hooks.LoadPhoneBook = [this](const QStringList& List) { LoadPhoneBook(List); };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
@@ -125,13 +151,8 @@ void TFDevice::SetHooks() {
     NetworkWizardStatus = false;
     Hooks.UncheckedTick = [this] { ClearStatusBar(); };
     Hooks.EnableAfterLoad = [this] { EnableAfterLoadActions(); };
-    Hooks.LeavePage = [this](QWidget* Page) {
-        // Leaving "Tryb pracy" picks the default dialler reaction, with no change event.
-        if (Page == tsMode)
-            if (auto* combo = qobject_cast<QComboBox*>(Ctl(QStringLiteral("cmKomutR"))))
-                SelectComboObject(combo, IsGprsMode() ? 20 : 4);
-        return true;
-    };
+    Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
+    Hooks.Print = [this] { PrintConfiguration(); };
     Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
 }
 
@@ -208,21 +229,21 @@ void TFDevice::BuildPages() {
     {
         QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWe);
         QWidget* p = l->parentWidget();
-        l->addWidget(
-            Pages.Grid(p, "grWejscia", "Linie wejściowe pomocnicze", 4,
-                       {{"edWeOpis", 0, TControlKind::Edit, "Opis", 0, 19},
-                        {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
-                        {"edWePob", 0, TControlKind::Spin, "Czas pobudzenia [x 100 ms]", 1, 100},
-                        {"edWeWyz", 0, TControlKind::Spin, "Liczba wyzwoleń (0 = zawsze)", 0, 255},
-                        {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
-                        {"cbWeA", 0, TControlKind::Check, "Wyzwolenie"},
-                        {"edSBLongWeA", 0, TControlKind::Edit, "Kod", 0, 160},
-                        {"edSBNumA", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-                        {"bbWeA", 0, TControlKind::Button, ""},
-                        {"cbWeP", 0, TControlKind::Check, "Powrót"},
-                        {"edSBLongWeP", 0, TControlKind::Edit, "Kod", 0, 160},
-                        {"edSBNumP", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-                        {"bbWeP", 0, TControlKind::Button, ""}}));
+        l->addWidget(Pages.Grid(
+            p, "grWejscia", "Linie wejściowe pomocnicze", 4,
+            {{"edWeOpis", 0, TControlKind::Edit, "Opis", 0, 19},
+             {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
+             {"edWePob", 0, TControlKind::Spin, "Czas\npobudzenia\n[x 100 ms]", 1, 100},
+             {"edWeWyz", 0, TControlKind::Spin, "Liczba\nwyzwoleń\n(0 = zawsze)", 0, 255},
+             {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
+             {"cbWeA", 0, TControlKind::Check, "Wyzwolenie"},
+             {"edSBLongWeA", 0, TControlKind::Edit, "Kod", 0, 160},
+             {"edSBNumA", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+             {"bbWeA", 0, TControlKind::Button, ""},
+             {"cbWeP", 0, TControlKind::Check, "Powrót"},
+             {"edSBLongWeP", 0, TControlKind::Edit, "Kod", 0, 160},
+             {"edSBNumP", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
+             {"bbWeP", 0, TControlKind::Button, ""}}));
         l->addWidget(
             Pages.Grid(p, "grWyjscia", "Wyjścia", 2,
                        {{"cmWyTyp", 0, TControlKind::Combo, "Typ"},
@@ -264,27 +285,53 @@ void TFDevice::BuildPages() {
              {"cbTestOnRing", 0, TControlKind::Check, "Odpowiadaj testem na dzwonienie"},
              {"cbSN", 0, TControlKind::Check, "Raport rozszerzony"}}));
         l->addLayout(columns);
-        QList<TControlSpec> power = {{"cbAV", 0, TControlKind::Check, "Niskie napięcie zasilania"},
-                                     {"edSBKodLong4", 0, TControlKind::Edit, "Kod raportu", 0, 160},
-                                     {"edSBNumVA", 0, TControlKind::Numbers, "GPRS/SMS"},
-                                     {"bbAV", 0, TControlKind::Button, "Telefony"},
-                                     {"cbPV", 0, TControlKind::Check, "Napięcie zasilania OK"},
-                                     {"edSBKodLong5", 0, TControlKind::Edit, "Kod raportu", 0, 160},
-                                     {"edSBNumVP", 0, TControlKind::Numbers, "GPRS/SMS"},
-                                     {"bbPV", 0, TControlKind::Button, "Telefony"}};
+        // One row a report: its switch, code, numbers and button under laSBNumV.
+        auto* power = new QGroupBox(QStringLiteral("Raporty o zasilaniu"), p);
+        power->setObjectName(QStringLiteral("gbTechAlarms"));
+        auto* grid = new QGridLayout(power);
+        grid->addWidget(new QLabel(QStringLiteral("Kod raportu"), power), 0, 1);
+        auto* numbersTitle = new QLabel(QStringLiteral("GPRS/SMS"), power);
+        numbersTitle->setObjectName(QStringLiteral("laSBNumV"));
+        grid->addWidget(numbersTitle, 0, 2);
+        struct TPowerRow {
+            const char *Check, *Caption, *Code, *Numbers, *Button;
+        };
+        QList<TPowerRow> rows = {
+            {"cbAV", "Niskie napięcie zasilania", "edSBKodLong4", "edSBNumVA", "bbAV"},
+            {"cbPV", "Napięcie zasilania OK", "edSBKodLong5", "edSBNumVP", "bbPV"}};
         if (mains)
-            power += QList<TControlSpec>{
-                {"cbA230", 0, TControlKind::Check, "Brak zasilania głównego"},
-                {"edSBKodA230", 0, TControlKind::Edit, "Kod raportu", 0, 160},
-                {"edSBNumA230", 0, TControlKind::Numbers, "GPRS/SMS"},
-                {"bbA230", 0, TControlKind::Button, "Telefony"},
-                {"cbP230", 0, TControlKind::Check, "Zasilanie główne OK"},
-                {"edSBKodP230", 0, TControlKind::Edit, "Kod raportu", 0, 160},
-                {"edSBNumP230", 0, TControlKind::Numbers, "GPRS/SMS"},
-                {"bbP230", 0, TControlKind::Button, "Telefony"},
-                {"edOpRaportu230", 0, TControlKind::Spin,
-                 "Opóźnienie raportu o braku zasilania głównego [min]", 0, 255}};
-        l->addWidget(Pages.Group(p, "gbTechAlarms", "Raporty o zasilaniu", power));
+            rows += QList<TPowerRow>{
+                {"cbA230", "Brak zasilania głównego", "edSBKodA230", "edSBNumA230", "bbA230"},
+                {"cbP230", "Zasilanie główne OK", "edSBKodP230", "edSBNumP230", "bbP230"}};
+        int r = 1;
+        for (const TPowerRow& row : rows) {
+            auto* box = static_cast<QCheckBox*>(Pages.Control({row.Check, 0, TControlKind::Check},
+                                                              QLatin1String(row.Check), power));
+            box->setText(QString::fromUtf8(row.Caption));
+            grid->addWidget(box, r, 0);
+            grid->addWidget(Pages.Control({row.Code, 0, TControlKind::Edit, "", 0, 160},
+                                          QLatin1String(row.Code), power),
+                            r, 1);
+            grid->addWidget(Pages.Control({row.Numbers, 0, TControlKind::Numbers},
+                                          QLatin1String(row.Numbers), power),
+                            r, 2);
+            grid->addWidget(Pages.Control({row.Button, 0, TControlKind::Button},
+                                          QLatin1String(row.Button), power),
+                            r, 3);
+            ++r;
+        }
+        grid->setColumnStretch(2, 1);
+        if (mains) {
+            auto* delay = new QLabel(
+                QStringLiteral("Opóźnienie raportu o braku zasilania głównego [min]"), power);
+            delay->setObjectName(QStringLiteral("Label10"));
+            QWidget* spin = Pages.Control({"edOpRaportu230", 0, TControlKind::Spin, "", 0, 255},
+                                          QStringLiteral("edOpRaportu230"), power);
+            delay->setBuddy(spin);
+            grid->addWidget(delay, r, 0, 1, 2);
+            grid->addWidget(spin, r, 2);
+        }
+        l->addWidget(power);
         l->addStretch();
     }
 }
@@ -384,19 +431,6 @@ void TFDevice::EditEventNumbers(const TReportList& List) {
     if (!othersChanged) return;
     for (const TReportList& l : m_reportLists)
         if (l.Bit != bit) RefreshNumberList(l, false);
-}
-
-void TFDevice::RefreshDependentControls() {
-    // "/SUN" anywhere on the command line shows the extended report.
-    bool sun = false;
-    for (const QString& p : Params)
-        sun = sun || p.compare(QLatin1String("/SUN"), Qt::CaseInsensitive) == 0;
-    if (auto* box = qobject_cast<QCheckBox*>(Ctl(QStringLiteral("cbSN")))) {
-        box->setVisible(sun);
-        if (!sun) box->setChecked(false);
-    }
-    for (const TReportList& l : m_reportLists)
-        RefreshNumberList(l, true);
 }
 
 // ---- frame steps ----------------------------------------------------------------------------

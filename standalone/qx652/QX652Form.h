@@ -3,9 +3,16 @@
 // controls on its pages, the ten-entry phone book whose event masks say which reports go to a
 // number, and the places where these editors differ from the frame (seven status panels,
 // supervision of local links only, the "/SUN" switch looked up after each load, F1 help).
+#include "standalone/common/DefsBuilder.h"
 #include "standalone/common/StandaloneFrame.h"
 
 #include <array>
+#include <memory>
+
+class QCheckBox;
+class TConfigReport;
+class QComboBox;
+class TSpinEdit;
 
 // What the QX658 editor leaves out or does otherwise.
 struct TQX65xSwitches {
@@ -23,6 +30,7 @@ class TFDevice : public TStandaloneFrame {
 public:
     explicit TFDevice(const QStringList& Params, const TQX65xSwitches& Switches = {},
                       QWidget* Parent = nullptr);
+    ~TFDevice() override;
 
     struct TPhoneEntry {
         bool NumberChanged = false;
@@ -58,12 +66,56 @@ public:
     // The number-list dialog for the list's event: OK writes the entries back and rebuilds
     // the other lists when their numbers or events changed; Cancel changes nothing.
     void EditEventNumbers(const TReportList& List);
-    // After every load: the "/SUN" box and the number lists with their derived boxes.
+    // After every load: the "/SUN" box, the number lists with their derived boxes and every
+    // dependent control.
     void RefreshDependentControls();
     bool IsGprsMode() const;
 
+    // ---- look-ups ----
+    const TReportList* ReportListOf(const QString& Numbers) const;
+
+    // ---- rules ----
+    // The value of the selected item, 0 when nothing is selected.
+    int ComboObject(const QComboBox* Combo) const;
+    void RefillReactionCombo(QComboBox* Combo, const TDeviceOptions& Options);
+    void RefillReactionCombos(bool Full);
+    void ApplyDefaultText(QLineEdit* Edit);
+    // The event's bit leaves every entry; its edit is emptied.
+    void ClearEventNumbers(const TReportList& List);
+    void EnableNumbersButton(const QString& Numbers, bool Enabled);
+    void MarkEventEntries(uint16_t Bit);
+    void UpdateInputLine(int I); // line index 0..3
+    void UpdateTestSettings();
+    void UpdatePowerReport(const QString& Numbers);
+    // The power reports' number lists: the battery ones, with the mains ones on QX652.
+    QStringList PowerReportLists() const;
+    void UpdateDiallerLine();
+    void cbBezZabezpClick();
+    void OnDownloadChange();
+    void cbUzyjAPN2Click();
+    void rgTrybKomClick();
+    void edHBGodzChange();
+    void edHBGodzGPRSChange();
+    void edWeWyzChange();
+    void cmWyTypChange(int N);
+    void ResetDependentLists();
+    bool CheckMandatoryFields();
+    bool CheckInputsOutputs();
+    bool CheckOtherSettings();
+    bool LeavePage(QWidget* Page);
+
+    // ---- printout ----
+    std::unique_ptr<TConfigReport> Report;
+    void PrintConfiguration();
+    void PrintBody(TConfigReport& R);
+    void PrintInputsTable(TConfigReport& R);
+    void PrintOutputsTable(TConfigReport& R);
+    void PrintPowerReportsTable(TConfigReport& R);
+
 private:
     void BuildPages();
+    void ConnectRules();
+    void ConnectKeyFilters();
     void SetHooks();
     void ShowStatus(const RStatus& Status);
     void EnableAfterLoadActions();

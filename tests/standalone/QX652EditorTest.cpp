@@ -193,8 +193,8 @@ TEST_F(QX652Editor, APhoneMaskShowsInEveryListOfItsEvents) {
 
 TEST_F(QX652Editor, TheNumberListDialogWritesTheEntriesBack) {
     // Entry 1 reports the restore of line 1, entry 2 the alarm of line 1.
-    const QString file = WriteFile("n.CEN", {"cmSBOpis1=16", "edStacja1=500", "cmSBOpis2=1",
-                                             "edStacja2=600", "edSBNazwa2=Jan"});
+    const QString file = WriteFile("n.CEN", {"cmWeRR1=3", "cmSBOpis1=16", "edStacja1=500",
+                                             "cmSBOpis2=1", "edStacja2=600", "edSBNazwa2=Jan"});
     TFDevice& f = Form();
     ASSERT_TRUE(f.OpenConfig(file, 0));
     auto* button = qobject_cast<QPushButton*>(f.Ctl("bbWeA1"));
@@ -421,8 +421,7 @@ TEST(QX652EditorNetwork, OnlyLocalLinksAreSupervised) {
         InitQX652Defs();
         TFDevice form({});
         form.RunCommandLine();
-        for (int i = 0; i < 6 && form.PageControl->currentWidget() != form.tsFinish; ++i)
-            form.bbForwardClick();
+        form.SelectPage(form.tsFinish);
         ASSERT_TRUE(form.acNetConnect->isEnabled());
         form.ConnectDirect(TRANSPORT_NETWORK, false);
         ASSERT_TRUE(form.Connected);

@@ -140,8 +140,8 @@ TEST_F(QX658Editor, FilesKeepValidatedAndRefuseOtherDevices) {
 
 TEST_F(QX658Editor, EmptiedTextsTabsAndUnshownMaskBitsSurviveTheFile) {
     const QString file =
-        WriteFile("t.CEN", {"edSBLongWeA1=A\tB", "cmSBOpis1=3072", "edStacja1=600100200",
-                            "edOpRaportu230=7", "edSBKodA230=E2"});
+        WriteFile("t.CEN", {"cmWeRR1=16", "edSBLongWeA1=A\tB", "cmSBOpis1=3072",
+                            "edStacja1=600100200", "edOpRaportu230=7", "edSBKodA230=E2"});
     TFDevice& f = Form();
     ASSERT_TRUE(f.OpenConfig(file, 0));
     EXPECT_EQ(Edit("edSBLongWeA1")->text(), "A\tB");

@@ -64,9 +64,26 @@ protected:
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }
+    // The factory configuration made complete for the page checks: the mandatory fields of
+    // "Parametry" and a number for every report that asks for one.
+    void Complete() {
+        form->BeginUpdate();
+        Edit("edPIN")->setText("4321");
+        Edit("edKonto")->setText("1234");
+        Edit("edRemoteIP1")->setText("167772161");
+        Edit("edNazwaAPN1")->setText("internet");
+        Edit("edUser1IP")->setText("167772162");
+        form->PhoneBook[4].Mask = 0xF000 | form->PhoneBook[4].Mask;
+        if (form->PhoneBook[4].Number.isEmpty()) form->PhoneBook[4].Number = "600";
+        form->RefreshDependentControls();
+        form->EndUpdate();
+    }
     void Walk() {
+        Complete();
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i)
             form->bbForwardClick();
+        EXPECT_EQ(form->PageControl->currentWidget(), form->tsFinish)
+            << session.Boxes.Texts().join("|").toStdString();
     }
     QLineEdit* Edit(const QString& Name) const { return qobject_cast<QLineEdit*>(form->Ctl(Name)); }
     QCheckBox* Box(const char* Name) const {
@@ -101,7 +118,7 @@ protected:
     // image.
     void ExpectSendAll(size_t Blocks, const char* Last, int LastSize, int Progress, int End) {
         session.Device.ClearRecord();
-        ASSERT_TRUE(form->SendAll());
+        ASSERT_TRUE(form->SendAll()) << session.Boxes.Texts().join("|").toStdString();
         const auto requests = session.Device.Requests();
         ASSERT_GE(requests.size(), Blocks + 3);
         EXPECT_EQ(requests[0].substr(0, 12), "00D4B800043F");
