@@ -61,6 +61,22 @@ void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins) {
         b.Spin = Child<TSpinEdit>(Page, QString::fromLatin1(b.Name));
 }
 
+void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
+                   QList<QLineEdit*>& Alarm, QList<QLineEdit*>& Restore) {
+    Grid->addWidget(new QLabel(U("Kod alarmu"), Box), 0, 1);
+    Grid->addWidget(new QLabel(U("Kod powrotu"), Box), 0, 2);
+    for (int n = 1; n <= Count; ++n) {
+        auto* label = Make<QLabel>(Box, Numbered("laSBWe", n));
+        label->setText(U("Wejście ") + QString::number(n));
+        Alarm << Edit(Box, Numbered("edSBLongWeA", n), MaxLength);
+        Restore << Edit(Box, Numbered("edSBLongWeP", n), MaxLength);
+        label->setBuddy(Alarm.back());
+        Grid->addWidget(label, n, 0);
+        Grid->addWidget(Alarm.back(), n, 1);
+        Grid->addWidget(Restore.back(), n, 2);
+    }
+}
+
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
     for (QLabel* label : Page->findChildren<QLabel*>())
         if (label->buddy() == Control) return label;

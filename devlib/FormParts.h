@@ -68,6 +68,11 @@ struct TSpinBinding {
 };
 void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins);
 
+// The "Kod alarmu" / "Kod powrotu" rows of Count inputs in Box's Grid: the labels laSBWe n and
+// the edits edSBLongWeA n and edSBLongWeP n of MaxLength, appended to Alarm and Restore.
+void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
+                   QList<QLineEdit*>& Alarm, QList<QLineEdit*>& Restore);
+
 // The caption label of a control on a page.
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);
 

@@ -284,18 +284,7 @@ void TGsmEditor::BuildStationsPage() {
     gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
     events->addWidget(gbZdarzeniaWeLong);
     auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
-    inputs->addWidget(new QLabel(U("Kod alarmu"), gbZdarzeniaWeLong), 0, 1);
-    inputs->addWidget(new QLabel(U("Kod powrotu"), gbZdarzeniaWeLong), 0, 2);
-    for (int n = 1; n <= variant_.InputCount; ++n) {
-        auto* label = Make<QLabel>(gbZdarzeniaWeLong, Numbered("laSBWe", n));
-        label->setText(U("Wejście ") + QString::number(n));
-        edSBLongWeA << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeA", n), 160);
-        edSBLongWeP << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeP", n), 160);
-        label->setBuddy(edSBLongWeA.back());
-        inputs->addWidget(label, n, 0);
-        inputs->addWidget(edSBLongWeA.back(), n, 1);
-        inputs->addWidget(edSBLongWeP.back(), n, 2);
-    }
+    InputCodeRows(gbZdarzeniaWeLong, inputs, variant_.InputCount, 160, edSBLongWeA, edSBLongWeP);
     gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
     events->addWidget(gbZdarzeniaOgolneLong);
     auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);

@@ -332,18 +332,7 @@ void TWavernForm::BuildStationsPage() {
     QGroupBox* inputs = Group(tsSBZdarzenia, "gbZdarzeniaWe", U("Alarmy linii wejściowych"));
     events->addWidget(inputs, 0, Qt::AlignTop);
     auto* grid = new QGridLayout(inputs);
-    grid->addWidget(new QLabel(U("Kod alarmu"), inputs), 0, 1);
-    grid->addWidget(new QLabel(U("Kod powrotu"), inputs), 0, 2);
-    for (int n = 1; n <= 6; ++n) {
-        auto* label = Make<QLabel>(inputs, Numbered("laSBWe", n));
-        label->setText(U("Wejście ") + QString::number(n));
-        edSBLongWeA << Edit(inputs, Numbered("edSBLongWeA", n), 2);
-        edSBLongWeP << Edit(inputs, Numbered("edSBLongWeP", n), 2);
-        label->setBuddy(edSBLongWeA.back());
-        grid->addWidget(label, n, 0);
-        grid->addWidget(edSBLongWeA.back(), n, 1);
-        grid->addWidget(edSBLongWeP.back(), n, 2);
-    }
+    InputCodeRows(inputs, grid, 6, 2, edSBLongWeA, edSBLongWeP);
     QGroupBox* technical = Group(tsSBZdarzenia, "gbZdarzeniaOgolne", U("Alarmy techniczne"));
     events->addWidget(technical, 0, Qt::AlignTop);
     auto* t = new QGridLayout(technical);
