@@ -2,6 +2,7 @@
 
 #include "foundation/ModTools.h"
 #include "platform/SpinEdit.h"
+#include "platform/StaticText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -43,6 +44,37 @@ QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption) {
     auto* page = Make<QWidget>(Tabs, Name);
     Tabs->addTab(page, Caption);
     return page;
+}
+
+void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
+                         QLineEdit*& TargetNum) {
+    PIN = Child<QLineEdit>(Page, QStringLiteral("edPIN"));
+    PIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    SMSCenter = Child<QLineEdit>(Page, QStringLiteral("edSMSCenter"));
+    TargetNum = Child<QLineEdit>(Page, QStringLiteral("edTargetNum"));
+    Child<TStaticText>(Page, QStringLiteral("txCentraSMS"))
+        ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
+}
+
+void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins) {
+    for (const TSpinBinding& b : Spins)
+        b.Spin = Child<TSpinEdit>(Page, QString::fromLatin1(b.Name));
+}
+
+void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
+                   QList<QLineEdit*>& Alarm, QList<QLineEdit*>& Restore) {
+    Grid->addWidget(new QLabel(U("Kod alarmu"), Box), 0, 1);
+    Grid->addWidget(new QLabel(U("Kod powrotu"), Box), 0, 2);
+    for (int n = 1; n <= Count; ++n) {
+        auto* label = Make<QLabel>(Box, Numbered("laSBWe", n));
+        label->setText(U("Wejście ") + QString::number(n));
+        Alarm << Edit(Box, Numbered("edSBLongWeA", n), MaxLength);
+        Restore << Edit(Box, Numbered("edSBLongWeP", n), MaxLength);
+        label->setBuddy(Alarm.back());
+        Grid->addWidget(label, n, 0);
+        Grid->addWidget(Alarm.back(), n, 1);
+        Grid->addWidget(Restore.back(), n, 2);
+    }
 }
 
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -53,6 +55,23 @@ template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Contr
     Grid->addWidget(Control, row, 1);
     return Control;
 }
+
+// The "Nadajnik" rows of a page built from a spec table: the PIN (shown only while edited),
+// the SMS centre, the target number and the operators' SMS centres text.
+void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
+                         QLineEdit*& TargetNum);
+
+// The spin edits of a page built from a spec table, each by its name.
+struct TSpinBinding {
+    TSpinEdit*& Spin;
+    const char* Name;
+};
+void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins);
+
+// The "Kod alarmu" / "Kod powrotu" rows of Count inputs in Box's Grid: the labels laSBWe n and
+// the edits edSBLongWeA n and edSBLongWeP n of MaxLength, appended to Alarm and Restore.
+void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
+                   QList<QLineEdit*>& Alarm, QList<QLineEdit*>& Restore);
 
 // The caption label of a control on a page.
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);

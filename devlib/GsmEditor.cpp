@@ -94,7 +94,7 @@ TGsmEditor::TGsmEditor(const TGsmEditorVariant& Variant, QWidget* Parent)
     if (variant_.Download) BuildDownloadPage();
     BuildOtherPage();
     if (variant_.Gprs) BuildGprsPage();
-    BuildInfoPages();
+    tsInfo = BuildInfoPages();
 
     // Start-up switches: the extended report only with the host's "/SUN".
     if (cbSN)
@@ -284,18 +284,7 @@ void TGsmEditor::BuildStationsPage() {
     gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
     events->addWidget(gbZdarzeniaWeLong);
     auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
-    inputs->addWidget(new QLabel(U("Kod alarmu"), gbZdarzeniaWeLong), 0, 1);
-    inputs->addWidget(new QLabel(U("Kod powrotu"), gbZdarzeniaWeLong), 0, 2);
-    for (int n = 1; n <= variant_.InputCount; ++n) {
-        auto* label = Make<QLabel>(gbZdarzeniaWeLong, Numbered("laSBWe", n));
-        label->setText(U("Wejście ") + QString::number(n));
-        edSBLongWeA << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeA", n), 160);
-        edSBLongWeP << Edit(gbZdarzeniaWeLong, Numbered("edSBLongWeP", n), 160);
-        label->setBuddy(edSBLongWeA.back());
-        inputs->addWidget(label, n, 0);
-        inputs->addWidget(edSBLongWeA.back(), n, 1);
-        inputs->addWidget(edSBLongWeP.back(), n, 2);
-    }
+    InputCodeRows(gbZdarzeniaWeLong, inputs, variant_.InputCount, 160, edSBLongWeA, edSBLongWeP);
     gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
     events->addWidget(gbZdarzeniaOgolneLong);
     auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);
@@ -381,19 +370,12 @@ void TGsmEditor::BuildOtherPage() {
     // Without Gprs the last row (edMaxSMS) is left out.
     BuildPage(tsInne, std::span(specs).first(std::size(specs) - (variant_.Gprs ? 0 : 1)),
               GsmPageKnowledge());
-    edPIN = Child<QLineEdit>(tsInne, QStringLiteral("edPIN"));
-    edPIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    edSMSCenter = Child<QLineEdit>(tsInne, QStringLiteral("edSMSCenter"));
-    edTargetNum = Child<QLineEdit>(tsInne, QStringLiteral("edTargetNum"));
-    Child<TStaticText>(tsInne, QStringLiteral("txCentraSMS"))
-        ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
-    edKodDostepu = Child<QLineEdit>(tsInne, QStringLiteral("edKodDostepu"));
-    edKodDostepu->setReadOnly(true);
-    bbChangeKodDostepu = Child<QPushButton>(tsInne, QStringLiteral("bbChangeKodDostepu"));
-    edCzestSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edCzestSMS"));
-    edHBIlPow = Child<TSpinEdit>(tsInne, QStringLiteral("edHBIlPow"));
-    edOpoznRap = Child<TSpinEdit>(tsInne, QStringLiteral("edOpoznRap"));
-    edMaxSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edMaxSMS"));
+    BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
+    BindAccessCodeRows(tsInne);
+    BindSpins(tsInne, {{edCzestSMS, "edCzestSMS"},
+                       {edHBIlPow, "edHBIlPow"},
+                       {edOpoznRap, "edOpoznRap"},
+                       {edMaxSMS, "edMaxSMS"}});
 }
 
 void TGsmEditor::BuildGprsPage() {
@@ -481,17 +463,6 @@ void TGsmEditor::BuildGprsPage() {
         }
         v->addStretch(1);
     }
-}
-
-void TGsmEditor::BuildInfoPages() {
-    tsInfo = Page(PageControl, "tsInfo", U("Opis"));
-    auto* info = new QVBoxLayout(tsInfo);
-    edOpis = Make<QPlainTextEdit>(tsInfo, QStringLiteral("edOpis"));
-    info->addWidget(edOpis);
-    tsDebug = Page(PageControl, "tsDebug", QStringLiteral("Debug"));
-    auto* debug = new QVBoxLayout(tsDebug);
-    Memo = Make<QPlainTextEdit>(tsDebug, QStringLiteral("Memo"));
-    debug->addWidget(Memo);
 }
 
 void TGsmEditor::ConnectHandlers() {

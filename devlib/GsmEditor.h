@@ -222,7 +222,6 @@ private:
     void BuildDownloadPage();
     void BuildOtherPage();
     void BuildGprsPage();
-    void BuildInfoPages();
     void ConnectHandlers();
     void PrintInputs();
     void PrintOutputs();

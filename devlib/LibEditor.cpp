@@ -6,6 +6,7 @@
 #include "DevDefs.h"
 #include "DevLibrary.h"
 #include "TransmitWindow.h"
+#include "devlib/FormParts.h"
 #include "devlib/LibEngine.h"
 #include "foundation/CommonTools.h"
 #include "foundation/FCode.h"
@@ -187,6 +188,25 @@ void TLibEditor::LoadDefaults() {
     for (int i = 0; i < InputDescriptions.size(); ++i)
         InputDescriptions[i]->setText(QString::fromUtf8("Wejście ") + QString::number(i + 1));
     if (edOpis) edOpis->clear();
+}
+
+void TLibEditor::BindAccessCodeRows(QWidget* Page) {
+    edKodDostepu = FormParts::Child<QLineEdit>(Page, QStringLiteral("edKodDostepu"));
+    edKodDostepu->setReadOnly(true);
+    bbChangeKodDostepu = FormParts::Child<QPushButton>(Page, QStringLiteral("bbChangeKodDostepu"));
+}
+
+QWidget* TLibEditor::BuildInfoPages() {
+    using namespace FormParts;
+    QWidget* tsInfo = Page(PageControl, "tsInfo", U("Opis"));
+    auto* info = new QVBoxLayout(tsInfo);
+    edOpis = Make<QPlainTextEdit>(tsInfo, QStringLiteral("edOpis"));
+    info->addWidget(edOpis);
+    tsDebug = Page(PageControl, "tsDebug", QStringLiteral("Debug"));
+    auto* debug = new QVBoxLayout(tsDebug);
+    Memo = Make<QPlainTextEdit>(tsDebug, QStringLiteral("Memo"));
+    debug->addWidget(Memo);
+    return tsInfo;
 }
 
 void TLibEditor::LoadDefaultAccessCode() {

@@ -85,6 +85,11 @@ protected:
     void LoadFromList(const QStringList& List);
     void SaveToList(QStringList& List);
     void LoadDefaultAccessCode();
+    // The access-code rows of a page built from a spec table: the code (read-only) and its
+    // "Zmień i prześlij" button.
+    void BindAccessCodeRows(QWidget* Page);
+    // The last pages: "Opis" (edOpis, returned) and the hidden "Debug" (Memo).
+    QWidget* BuildInfoPages();
     // Flags n consecutive components from First as handled by the form.
     static void MarkFormHandled(const QList<QWidget*>& Controls);
     // A page change of Tabs asks ValidateActiveEdit first (a refused one stays).

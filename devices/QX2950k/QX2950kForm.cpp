@@ -120,14 +120,7 @@ TQX2950kForm::TQX2950kForm(QWidget* Parent) : TLibEditor(Parent) {
     BuildStationsPage();
     BuildKeypadPage();
     BuildOtherPage();
-    tsInfo = Page(PageControl, "tsInfo", U("Opis"));
-    auto* info = new QVBoxLayout(tsInfo);
-    edOpis = Make<QPlainTextEdit>(tsInfo, QStringLiteral("edOpis"));
-    info->addWidget(edOpis);
-    tsDebug = Page(PageControl, "tsDebug", QStringLiteral("Debug"));
-    auto* debug = new QVBoxLayout(tsDebug);
-    Memo = Make<QPlainTextEdit>(tsDebug, QStringLiteral("Memo"));
-    debug->addWidget(Memo);
+    tsInfo = BuildInfoPages();
     PageControl->setAttribute(Qt::WA_NoSystemBackground, false);
 
     QList<QWidget*> handled{edKodDostepu};
@@ -452,19 +445,12 @@ void TQX2950kForm::BuildOtherPage() {
          "Maksymalna liczba SMSów\nwysyłanych w ciągu 1 godz."},
     };
     BuildPage(tsInne, specs, Knowledge());
-    edPIN = Child<QLineEdit>(tsInne, QStringLiteral("edPIN"));
-    edPIN->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    edSMSCenter = Child<QLineEdit>(tsInne, QStringLiteral("edSMSCenter"));
-    edTargetNum = Child<QLineEdit>(tsInne, QStringLiteral("edTargetNum"));
-    Child<TStaticText>(tsInne, QStringLiteral("txCentraSMS"))
-        ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
-    edKodDostepu = Child<QLineEdit>(tsInne, QStringLiteral("edKodDostepu"));
-    edKodDostepu->setReadOnly(true);
-    bbChangeKodDostepu = Child<QPushButton>(tsInne, QStringLiteral("bbChangeKodDostepu"));
-    edOpoznRap = Child<TSpinEdit>(tsInne, QStringLiteral("edOpoznRap"));
-    edCzestSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edCzestSMS"));
-    edHBIlPow = Child<TSpinEdit>(tsInne, QStringLiteral("edHBIlPow"));
-    edMaxSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edMaxSMS"));
+    BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
+    BindAccessCodeRows(tsInne);
+    BindSpins(tsInne, {{edOpoznRap, "edOpoznRap"},
+                       {edCzestSMS, "edCzestSMS"},
+                       {edHBIlPow, "edHBIlPow"},
+                       {edMaxSMS, "edMaxSMS"}});
 }
 
 void TQX2950kForm::ConnectHandlers() {

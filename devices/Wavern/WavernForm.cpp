@@ -193,7 +193,7 @@ TWavernForm::TWavernForm(QWidget* Parent) : TLibEditor(Parent) {
     BuildStationsPage();
     BuildDownloadPage();
     BuildOtherPage();
-    BuildInfoPages();
+    tsInfo = BuildInfoPages();
     MarkFormHandled({rgHBInterval});
     SetIndexedItems(sInputTypes);
     for (int i = 0; i < cmWeTyp[0]->count(); ++i)
@@ -332,18 +332,7 @@ void TWavernForm::BuildStationsPage() {
     QGroupBox* inputs = Group(tsSBZdarzenia, "gbZdarzeniaWe", U("Alarmy linii wejściowych"));
     events->addWidget(inputs, 0, Qt::AlignTop);
     auto* grid = new QGridLayout(inputs);
-    grid->addWidget(new QLabel(U("Kod alarmu"), inputs), 0, 1);
-    grid->addWidget(new QLabel(U("Kod powrotu"), inputs), 0, 2);
-    for (int n = 1; n <= 6; ++n) {
-        auto* label = Make<QLabel>(inputs, Numbered("laSBWe", n));
-        label->setText(U("Wejście ") + QString::number(n));
-        edSBLongWeA << Edit(inputs, Numbered("edSBLongWeA", n), 2);
-        edSBLongWeP << Edit(inputs, Numbered("edSBLongWeP", n), 2);
-        label->setBuddy(edSBLongWeA.back());
-        grid->addWidget(label, n, 0);
-        grid->addWidget(edSBLongWeA.back(), n, 1);
-        grid->addWidget(edSBLongWeP.back(), n, 2);
-    }
+    InputCodeRows(inputs, grid, 6, 2, edSBLongWeA, edSBLongWeP);
     QGroupBox* technical = Group(tsSBZdarzenia, "gbZdarzeniaOgolne", U("Alarmy techniczne"));
     events->addWidget(technical, 0, Qt::AlignTop);
     auto* t = new QGridLayout(technical);
@@ -408,29 +397,15 @@ void TWavernForm::BuildOtherPage() {
         {"cbStanWejsc", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj stan wejść w teście"},
     };
     BuildPage(tsInne, specs, WavernPageKnowledge());
-    edKodDostepu = Child<QLineEdit>(tsInne, QStringLiteral("edKodDostepu"));
+    BindAccessCodeRows(tsInne);
     edKodDostepu->setMaxLength(4);
-    edKodDostepu->setReadOnly(true);
-    bbChangeKodDostepu = Child<QPushButton>(tsInne, QStringLiteral("bbChangeKodDostepu"));
     edMAC = Child<QLineEdit>(tsInne, QStringLiteral("edMAC"));
     edMAC->setMaxLength(12);
     edMAC->setReadOnly(true);
     bbChangeMAC = Child<QPushButton>(tsInne, QStringLiteral("bbChangeMAC"));
-    edCzestSMS = Child<TSpinEdit>(tsInne, QStringLiteral("edCzestSMS"));
-    edHBIlPow = Child<TSpinEdit>(tsInne, QStringLiteral("edHBIlPow"));
+    BindSpins(tsInne, {{edCzestSMS, "edCzestSMS"}, {edHBIlPow, "edHBIlPow"}});
     cbNrProby = Child<QCheckBox>(tsInne, QStringLiteral("cbNrProby"));
     cbStanWejsc = Child<QCheckBox>(tsInne, QStringLiteral("cbStanWejsc"));
-}
-
-void TWavernForm::BuildInfoPages() {
-    tsInfo = Page(PageControl, "tsInfo", U("Opis"));
-    auto* info = new QVBoxLayout(tsInfo);
-    edOpis = Make<QPlainTextEdit>(tsInfo, QStringLiteral("edOpis"));
-    info->addWidget(edOpis);
-    tsDebug = Page(PageControl, "tsDebug", QStringLiteral("Debug"));
-    auto* debug = new QVBoxLayout(tsDebug);
-    Memo = Make<QPlainTextEdit>(tsDebug, QStringLiteral("Memo"));
-    debug->addWidget(Memo);
 }
 
 void TWavernForm::ConnectHandlers() {

@@ -114,7 +114,6 @@ private:
     void BuildStationsPage();
     void BuildDownloadPage();
     void BuildOtherPage();
-    void BuildInfoPages();
     void ConnectHandlers();
     void ApplyLineTypeItems();
     void SelectInputKind(int Input, int Value);
