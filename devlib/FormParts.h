@@ -56,12 +56,12 @@ template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Contr
     return Control;
 }
 
-// The "Nadajnik" rows of a page built from a spec table: the PIN (shown only while edited),
-// the SMS centre, the target number and the operators' SMS centres text.
+// The "Nadajnik" rows of a page built from a table of its controls: the PIN (shown only while
+// edited), the SMS centre, the target number and the operators' SMS centres text.
 void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
                          QLineEdit*& TargetNum);
 
-// The spin edits of a page built from a spec table, each by its name.
+// The spin edits of a page built from a table of its controls, each by its name.
 struct TSpinBinding {
     TSpinEdit*& Spin;
     const char* Name;

@@ -128,7 +128,7 @@ void TGsmEditor::BuildInputsPage() {
     tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
     const int n = variant_.InputCount;
     const bool panel = variant_.PanelCaptions;
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Parametry indywidualne", 0, 0, TCtl::Section},
         {"cmWeRo", 1, n, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
         {"cmWeTyp", 1, n, TCtl::Combo, itLineTypes, 0, 0, false, "Typ"},
@@ -146,12 +146,12 @@ void TGsmEditor::BuildInputsPage() {
          panel ? "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)" : "Reset ilości wyzwoleń"},
     };
     // The panels have the times at the top (the last four rows).
-    std::vector<TControlSpec> built;
-    const std::span<const TControlSpec> all(specs);
-    const std::span<const TControlSpec> times = all.last(4), rows = all.first(all.size() - 4);
+    std::vector<TControlRow> built;
+    const std::span<const TControlRow> all(entries);
+    const std::span<const TControlRow> times = all.last(4), rows = all.first(all.size() - 4);
     if (panel) built.assign(times.begin(), times.end());
-    for (const TControlSpec& spec : rows)
-        if (variant_.Gprs || std::string_view(spec.Key) != "cmWeRG") built.push_back(spec);
+    for (const TControlRow& entry : rows)
+        if (variant_.Gprs || std::string_view(entry.Key) != "cmWeRG") built.push_back(entry);
     if (!panel) built.insert(built.end(), times.begin(), times.end());
     BuildPage(tsWejscia, built, GsmPageKnowledge());
     for (int i = 1; i <= n; ++i) {
@@ -350,7 +350,7 @@ void TGsmEditor::BuildOtherPage() {
     const char* maxSms = variant_.CompactReport
                              ? "Maksymalna liczba SMSów wysyłanych\nw ciągu 1 godz."
                              : "Maksymalna liczba SMSów wysyłanych w ciągu 1 godz.";
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Nadajnik", 0, 0, TCtl::Section},
         {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
         {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
@@ -368,7 +368,7 @@ void TGsmEditor::BuildOtherPage() {
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false, maxSms},
     };
     // Without Gprs the last row (edMaxSMS) is left out.
-    BuildPage(tsInne, std::span(specs).first(std::size(specs) - (variant_.Gprs ? 0 : 1)),
+    BuildPage(tsInne, std::span(entries).first(std::size(entries) - (variant_.Gprs ? 0 : 1)),
               GsmPageKnowledge());
     BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
     BindAccessCodeRows(tsInne);

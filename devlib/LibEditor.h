@@ -85,8 +85,8 @@ protected:
     void LoadFromList(const QStringList& List);
     void SaveToList(QStringList& List);
     void LoadDefaultAccessCode();
-    // The access-code rows of a page built from a spec table: the code (read-only) and its
-    // "Zmień i prześlij" button.
+    // The access-code rows of a page built from a table of its controls: the code (read-only) and
+    // its "Zmień i prześlij" button.
     void BindAccessCodeRows(QWidget* Page);
     // The last pages: "Opis" (edOpis, returned) and the hidden "Debug" (Memo).
     QWidget* BuildInfoPages();

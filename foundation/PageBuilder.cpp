@@ -18,7 +18,7 @@
 
 namespace {
 
-QWidget* CreateControl(const TControlSpec& s, const QString& Name, QWidget* Parent,
+QWidget* CreateControl(const TControlRow& s, const QString& Name, QWidget* Parent,
                        const TPageKnowledge& Knowledge) {
     QWidget* w = nullptr;
     const QString caption = s.Caption ? QString::fromUtf8(s.Caption) : QString();
@@ -82,18 +82,18 @@ QWidget* CreateControl(const TControlSpec& s, const QString& Name, QWidget* Pare
     return w;
 }
 
-QString MemberName(const TControlSpec& s, int n) {
+QString MemberName(const TControlRow& s, int n) {
     return QString::fromLatin1(s.Key) + QString::number(n);
 }
 
 // A control without a caption (a button, a panel) gets an empty label, never its name.
-QString CaptionOf(const TControlSpec& s) {
+QString CaptionOf(const TControlRow& s) {
     return s.Caption ? QString::fromUtf8(s.Caption) : QString();
 }
 
 } // namespace
 
-void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs,
+void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
                const TPageKnowledge& Knowledge) {
     auto* pageLayout = new QVBoxLayout(Page);
     QWidget* box = Page;
@@ -118,7 +118,7 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs,
     };
     newBox(QString());
 
-    for (const TControlSpec& s : Specs) {
+    for (const TControlRow& s : Entries) {
         if (s.Type == TCtl::Section) {
             newBox(QString::fromUtf8(s.Key));
             continue;
@@ -153,10 +153,10 @@ void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs,
     pageLayout->addStretch();
 }
 
-void BuildPanels(QWidget* Page, std::initializer_list<TPanelSpec> Panels,
+void BuildPanels(QWidget* Page, std::initializer_list<TPanelRow> Panels,
                  const TPageKnowledge& Knowledge) {
     auto* layout = new QVBoxLayout(Page);
-    for (const TPanelSpec& p : Panels) {
+    for (const TPanelRow& p : Panels) {
         auto* panel = new QWidget(Page);
         if (p.Name) panel->setObjectName(QLatin1String(p.Name));
         BuildPage(panel, p.Controls, Knowledge);

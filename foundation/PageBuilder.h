@@ -28,7 +28,7 @@ enum class TCtl : uint8_t {
     Section, // starts a new group box captioned with Key
 };
 
-struct TControlSpec {
+struct TControlRow {
     const char* Key; // name, or the text the member number is appended to
     int First = 0;   // 0: one control named Key
     int Last = 0;
@@ -47,18 +47,19 @@ struct TPageKnowledge {
     std::function<int(const QString& Name)> EditLength;
 };
 
-// Creates the controls of Specs as descendants of Page, each named as its entry says.
-void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs, const TPageKnowledge& Knowledge);
+// Creates the controls of Entries as descendants of Page, each named as its entry says.
+void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
+               const TPageKnowledge& Knowledge);
 
 // A named panel of a page: the rules show or hide a panel with the controls it holds.
-struct TPanelSpec {
+struct TPanelRow {
     const char* Name; // nullptr: the controls stand directly on the page
-    std::span<const TControlSpec> Controls;
+    std::span<const TControlRow> Controls;
     const char* Inside = nullptr; // the name of an earlier panel that holds this one
 };
 
 // Creates each panel (or group of controls) in a column on Page.
-void BuildPanels(QWidget* Page, std::initializer_list<TPanelSpec> Panels,
+void BuildPanels(QWidget* Page, std::initializer_list<TPanelRow> Panels,
                  const TPageKnowledge& Knowledge);
 
 // The characters an edit of the row named Name (letter case ignored) takes: a length-byte text

@@ -140,7 +140,7 @@ QTabWidget* BuildNotificationSheets(QWidget* Panel, const char* TabsName,
         sheetLayout->addWidget(head);
         auto* rows = new QWidget(sheet);
         rows->setObjectName(QLatin1String(s.Rows));
-        BuildPage(rows, s.Specs);
+        BuildPage(rows, s.Entries);
         sheetLayout->addWidget(rows);
         sheets->addTab(sheet, QString::fromUtf8(s.Caption));
     }

@@ -31,9 +31,9 @@ enum TItemSet : uint8_t {
 
 // The QX417 item sets and edit lengths for the shared page builder.
 const TPageKnowledge& QX417PageKnowledge();
-// Creates the controls of Specs as descendants of Page, each named as its entry says.
-inline void BuildPage(QWidget* Page, std::span<const TControlSpec> Specs) {
-    BuildPage(Page, Specs, QX417PageKnowledge());
+// Creates the controls of Entries as descendants of Page, each named as its entry says.
+inline void BuildPage(QWidget* Page, std::span<const TControlRow> Entries) {
+    BuildPage(Page, Entries, QX417PageKnowledge());
 }
 // One sheet of notification rows: its name, tab caption (UTF-8), header label and row panel.
 struct TNotificationSheet {
@@ -41,7 +41,7 @@ struct TNotificationSheet {
     const char* Caption;
     const char* Header;
     const char* Rows;
-    std::span<const TControlSpec> Specs;
+    std::span<const TControlRow> Entries;
 };
 // A tab widget (its tab bar hidden) named TabsName with the monitoring and user sheets of a
 // line grid; the page's switches choose the sheet shown.

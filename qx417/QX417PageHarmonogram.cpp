@@ -8,7 +8,7 @@ namespace {
 constexpr int Days = 7;
 
 // clang-format off
-constexpr TControlSpec Partition1[] = {
+constexpr TControlRow Partition1[] = {
     {"Strefa 1", 0, 0, TCtl::Section},
     {"cbRozbPart1_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
     {"edRozbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
@@ -17,7 +17,7 @@ constexpr TControlSpec Partition1[] = {
     {"edUzbPart1H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},
     {"edUzbPart1M_", 1, Days, TCtl::Spin, TItems::None, 0, 59, false, "min."},
 };
-constexpr TControlSpec Partition2[] = {
+constexpr TControlRow Partition2[] = {
     {"Strefa 2", 0, 0, TCtl::Section},
     {"cbRozbPart2_", 1, Days, TCtl::Check, TItems::None, 0, 0, false, "Rozbrojenie"},
     {"edRozbPart2H_", 1, Days, TCtl::Spin, TItems::None, 0, 23, false, "godz."},

@@ -15,7 +15,7 @@ namespace {
 constexpr int In = 14;
 
 // clang-format off
-constexpr TControlSpec InputLineControls[] = {
+constexpr TControlRow InputLineControls[] = {
     {"Wejścia", 0, 0, TCtl::Section},
     {"paWejscie1_", 1, In, TCtl::Panel, TItems::None, 0, 0, true},
     {"paWejscie2_", 1, In, TCtl::Panel, TItems::None, 0, 0, true},
@@ -44,7 +44,7 @@ constexpr TControlSpec InputLineControls[] = {
     {"vSpare", 1, In, TCtl::Check, TItems::None, 0, 0, true},
 };
 
-constexpr TControlSpec InputMonitoringControls[] = {
+constexpr TControlRow InputMonitoringControls[] = {
     {"cmWeRRMonA_", 1, In, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Powiadomienie GSM"},
     {"cbWeA_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Wyzwolenie"},
     {"cbWeP_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Powrót"},
@@ -61,7 +61,7 @@ constexpr TControlSpec InputMonitoringControls[] = {
     {"cmWeMonDPOP_", 1, In, TCtl::Combo, TItems::Bit, 0, 0, true},
 };
 
-constexpr TControlSpec InputUserControls[] = {
+constexpr TControlRow InputUserControls[] = {
     {"cmWeRRClnA_", 1, In, TCtl::Combo, TItems::UserSms, 0, 0, false, "Powiadomienie GSM"},
     {"cbClnWeA_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Wyzwolenie"},
     {"cbClnWeP_", 1, In, TCtl::Check, TItems::None, 0, 0, false, "Powrót"},

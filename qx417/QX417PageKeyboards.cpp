@@ -9,7 +9,7 @@ constexpr int Users = 20;
 constexpr int Keypads = 3;
 
 // clang-format off
-constexpr TControlSpec CodeControls[] = {
+constexpr TControlRow CodeControls[] = {
     {"Kody", 0, 0, TCtl::Section},
     {"edKbKod_", 1, Users, TCtl::Edit, TItems::None, 0, 0, false, "Kod"},
     {"edKodOpis_", 1, Users, TCtl::Edit, TItems::None, 0, 0, false, "Opis"},
@@ -21,7 +21,7 @@ constexpr TControlSpec CodeControls[] = {
     {"cbKbW_", 1, Users, TCtl::Check, TItems::None, 0, 0, true, "W"},
     {"cbKbP_", 1, Users, TCtl::Check, TItems::None, 0, 0, true, "P"},
 };
-constexpr TControlSpec KeypadControls1[] = {
+constexpr TControlRow KeypadControls1[] = {
     {"Klawiatury", 0, 0, TCtl::Section},
     {"cbPart1Kb_", 1, Keypads, TCtl::Check, TItems::None, 0, 0, false, "Aktywne S1"},
     {"cbStanUzbP1Kb_", 1, Keypads, TCtl::Check, TItems::None, 0, 0, false, "Pokaż stan uzbrojenia S1"},
@@ -29,16 +29,16 @@ constexpr TControlSpec KeypadControls1[] = {
     {"cbWe13Act", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "wejście nr 13"},
     {"cbWe14Act", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "wejście nr 14"},
 };
-constexpr TControlSpec KeypadPartition2[] = {
+constexpr TControlRow KeypadPartition2[] = {
     {"cbPart2Kb_", 1, Keypads, TCtl::Check, TItems::None, 0, 0, false, "Aktywne S2"},
 };
-constexpr TControlSpec KeypadState2[] = {
+constexpr TControlRow KeypadState2[] = {
     {"cbStanUzbP2Kb_", 1, Keypads, TCtl::Check, TItems::None, 0, 0, false, "Pokaż stan uzbrojenia S2"},
 };
-constexpr TControlSpec KeypadTamper2[] = {
+constexpr TControlRow KeypadTamper2[] = {
     {"cbP2SabKb_", 1, Keypads, TCtl::Check, TItems::None, 0, 0, false, "Głośny sabotaż klawiatury S2"},
 };
-constexpr TControlSpec Functions1[] = {
+constexpr TControlRow Functions1[] = {
     {"Alarmy/Opcje klawiatur: Strefa 1", 0, 0, TCtl::Section},
     {"cbKodAktPozar1", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Alarm pożarowy (klawisze '7+'9')"},
     {"cbKodAktResetPP1", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Reset czujek ppoż. (klawisze '4'+'6')"},
@@ -51,7 +51,7 @@ constexpr TControlSpec Functions1[] = {
     {"edCzasBlok1", 0, 0, TCtl::Spin, TItems::None, 0, 255, false, "Czas blokady"},
     {"txtSzybUzbWrn", 0, 0, TCtl::Text, TItems::None, 0, 0, true},
 };
-constexpr TControlSpec Functions2[] = {
+constexpr TControlRow Functions2[] = {
     {"Alarmy/Opcje klawiatur: Strefa 2", 0, 0, TCtl::Section},
     {"cbKodAktPozar2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Alarm pożarowy (klawisze '7+'9')"},
     {"cbKodAktResetPP2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Reset czujek ppoż. (klawisze '4'+'6')"},
@@ -64,13 +64,13 @@ constexpr TControlSpec Functions2[] = {
     {"edCzasBlok2", 0, 0, TCtl::Spin, TItems::None, 0, 255, false, "Czas blokady"},
 };
 // The arming input of each partition (the input lines' rule names it).
-constexpr TControlSpec ArmingInputs[] = {
+constexpr TControlRow ArmingInputs[] = {
     {"Użyte wejścia Uzbr./Rozbr.", 0, 0, TCtl::Section},
     {"txUzyteWejscie1", 0, 0, TCtl::Text, TItems::None, 0, 0, false, "Strefa 1"},
     {"txUzyteWejscie2", 0, 0, TCtl::Text, TItems::None, 0, 0, false, "Strefa 2"},
 };
 // The confirmation times of "W" and "P"; the page never shows them.
-constexpr TControlSpec Confirmation[] = {
+constexpr TControlRow Confirmation[] = {
     {"Czas potwierdzenia [s]", 0, 0, TCtl::Section},
     {"edCzasPotw1", 0, 0, TCtl::Spin, TItems::None, 10, 255, false, "Strefa 1"},
     {"edCzasPotw2", 0, 0, TCtl::Spin, TItems::None, 10, 255, false, "Strefa 2"},

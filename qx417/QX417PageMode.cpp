@@ -10,18 +10,18 @@
 namespace {
 
 // clang-format off
-constexpr TControlSpec DevInfoControls[] = {
+constexpr TControlRow DevInfoControls[] = {
     {"txDeviceName", 0, 0, TCtl::Text},
 };
 
-constexpr TControlSpec ModeControls[] = {
+constexpr TControlRow ModeControls[] = {
     {"rgTrybKom", 0, 0, TCtl::Radio, TItems::None, 0, 0, false, "Podstawowe medium komunikacji"},
     {"laTrybKomDesc", 0, 0, TCtl::Text, TItems::None, 0, 0, false, " "},
     {"rgMode", 0, 0, TCtl::Radio, TItems::WorkMode, 0, 0, false, "Tryb pracy"},
     {"laModeDesc", 0, 0, TCtl::Text, TItems::None, 0, 0, false, " "},
 };
 
-constexpr TControlSpec FinishControls[] = {
+constexpr TControlRow FinishControls[] = {
     {"laFinish", 0, 0, TCtl::Text, TItems::None, 0, 0, false, " "},
     {"bbFinishConnect", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Połącz"},
     {"bbFinishSaveAs", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Zapisz jako..."},

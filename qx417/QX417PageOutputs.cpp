@@ -15,7 +15,7 @@ namespace {
 constexpr int Out = 4;
 
 // clang-format off
-constexpr TControlSpec OutputLineControls[] = {
+constexpr TControlRow OutputLineControls[] = {
     {"Wyjścia", 0, 0, TCtl::Section},
     {"paWyjscie1_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
     {"paWyjscie2_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
@@ -43,7 +43,7 @@ constexpr TControlSpec OutputLineControls[] = {
     {"cmWyMonDPOP_", 1, Out, TCtl::Combo, TItems::Bit, 0, 0, true},
 };
 
-constexpr TControlSpec OutputMonitoringControls[] = {
+constexpr TControlRow OutputMonitoringControls[] = {
     {"paWyjscieMon_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
     {"cmWyRRMonA_", 1, Out, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Powiadomienie GSM"},
     {"cbWyA_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Załączenie wyj."},
@@ -56,7 +56,7 @@ constexpr TControlSpec OutputMonitoringControls[] = {
     {"edSBNWyP_", 1, Out, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony CLIP/SMS"},
 };
 
-constexpr TControlSpec OutputUserControls[] = {
+constexpr TControlRow OutputUserControls[] = {
     {"paWyjscieCln_", 1, Out, TCtl::Panel, TItems::None, 0, 0, true},
     {"cmWyRRClnA_", 1, Out, TCtl::Combo, TItems::UserSms, 0, 0, false, "Powiadomienie GSM"},
     {"cbClnWyA_", 1, Out, TCtl::Check, TItems::None, 0, 0, false, "Załączenie"},

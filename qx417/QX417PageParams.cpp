@@ -14,7 +14,7 @@
 namespace {
 
 // clang-format off
-constexpr TControlSpec CodeControls[] = {
+constexpr TControlRow CodeControls[] = {
     {"Kody", 0, 0, TCtl::Section},
     {"edKodDostepu", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Kod dostępu"},
     {"bbChangeKodDostepu", 0, 0, TCtl::Button, TItems::None, 0, 0, false, "Zmień i prześlij"},
@@ -27,7 +27,7 @@ constexpr TControlSpec CodeControls[] = {
     {"cbRoaming", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Akceptuj roaming"},
 };
 
-constexpr TControlSpec DownloadingControls[] = {
+constexpr TControlRow DownloadingControls[] = {
     {"Dostęp zdalny", 0, 0, TCtl::Section},
     {"rbAccessCln", 0, 0, TCtl::Radio, TItems::AccessCln, 0, 0, false,
      "Połączenie inicjowane przez nadajnik (APN publiczny)"},
@@ -40,7 +40,7 @@ constexpr TControlSpec DownloadingControls[] = {
     {"edSBNumDownloading", 0, 0, TCtl::ReadOnly, TItems::None, 0, 0, false, "Lista telefonów"},
 };
 
-constexpr TControlSpec Apn1Controls[] = {
+constexpr TControlRow Apn1Controls[] = {
     {"Połączenie podstawowe", 0, 0, TCtl::Section},
     {"edNazwaAPN1", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Nazwa APN"},
     {"edUzytkownikAPN1", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Użytkownik"},
@@ -55,7 +55,7 @@ constexpr TControlSpec Apn1Controls[] = {
     {"edCipherKey", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Klucz szyfrowania"},
 };
 
-constexpr TControlSpec Apn2Controls[] = {
+constexpr TControlRow Apn2Controls[] = {
     {"Połączenie rezerwowe", 0, 0, TCtl::Section},
     {"edNazwaAPN2", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Nazwa APN"},
     {"edUzytkownikAPN2", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Użytkownik"},
@@ -66,16 +66,16 @@ constexpr TControlSpec Apn2Controls[] = {
     {"cbUseCipher2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Szyfruj dane"},
 };
 
-constexpr TControlSpec PartitionCountControls[] = {
+constexpr TControlRow PartitionCountControls[] = {
     {"Strefy", 0, 0, TCtl::Section},
     {"vLiczbaStref", 0, 0, TCtl::Radio, TItems::PartitionCount, 0, 0, false, "Liczba stref"},
 };
-constexpr TControlSpec Partition1Controls[] = {
+constexpr TControlRow Partition1Controls[] = {
     {"Strefa 1", 0, 0, TCtl::Section},
     {"edKonto1", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Nr konta strefy"},
     {"edNazwaPartycji1", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Opis"},
 };
-constexpr TControlSpec Partition2Controls[] = {
+constexpr TControlRow Partition2Controls[] = {
     {"Strefa 2", 0, 0, TCtl::Section},
     {"edKonto2", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Nr konta strefy"},
     {"edNazwaPartycji2", 0, 0, TCtl::Edit, TItems::None, 0, 0, false, "Opis"},
@@ -95,10 +95,10 @@ const std::pair<const char*, const char*> Marks[] = {
     {"shKonto2", "edKonto2"},
 };
 
-QWidget* AddPanel(QWidget* Parent, const char* Name, std::span<const TControlSpec> Specs) {
+QWidget* AddPanel(QWidget* Parent, const char* Name, std::span<const TControlRow> Entries) {
     auto* panel = new QWidget(Parent);
     panel->setObjectName(QLatin1String(Name));
-    BuildPage(panel, Specs);
+    BuildPage(panel, Entries);
     Parent->layout()->addWidget(panel);
     return panel;
 }
@@ -158,12 +158,12 @@ void BuildParamsPage(QWidget* Page) {
     auto* count = new QWidget(partitions);
     BuildPage(count, PartitionCountControls);
     partitionLayout->addWidget(count);
-    for (auto [name, specs] :
-         {std::pair{"paOpisPart1", std::span<const TControlSpec>(Partition1Controls)},
-          std::pair{"paOpisPart2", std::span<const TControlSpec>(Partition2Controls)}}) {
+    for (auto [name, entries] :
+         {std::pair{"paOpisPart1", std::span<const TControlRow>(Partition1Controls)},
+          std::pair{"paOpisPart2", std::span<const TControlRow>(Partition2Controls)}}) {
         auto* panel = new QWidget(partitions);
         panel->setObjectName(QLatin1String(name));
-        BuildPage(panel, specs);
+        BuildPage(panel, entries);
         partitionLayout->addWidget(panel);
     }
     auto* accountLabel =

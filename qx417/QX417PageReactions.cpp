@@ -69,19 +69,19 @@ bool HasLineDescription(int N) {
 
 // clang-format off
 // The arming and disarming options of each partition, with the mirrors by "Rozbrojenie".
-constexpr TControlSpec ArmingOptions1[] = {
+constexpr TControlRow ArmingOptions1[] = {
     {"cbDodajNrLinii1", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr linii"},
     {"cbDodajNrKodu1", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr kodu użytkownika"},
     {"cbDodajNrLinii1_bis", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr linii"},
     {"cbDodajNrKodu1_bis", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr kodu użytkownika"},
 };
-constexpr TControlSpec ArmingOptions2[] = {
+constexpr TControlRow ArmingOptions2[] = {
     {"cbDodajNrLinii2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr linii"},
     {"cbDodajNrKodu2", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr kodu użytkownika"},
     {"cbDodajNrLinii2_bis", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr linii"},
     {"cbDodajNrKodu2_bis", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Dodaj nr kodu użytkownika"},
 };
-constexpr TControlSpec CommonControls[] = {
+constexpr TControlRow CommonControls[] = {
     {"edOpoznRap", 0, 0, TCtl::Spin, TItems::None, 5, 255, false,
      "Opóźnienie raportu o braku zasilania 230V [min]"},
     // Rows the device keeps without a page showing them.
@@ -91,10 +91,10 @@ constexpr TControlSpec CommonControls[] = {
 // clang-format on
 
 // One group box per event: its monitoring and user columns and its message options.
-std::vector<TControlSpec> RowSpecs(const TEventRow& Row) {
+std::vector<TControlRow> RowControls(const TEventRow& Row) {
     const int n = Row.N;
     const bool last = n == 31;
-    std::vector<TControlSpec> s = {
+    std::vector<TControlRow> s = {
         {Row.Name, 0, 0, TCtl::Section},
         {"cmEvRRMon_", n, n, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false,
          "Powiadomienie GSM"},
@@ -116,22 +116,22 @@ std::vector<TControlSpec> RowSpecs(const TEventRow& Row) {
 }
 
 QWidget* BuildPanel(QWidget* Parent, const TEventPanel& Panel,
-                    std::span<const TControlSpec> Extra = {}) {
+                    std::span<const TControlRow> Extra = {}) {
     auto* panel = new QWidget(Parent);
     panel->setObjectName(QLatin1String(Panel.Name));
-    std::vector<TControlSpec> specs;
+    std::vector<TControlRow> entries;
     for (const TEventRow& row : Panel.Rows) {
-        const auto rowSpecs = RowSpecs(row);
-        specs.insert(specs.end(), rowSpecs.begin(), rowSpecs.end());
+        const auto rowControls = RowControls(row);
+        entries.insert(entries.end(), rowControls.begin(), rowControls.end());
     }
-    specs.insert(specs.end(), Extra.begin(), Extra.end());
-    BuildPage(panel, specs);
+    entries.insert(entries.end(), Extra.begin(), Extra.end());
+    BuildPage(panel, entries);
     Parent->layout()->addWidget(panel);
     return panel;
 }
 
 QWidget* BuildPartition(QTabWidget* Sheets, int P, std::span<const TEventPanel> Panels,
-                        std::span<const TControlSpec> Options) {
+                        std::span<const TControlRow> Options) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("tsPart%1").arg(P));
     new QVBoxLayout(sheet);
@@ -143,7 +143,7 @@ QWidget* BuildPartition(QTabWidget* Sheets, int P, std::span<const TEventPanel> 
         BuildPanel(part, panel,
                    QLatin1String(panel.Name).startsWith(QLatin1String("paZdarzeniaUzb"))
                        ? Options
-                       : std::span<const TControlSpec>());
+                       : std::span<const TControlRow>());
     Sheets->addTab(sheet, QStringLiteral("Strefa %1").arg(P));
     return sheet;
 }
@@ -164,8 +164,8 @@ void BuildReactionsPage(QWidget* Page) {
     for (const TEventPanel& panel : CommonPanels) {
         QWidget* w = BuildPanel(common, panel,
                                 QLatin1String(panel.Name) == QLatin1String("paZasilanie")
-                                    ? std::span<const TControlSpec>(CommonControls)
-                                    : std::span<const TControlSpec>());
+                                    ? std::span<const TControlRow>(CommonControls)
+                                    : std::span<const TControlRow>());
         if (QLatin1String(panel.Name) == QLatin1String("paRetransmisja")) w->setVisible(false);
     }
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int MaxClipSeconds = 63;
 
 // clang-format off
-constexpr TControlSpec Limits[] = {
+constexpr TControlRow Limits[] = {
     {"Zabezpieczenia", 0, 0, TCtl::Section},
     {"edMaxSMSWe", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "Maks. liczba SMSów wysyłanych w ciągu 1 doby: stany wejść"},
     {"edMaxSMSWy", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "stany wyjść"},
@@ -20,14 +20,14 @@ constexpr TControlSpec Limits[] = {
     {"edResetIlWyzw1", 0, 0, TCtl::Spin, TItems::None, 1, 24, false, "Reset ilości wyzwoleń wejść [h]"},
     {"cbBezZabezp", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Bez zabezpieczeń"},
 };
-constexpr TControlSpec FireLimit[] = {
+constexpr TControlRow FireLimit[] = {
     {"edMaxSMSPozar", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "pożar"},
 };
-constexpr TControlSpec Limits2[] = {
+constexpr TControlRow Limits2[] = {
     {"edCzestSMS2", 0, 0, TCtl::Spin, TItems::None, 0, 9, false, "Strefa 2: czas blokowania wejść po wyzwoleniu [min]"},
     {"edResetIlWyzw2", 0, 0, TCtl::Spin, TItems::None, 1, 24, false, "Strefa 2: reset ilości wyzwoleń wejść [h]"},
 };
-constexpr TControlSpec Test[] = {
+constexpr TControlRow Test[] = {
     {"Test aktywności", 0, 0, TCtl::Section},
     {"cmTestAction", 0, 0, TCtl::Combo, TItems::MonitoringKinds, 0, 0, false, "Rodzaj testu"},
     {"NotUsed1", 0, 0, TCtl::Combo, TItems::UserSms, 0, 0, true},
@@ -41,33 +41,33 @@ constexpr TControlSpec Test[] = {
     {"bvTest", 0, 0, TCtl::Text, TItems::None, 0, 0, true},
     {"bvTestOnRing", 0, 0, TCtl::Text, TItems::None, 0, 0, true},
 };
-constexpr TControlSpec GprsTest[] = {
+constexpr TControlRow GprsTest[] = {
     {"edHBGodzGPRS", 0, 0, TCtl::Spin, TItems::None, 0, 999, false, "Testy GPRS: powtarzaj co [godz.]"},
     {"edHBMinGPRS", 0, 0, TCtl::Spin, TItems::None, 1, 59, false, "[min.]"},
 };
-constexpr TControlSpec Rights1[] = {
+constexpr TControlRow Rights1[] = {
     {"Dodatkowe uprawnienia: Strefa 1", 0, 0, TCtl::Section},
     {"cmOdsylanieSMS1", 0, 0, TCtl::Combo, TItems::None, 0, 0, false, "Odsyłanie SMSów ze stanem wejść"},
     {"bbOdsylanieSMS1", 0, 0, TCtl::Button},
     {"edSBNumOdsylanieSMS1", 0, 0, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony uprawnione"},
 };
-constexpr TControlSpec Arming1[] = {
+constexpr TControlRow Arming1[] = {
     {"cmUzbSMS1", 0, 0, TCtl::Combo, TItems::SmsArming, 0, 0, false, "Uzbrajanie/rozbrajanie strefy SMSem"},
     {"bbZdalny1", 0, 0, TCtl::Button},
     {"edSBNumZdalny1", 0, 0, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony uprawnione"},
 };
-constexpr TControlSpec Rights2[] = {
+constexpr TControlRow Rights2[] = {
     {"Dodatkowe uprawnienia: Strefa 2", 0, 0, TCtl::Section},
     {"cmOdsylanieSMS2", 0, 0, TCtl::Combo, TItems::None, 0, 0, false, "Odsyłanie SMSów ze stanem wejść"},
     {"bbOdsylanieSMS2", 0, 0, TCtl::Button},
     {"edSBNumOdsylanieSMS2", 0, 0, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony uprawnione"},
 };
-constexpr TControlSpec Arming2[] = {
+constexpr TControlRow Arming2[] = {
     {"cmUzbSMS2", 0, 0, TCtl::Combo, TItems::SmsArming, 0, 0, false, "Uzbrajanie/rozbrajanie strefy SMSem"},
     {"bbZdalny2", 0, 0, TCtl::Button},
     {"edSBNumZdalny2", 0, 0, TCtl::ReadOnly, TItems::None, 0, 0, false, "Telefony uprawnione"},
 };
-constexpr TControlSpec General[] = {
+constexpr TControlRow General[] = {
     {"Ogólne", 0, 0, TCtl::Section},
     {"cbRetransmSMS", 0, 0, TCtl::Check, TItems::None, 0, 0, false, "Retransmisja SMS"},
     {"bbRetransmSMS", 0, 0, TCtl::Button},
@@ -81,7 +81,7 @@ constexpr TControlSpec General[] = {
     {"edMaksCzasPol", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "Maksymaly czas połączenia [s]"},
     {"cbSN", 0, 0, TCtl::Check, TItems::None, 0, 0, true, "Raport rozszerzony"},
 };
-constexpr TControlSpec Times1[] = {
+constexpr TControlRow Times1[] = {
     {"Strefa 1", 0, 0, TCtl::Section},
     {"edWeOp1", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "Czas na wejście [s]"},
     {"edCzasWyj1", 0, 0, TCtl::Spin, TItems::None, 0, 999, false, "Czas na wyjście [s]"},
@@ -92,7 +92,7 @@ constexpr TControlSpec Times1[] = {
     {"edLimitCzasuNar1", 0, 0, TCtl::Mask, TItems::None, 0, 0, false, "Maks. czas naruszenia linii wejściowych [h:m:s]"},
     {"edZawieszUzb1", 0, 0, TCtl::Spin, TItems::None, 0, 255, false, "Czas zawieszenia uzbrojenia nocnego [min]"},
 };
-constexpr TControlSpec Times2[] = {
+constexpr TControlRow Times2[] = {
     {"Strefa 2", 0, 0, TCtl::Section},
     {"edWeOp2", 0, 0, TCtl::Spin, TItems::None, 1, 255, false, "Czas na wejście [s]"},
     {"edCzasWyj2", 0, 0, TCtl::Spin, TItems::None, 0, 999, false, "Czas na wyjście [s]"},

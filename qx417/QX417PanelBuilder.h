@@ -3,6 +3,6 @@
 #include "QX417PageBuilder.h"
 
 // Creates each panel (or group of controls) in a column on Page.
-inline void BuildPanels(QWidget* Page, std::initializer_list<TPanelSpec> Panels) {
+inline void BuildPanels(QWidget* Page, std::initializer_list<TPanelRow> Panels) {
     BuildPanels(Page, Panels, QX417PageKnowledge());
 }

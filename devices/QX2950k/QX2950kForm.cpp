@@ -147,7 +147,7 @@ QList<QWidget*> TQX2950kForm::InitialPages() const {
 void TQX2950kForm::BuildInputsPage() {
     tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
     const int n = InputCount;
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Parametry indywidualne", 0, 0, TCtl::Section},
         {"cmWeRo", 1, n, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
         {"cmWeTyp", 1, n, TCtl::Combo, itLineTypes, 0, 0, false, "Typ"},
@@ -162,7 +162,7 @@ void TQX2950kForm::BuildInputsPage() {
         {"edResetIlWyzw", 0, 0, TCtl::Spin, 0, 0, 24, false,
          "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)"},
     };
-    BuildPage(tsWejscia, specs, Knowledge());
+    BuildPage(tsWejscia, entries, Knowledge());
     for (int i = 1; i <= n; ++i) {
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
         cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
@@ -181,14 +181,14 @@ void TQX2950kForm::BuildInputsPage() {
 void TQX2950kForm::BuildOutputsPage() {
     tsWyjscia = Page(PageControl, "tsWyjscia", U("Wyjścia"));
     const int n = OutputCount;
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Parametry indywidualne", 0, 0, TCtl::Section},
         {"cmWyAkt", 1, n, TCtl::Combo, itOutputKinds, 0, 0, false, "Sposób sterowania"},
         {"cmWyNieakt", 1, n, TCtl::Combo, itInactive, 0, 0, false,
          "Stan nieaktywny (względem masy)"},
         {"edWyCzas", 1, n, TCtl::Spin, 0, 1, 9999, false, "Czas trwania poziomu aktywnego [s]"},
     };
-    BuildPage(tsWyjscia, specs, Knowledge());
+    BuildPage(tsWyjscia, entries, Knowledge());
     for (int o = 1; o <= n; ++o) {
         cmWyAkt << Child<QComboBox>(tsWyjscia, Numbered("cmWyAkt", o));
         cmWyNieakt << Child<QComboBox>(tsWyjscia, Numbered("cmWyNieakt", o));
@@ -426,7 +426,7 @@ void TQX2950kForm::BuildKeypadPage() {
 
 void TQX2950kForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Nadajnik", 0, 0, TCtl::Section},
         {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
         {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
@@ -444,7 +444,7 @@ void TQX2950kForm::BuildOtherPage() {
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false,
          "Maksymalna liczba SMSów\nwysyłanych w ciągu 1 godz."},
     };
-    BuildPage(tsInne, specs, Knowledge());
+    BuildPage(tsInne, entries, Knowledge());
     BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
     BindAccessCodeRows(tsInne);
     BindSpins(tsInne, {{edOpoznRap, "edOpoznRap"},

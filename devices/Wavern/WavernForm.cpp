@@ -212,7 +212,7 @@ QList<QWidget*> TWavernForm::InitialPages() const {
 
 void TWavernForm::BuildInputsPage() {
     tsWejscia = Page(PageControl, "tsWejscia", U("Wejścia"));
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Parametry indywidualne", 0, 0, TCtl::Section},
         {"cbWeAkt", 1, 6, TCtl::Check, 0, 0, 0, false, "Aktywne"},
         {"cmWeRo", 1, 6, TCtl::Combo, 0, 0, 0, false, "Rodzaj"},
@@ -228,7 +228,7 @@ void TWavernForm::BuildInputsPage() {
         {"BitBtn1", 0, 0, TCtl::Button, 0, 0, 0, false, "Nadajnik"},
         {"BitBtn2", 0, 0, TCtl::Button, 0, 0, 0, false, "Centrala"},
     };
-    BuildPage(tsWejscia, specs, WavernPageKnowledge());
+    BuildPage(tsWejscia, entries, WavernPageKnowledge());
     for (int i = 1; i <= 6; ++i) {
         cbWeAkt << Child<QCheckBox>(tsWejscia, Numbered("cbWeAkt", i));
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
@@ -382,7 +382,7 @@ void TWavernForm::BuildDownloadPage() {
 
 void TWavernForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlSpec specs[] = {
+    const TControlRow entries[] = {
         {"Kod dostępu", 0, 0, TCtl::Section},
         {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
         {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
@@ -396,7 +396,7 @@ void TWavernForm::BuildOtherPage() {
         {"cbNrProby", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj numer próby"},
         {"cbStanWejsc", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj stan wejść w teście"},
     };
-    BuildPage(tsInne, specs, WavernPageKnowledge());
+    BuildPage(tsInne, entries, WavernPageKnowledge());
     BindAccessCodeRows(tsInne);
     edKodDostepu->setMaxLength(4);
     edMAC = Child<QLineEdit>(tsInne, QStringLiteral("edMAC"));

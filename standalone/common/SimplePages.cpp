@@ -19,8 +19,8 @@ namespace StandalonePages {
 
 namespace {
 
-QString MemberName(const TControlSpec& Spec, int N) {
-    return QLatin1String(Spec.Key) + (Spec.Last == 0 ? QString() : QString::number(N));
+QString MemberName(const TControlRow& Entry, int N) {
+    return QLatin1String(Entry.Key) + (Entry.Last == 0 ? QString() : QString::number(N));
 }
 
 } // namespace
@@ -32,23 +32,23 @@ QString FamilyOf(const QString& Name) {
     return Name.left(end);
 }
 
-QWidget* TPageBuilder::Control(const TControlSpec& Spec, const QString& Name,
+QWidget* TPageBuilder::Control(const TControlRow& Entry, const QString& Name,
                                QWidget* Parent) const {
     QWidget* w = nullptr;
-    switch (Spec.Kind) {
+    switch (Entry.Kind) {
     case TControlKind::Check:
         w = new QCheckBox(Parent);
         break;
     case TControlKind::Edit: {
         auto* edit = new QLineEdit(Parent);
-        if (Spec.Max > 0) edit->setMaxLength(Spec.Max);
+        if (Entry.Max > 0) edit->setMaxLength(Entry.Max);
         w = edit;
         break;
     }
     case TControlKind::Spin: {
         auto* spin = new TSpinEdit(Parent);
-        spin->SetRange(Spec.Min, Spec.Max);
-        spin->setToolTip(QStringLiteral("%1..%2").arg(Spec.Min).arg(Spec.Max));
+        spin->SetRange(Entry.Min, Entry.Max);
+        spin->setToolTip(QStringLiteral("%1..%2").arg(Entry.Min).arg(Entry.Max));
         w = spin;
         break;
     }
@@ -82,11 +82,11 @@ QWidget* TPageBuilder::Control(const TControlSpec& Spec, const QString& Name,
 }
 
 QGroupBox* TPageBuilder::Group(QWidget* Page, const char* Name, const char* Title,
-                               const QList<TControlSpec>& Specs) const {
+                               const QList<TControlRow>& Entries) const {
     auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
     if (Name) box->setObjectName(QLatin1String(Name));
     auto* form = new QFormLayout(box);
-    for (const TControlSpec& s : Specs) {
+    for (const TControlRow& s : Entries) {
         for (int n = 1; n <= (s.Last == 0 ? 1 : s.Last); ++n) {
             QWidget* w = Control(s, MemberName(s, n), box);
             QString caption = QString::fromUtf8(s.Caption ? s.Caption : s.Key);
@@ -103,18 +103,18 @@ QGroupBox* TPageBuilder::Group(QWidget* Page, const char* Name, const char* Titl
 }
 
 QGroupBox* TPageBuilder::Grid(QWidget* Page, const char* Name, const char* Title, int Count,
-                              const QList<TControlSpec>& Specs) const {
+                              const QList<TControlRow>& Entries) const {
     auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
     if (Name) box->setObjectName(QLatin1String(Name));
     auto* grid = new QGridLayout(box);
     for (int n = 1; n <= Count; ++n)
         grid->addWidget(new QLabel(QString::number(n), box), n, 0);
     int column = 1;
-    for (const TControlSpec& s : Specs) {
+    for (const TControlRow& s : Entries) {
         auto* title = new QLabel(QString::fromUtf8(s.Caption ? s.Caption : ""), box);
         title->setObjectName(QStringLiteral("laTitle") + QLatin1String(s.Key));
         grid->addWidget(title, 0, column);
-        TControlSpec member = s;
+        TControlRow member = s;
         member.Last = Count;
         for (int n = 1; n <= Count; ++n)
             grid->addWidget(Control(member, MemberName(member, n), box), n, column);

@@ -19,7 +19,7 @@ namespace StandalonePages {
 enum class TControlKind { Check, Edit, Spin, Numbers, Button, Combo, Radio };
 
 // One control or a family of members 1 to Last.
-struct TControlSpec {
+struct TControlRow {
     const char* Key;
     int Last = 0; // 0: one control named Key
     TControlKind Kind = TControlKind::Edit;
@@ -37,14 +37,14 @@ public:
     using TChoiceItems = std::function<TDeviceOptions(const QString& Family)>;
     explicit TPageBuilder(TChoiceItems Items) : m_items(std::move(Items)) {}
 
-    QWidget* Control(const TControlSpec& Spec, const QString& Name, QWidget* Parent) const;
+    QWidget* Control(const TControlRow& Entry, const QString& Name, QWidget* Parent) const;
     // A group (object name Name unless nullptr) of controls, one per row with its caption.
     QGroupBox* Group(QWidget* Page, const char* Name, const char* Title,
-                     const QList<TControlSpec>& Specs) const;
+                     const QList<TControlRow>& Entries) const;
     // A grid of families of Count members: a row per member, a column per family, created
     // family by family so that each family's members follow each other in component order.
     QGroupBox* Grid(QWidget* Page, const char* Name, const char* Title, int Count,
-                    const QList<TControlSpec>& Specs) const;
+                    const QList<TControlRow>& Entries) const;
     // The page's scrolled inner layout.
     static QVBoxLayout* ScrolledPage(QWidget* Page);
 

@@ -296,15 +296,15 @@ void TFDevice::BuildPages() {
                                          {{"edHBGodz", 0, K::Spin, "Powtarzaj co [godz.]", 0, 999},
                                           {"edHBMin", 0, K::Spin, "[min.]", 0, 59}}));
         testForm->addRow(intervals);
-        for (const TControlSpec& spec :
-             {TControlSpec{"cmDlugoscCLIP", 0, K::Combo, "Długość CLIP"},
-              TControlSpec{"cbTestOnRing", 0, K::Check, "Odpowiadaj testem na dzwonienie"}}) {
-            QWidget* w = pages.Control(spec, QLatin1String(spec.Key), test);
-            if (spec.Kind == K::Check) {
-                static_cast<QCheckBox*>(w)->setText(QString::fromUtf8(spec.Caption));
+        for (const TControlRow& entry :
+             {TControlRow{"cmDlugoscCLIP", 0, K::Combo, "Długość CLIP"},
+              TControlRow{"cbTestOnRing", 0, K::Check, "Odpowiadaj testem na dzwonienie"}}) {
+            QWidget* w = pages.Control(entry, QLatin1String(entry.Key), test);
+            if (entry.Kind == K::Check) {
+                static_cast<QCheckBox*>(w)->setText(QString::fromUtf8(entry.Caption));
                 testForm->addRow(w);
             } else {
-                testForm->addRow(QString::fromUtf8(spec.Caption), w);
+                testForm->addRow(QString::fromUtf8(entry.Caption), w);
             }
         }
         l->addWidget(test);
