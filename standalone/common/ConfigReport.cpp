@@ -1,4 +1,5 @@
 #include "ConfigReport.h"
+#include "ReportRules.h"
 
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
@@ -118,4 +119,31 @@ void TConfigReport::AddLine(const QStringList& Cells) {
 
 void TConfigReport::PrintLineTable() {
     PrintReportTable(&PlinPrinter);
+}
+
+void TConfigReport::PrintProtectionsAndTest() {
+    const auto ctl = [this](const char* Name) {
+        return m_form->findChild<QWidget*>(QLatin1String(Name));
+    };
+    const auto row = [this, &ctl](const char* Name) { PrintControlRow(QString(), ctl(Name)); };
+    Title(QStringLiteral("Zabezpieczenia"), false);
+    Group(45, 3, [&] {
+        for (const char* n :
+             {"cbBezZabezp", "edResetIlWyzw", "edCzestSMS", "edHBIlPow", "edMaxSMS"})
+            row(n);
+    });
+    Title(QStringLiteral("Test aktywności"), false);
+    Group(31, 14, [&] {
+        row("cmTestAction");
+        row("edSBKod8");
+        row("edSBNumTest");
+        if (OwnEnabled(ctl("edHBGodzGPRS")))
+            PrintIntervalRow(QStringLiteral("Testy GPRS - "), ctl("edHBGodzGPRS"),
+                             ctl("edHBMinGPRS"));
+        if (OwnEnabled(ctl("edHBGodz"))) {
+            PrintIntervalRow(QStringLiteral("Testy SMS/CLIP - "), ctl("edHBGodz"), ctl("edHBMin"));
+            row("edDlugoscCLIP");
+        }
+        row("cbTestOnRing");
+    });
 }

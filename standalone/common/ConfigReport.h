@@ -36,6 +36,10 @@ public:
     // Prefix + the hours' label; the value reads hours ":" minutes.
     void PrintIntervalRow(const QString& Prefix, const QWidget* Hours, const QWidget* Minutes);
 
+    // The "Zabezpieczenia" and "Test aktywności" sections the QX391 and QX652 editors share;
+    // an interval row only while its hours edit is enabled itself.
+    void PrintProtectionsAndTest();
+
     // The line table: its fields, then one record per row, then printed from column 2.
     struct TLineField {
         const char* Field;

@@ -97,27 +97,7 @@ void TFDevice::PrintBody(TConfigReport& R) {
     R.Title(tsWy->windowTitle(), true);
     R.PlinPrinter.NewLine();
     R.PlinPrinter.GotoColumn(2);
-    R.Title(QStringLiteral("Zabezpieczenia"), false);
-    R.Group(45, 3, [&] {
-        for (const char* n :
-             {"cbBezZabezp", "edResetIlWyzw", "edCzestSMS", "edHBIlPow", "edMaxSMS"})
-            row(n);
-    });
-    R.Title(QStringLiteral("Test aktywności"), false);
-    R.Group(31, 14, [&] {
-        row("cmTestAction");
-        row("edSBKod8");
-        row("edSBNumTest");
-        if (OwnEnabled(W(QStringLiteral("edHBGodzGPRS"))))
-            R.PrintIntervalRow(QStringLiteral("Testy GPRS - "), W(QStringLiteral("edHBGodzGPRS")),
-                               W(QStringLiteral("edHBMinGPRS")));
-        if (OwnEnabled(W(QStringLiteral("edHBGodz")))) {
-            R.PrintIntervalRow(QStringLiteral("Testy SMS/CLIP - "), W(QStringLiteral("edHBGodz")),
-                               W(QStringLiteral("edHBMin")));
-            row("edDlugoscCLIP");
-        }
-        row("cbTestOnRing");
-    });
+    R.PrintProtectionsAndTest();
     R.Title(qobject_cast<QGroupBox*>(W(QStringLiteral("gbZasilanie")))->title(), false);
     PrintPowerReportsTable(R);
     R.PrintLineTable();

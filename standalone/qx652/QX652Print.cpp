@@ -87,27 +87,7 @@ void TFDevice::PrintBody(TConfigReport& R) {
     R.Title(tsWy->windowTitle(), true);
     R.PlinPrinter.NewLine();
     R.PlinPrinter.GotoColumn(2);
-    R.Title(QStringLiteral("Zabezpieczenia"), false);
-    R.Group(45, 3, [&] {
-        for (const char* n :
-             {"cbBezZabezp", "edResetIlWyzw", "edCzestSMS", "edHBIlPow", "edMaxSMS"})
-            row(n);
-    });
-    R.Title(QStringLiteral("Test aktywności"), false);
-    R.Group(31, 14, [&] {
-        row("cmTestAction");
-        row("edSBKod8");
-        row("edSBNumTest");
-        if (OwnEnabled(Ctl(QStringLiteral("edHBGodzGPRS"))))
-            R.PrintIntervalRow(QStringLiteral("Testy GPRS - "), Ctl(QStringLiteral("edHBGodzGPRS")),
-                               Ctl(QStringLiteral("edHBMinGPRS")));
-        if (OwnEnabled(Ctl(QStringLiteral("edHBGodz")))) {
-            R.PrintIntervalRow(QStringLiteral("Testy SMS/CLIP - "), Ctl(QStringLiteral("edHBGodz")),
-                               Ctl(QStringLiteral("edHBMin")));
-            row("edDlugoscCLIP");
-        }
-        row("cbTestOnRing");
-    });
+    R.PrintProtectionsAndTest();
     R.Title(QStringLiteral("Raporty o zasilaniu"), false);
     PrintPowerReportsTable(R);
     R.PrintLineTable();
