@@ -1,6 +1,7 @@
 // The frame of the standalone editors: creation, pages and navigation, actions and menus,
 // change tracking, status bar, link supervision, window messages and closing.
 #include "standalone/common/StandaloneFrame.h"
+#include "standalone/common/ReportRules.h"
 
 #include "foundation/AboutBox.h"
 #include "foundation/EditorMessages.h"
@@ -760,4 +761,28 @@ void TStandaloneFrame::closeEvent(QCloseEvent* Event) {
     }
     Disconnect();
     Event->accept();
+}
+
+QWidget* TStandaloneFrame::FirstEmptyMandatoryField(bool Gprs,
+                                                    bool (*EmptyAddress)(const QLineEdit*)) const {
+    QWidget* failed = nullptr;
+    const auto need = [&failed](bool Ok, QWidget* Control) {
+        if (!Ok && !failed) failed = Control;
+    };
+    if (Gprs) {
+        QLineEdit* user1 = Edit(QStringLiteral("edUser1IP"));
+        need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP1"))), W(QStringLiteral("edRemoteIP1")));
+        if (OwnEnabled(user1)) need(!EmptyAddress(user1), user1);
+        need(!Blank(Edit(QStringLiteral("edNazwaAPN1"))), W(QStringLiteral("edNazwaAPN1")));
+        need(Spin(QStringLiteral("edLocalPort"))->Value() != 0, W(QStringLiteral("edLocalPort")));
+        if (Check(QStringLiteral("cbUzyjAPN2"))->isChecked()) {
+            need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP2"))),
+                 W(QStringLiteral("edRemoteIP2")));
+            need(!Blank(Edit(QStringLiteral("edNazwaAPN2"))), W(QStringLiteral("edNazwaAPN2")));
+        }
+    }
+    const QString pin = Edit(QStringLiteral("edPIN"))->text();
+    need(!pin.isEmpty() && !pin.contains(QLatin1Char(' ')), W(QStringLiteral("edPIN")));
+    if (Gprs) need(!Blank(Edit(QStringLiteral("edKonto"))), W(QStringLiteral("edKonto")));
+    return failed;
 }

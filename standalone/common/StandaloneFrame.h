@@ -158,6 +158,10 @@ public:
     TSpinEdit* Spin(const QString& Name) const;
     QPushButton* Button(const QString& Name) const;
     TRadioGroup* Radio(const QString& Name) const;
+    // The first mandatory field of the parameters page left empty (nullptr: none): on GPRS the
+    // remote addresses, the APN names, the local port and the account; always the PIN.
+    // EmptyAddress is the program's rule for an address edit.
+    QWidget* FirstEmptyMandatoryField(bool Gprs, bool (*EmptyAddress)(const QLineEdit*)) const;
     void ResetForm(int Mode, QWidget* Page);
     bool NewConfiguration(int Mode, QWidget* Page);
     // The actions the frame steps of the editors work on.

@@ -502,26 +502,7 @@ void TFDevice::cbWeReportClick(int I, bool Alarm) {
 // ---- page checks ----------------------------------------------------------------------------
 
 bool TFDevice::CheckMandatoryFields() {
-    QWidget* failed = nullptr;
-    const auto need = [&failed](bool Ok, QWidget* Control) {
-        if (!Ok && !failed) failed = Control;
-    };
-    const bool gprs = IsGprsMode();
-    if (gprs) {
-        QLineEdit* user1 = Edit(QStringLiteral("edUser1IP"));
-        need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP1"))), W(QStringLiteral("edRemoteIP1")));
-        if (OwnEnabled(user1)) need(!EmptyAddress(user1), user1);
-        need(!Blank(Edit(QStringLiteral("edNazwaAPN1"))), W(QStringLiteral("edNazwaAPN1")));
-        need(Spin(QStringLiteral("edLocalPort"))->Value() != 0, W(QStringLiteral("edLocalPort")));
-        if (Check(QStringLiteral("cbUzyjAPN2"))->isChecked()) {
-            need(!EmptyAddress(Edit(QStringLiteral("edRemoteIP2"))),
-                 W(QStringLiteral("edRemoteIP2")));
-            need(!Blank(Edit(QStringLiteral("edNazwaAPN2"))), W(QStringLiteral("edNazwaAPN2")));
-        }
-    }
-    const QString pin = Edit(QStringLiteral("edPIN"))->text();
-    need(!pin.isEmpty() && !pin.contains(QLatin1Char(' ')), W(QStringLiteral("edPIN")));
-    if (gprs) need(!Blank(Edit(QStringLiteral("edKonto"))), W(QStringLiteral("edKonto")));
+    QWidget* failed = FirstEmptyMandatoryField(IsGprsMode(), EmptyAddress);
     // Leaving the page: the frame shows the message, the field takes the focus.
     if (failed && PageControl->currentWidget() == tsParams) failed->setFocus();
     return !failed;

@@ -389,27 +389,7 @@ void TFDevice::ConnectKeyFilters() {
 // ---- page checks ----------------------------------------------------------------------------
 
 bool TFDevice::CheckMandatoryFields() {
-    QWidget* failed = nullptr;
-    const auto need = [&failed](bool Ok, QWidget* Control) {
-        if (!Ok && !failed) failed = Control;
-    };
-    const bool gprs = IsGprsMode();
-    if (gprs) {
-        QLineEdit* user1 = Edit(QStringLiteral("edUser1IP"));
-        need(!EmptyNumberAddress(Edit(QStringLiteral("edRemoteIP1"))),
-             Ctl(QStringLiteral("edRemoteIP1")));
-        if (OwnEnabled(user1)) need(!EmptyNumberAddress(user1), user1);
-        need(!Blank(Edit(QStringLiteral("edNazwaAPN1"))), Ctl(QStringLiteral("edNazwaAPN1")));
-        need(Spin(QStringLiteral("edLocalPort"))->Value() != 0, Ctl(QStringLiteral("edLocalPort")));
-        if (Check(QStringLiteral("cbUzyjAPN2"))->isChecked()) {
-            need(!EmptyNumberAddress(Edit(QStringLiteral("edRemoteIP2"))),
-                 Ctl(QStringLiteral("edRemoteIP2")));
-            need(!Blank(Edit(QStringLiteral("edNazwaAPN2"))), Ctl(QStringLiteral("edNazwaAPN2")));
-        }
-    }
-    const QString pin = Edit(QStringLiteral("edPIN"))->text();
-    need(!pin.isEmpty() && !pin.contains(QLatin1Char(' ')), Ctl(QStringLiteral("edPIN")));
-    if (gprs) need(!Blank(Edit(QStringLiteral("edKonto"))), Ctl(QStringLiteral("edKonto")));
+    QWidget* failed = FirstEmptyMandatoryField(IsGprsMode(), EmptyNumberAddress);
     // Leaving the page: the frame shows the message, the field takes the focus.
     if (failed && PageControl->currentWidget() == tsParams) failed->setFocus();
     return !failed;
