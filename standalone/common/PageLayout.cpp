@@ -1,0 +1,237 @@
+#include "standalone/common/PageLayout.h"
+
+#include "foundation/ModTools.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "standalone/common/StandaloneFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace PageLayout {
+
+namespace {
+
+// The SMS-centre numbers of the preset buttons, in international form.
+constexpr struct {
+    const char* Name;
+    const char* Caption;
+    const char* Number;
+} SmsCentres[] = {
+    {"Button2", "Operator 1", "+48602951111"},
+    {"Button3", "Operator 2", "+48601000310"},
+    {"Button5", "Operator 3", "+48790998250"},
+};
+
+} // namespace
+
+QString FamilyOf(const QString& Name) {
+    qsizetype end = Name.size();
+    while (end > 0 && Name[end - 1].isDigit())
+        --end;
+    return Name.left(end);
+}
+
+QWidget* TLayout::Control(const TField& F, const QString& Name, QWidget* Parent) const {
+    QWidget* w = nullptr;
+    const QString label = F.Label ? QString::fromUtf8(F.Label) : QString();
+    switch (F.Kind) {
+    case TKind::Check:
+        w = new QCheckBox(label, Parent);
+        break;
+    case TKind::Edit: {
+        auto* edit = new QLineEdit(Parent);
+        if (const int n = m_length ? m_length(Name) : 0) edit->setMaxLength(n);
+        w = edit;
+        break;
+    }
+    case TKind::Numbers: {
+        auto* edit = new QLineEdit(Parent);
+        edit->setReadOnly(true);
+        w = edit;
+        break;
+    }
+    case TKind::Spin: {
+        auto* spin = new TSpinEdit(Parent);
+        spin->SetRange(F.Min, F.Max);
+        spin->setToolTip(QStringLiteral("%1 - %2").arg(F.Min).arg(F.Max));
+        w = spin;
+        break;
+    }
+    case TKind::IP:
+        w = new TIPAddressEdit(Parent);
+        break;
+    case TKind::Combo: {
+        auto* combo = new QComboBox(Parent);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (m_items)
+            for (const TDeviceOption& i : m_items(FamilyOf(Name)))
+                AddComboItem(combo, QString::fromUtf8(i.Text), i.Value);
+        w = combo;
+        break;
+    }
+    case TKind::Button:
+        w = new QPushButton(label.isEmpty() ? QStringLiteral("...") : label, Parent);
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        break;
+    }
+    w->setObjectName(Name);
+    if (F.Width > 0) {
+        w->setMinimumWidth(F.Width);
+        w->setMaximumWidth(F.Width);
+    }
+    return w;
+}
+
+void TLayout::AddRows(QFormLayout* Form, QWidget* Parent, std::initializer_list<TField> Fields,
+                      TMarks Marks, bool Buddies) const {
+    for (const TField& f : Fields) {
+        QWidget* w = Control(f, QLatin1String(f.Name), Parent);
+        if (f.Kind == TKind::Check) {
+            Form->addRow(w);
+            continue;
+        }
+        QWidget* field = w;
+        for (const auto& [control, mark] : Marks)
+            if (qstrcmp(control, f.Name) == 0) {
+                field = new QWidget(Parent);
+                auto* row = new QHBoxLayout(field);
+                row->setContentsMargins(0, 0, 0, 0);
+                w->setParent(field);
+                row->addWidget(w, 1);
+                row->addWidget(Mark(mark, field));
+            }
+        auto* label = new QLabel(QString::fromUtf8(f.Label), Parent);
+        if (Buddies) label->setBuddy(w);
+        Form->addRow(label, field);
+    }
+}
+
+QGridLayout* TLayout::FamilyGrid(QWidget* Box, const char* NumberName, int Count,
+                                 std::initializer_list<TColumn> Columns,
+                                 const QString& NumberPrefix) const {
+    auto* grid = new QGridLayout(Box);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
+    for (int n = 1; n <= Count; ++n) {
+        auto* number = new QLabel(NumberPrefix + QString::number(n), Box);
+        if (NumberName) number->setObjectName(QLatin1String(NumberName) + QString::number(n));
+        grid->addWidget(number, n + 1, 0);
+    }
+    QFont small = Box->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    int column = 1;
+    for (const TColumn& c : Columns) {
+        if (c.Group) {
+            auto* group = new QLabel(QString::fromUtf8(c.Group), Box);
+            group->setAlignment(Qt::AlignCenter);
+            group->setFont(small);
+            grid->addWidget(group, 0, column, 1, c.Span);
+        }
+        auto* title = new QLabel(QString::fromUtf8(c.Title), Box);
+        title->setObjectName(QStringLiteral("laTitle") + QLatin1String(c.Field.Name));
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        title->setFont(small);
+        grid->addWidget(title, 1, column);
+        for (int n = 1; n <= Count; ++n)
+            grid->addWidget(Control(c.Field, QLatin1String(c.Field.Name) + QString::number(n), Box),
+                            n + 1, column);
+        ++column;
+    }
+    grid->setColumnStretch(column, 1);
+    return grid;
+}
+
+TRadioGroup* TLayout::Radio(QWidget* Parent, const char* Name, const char* Title) const {
+    auto* group = new TRadioGroup(Parent);
+    group->setObjectName(QLatin1String(Name));
+    group->setTitle(QString::fromUtf8(Title));
+    if (m_items)
+        for (const TDeviceOption& i : m_items(QLatin1String(Name)))
+            group->AddItem(QString::fromUtf8(i.Text), i.Value);
+    return group;
+}
+
+QLabel* Mark(const char* Name, QWidget* Parent) {
+    auto* mark = new QLabel(QStringLiteral("*"), Parent);
+    mark->setObjectName(QLatin1String(Name));
+    mark->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    return mark;
+}
+
+QFormLayout* Form(QWidget* Box) {
+    auto* form = new QFormLayout(Box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setVerticalSpacing(3);
+    return form;
+}
+
+QGroupBox* Group(const char* Name, const char* Title, QWidget* Parent) {
+    auto* box = new QGroupBox(QString::fromUtf8(Title), Parent);
+    if (Name) box->setObjectName(QLatin1String(Name));
+    return box;
+}
+
+QVBoxLayout* ScrolledPage(QWidget* Page) {
+    auto* outer = new QVBoxLayout(Page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(Page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget;
+    inner->setObjectName(Page->objectName() + QStringLiteral("Box"));
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(4, 4, 4, 4);
+    return layout;
+}
+
+QWidget* Inner(QVBoxLayout* Layout) {
+    return Layout->parentWidget();
+}
+
+void HideWithLabel(QWidget* Page, const char* Name) {
+    QWidget* control = Page->findChild<QWidget*>(QLatin1String(Name));
+    control->hide();
+    for (QLabel* label : Page->findChildren<QLabel*>())
+        if (label->buddy() == control) label->hide();
+}
+
+QLabel* MandatoryNote(QWidget* Parent) {
+    auto* note = new QLabel(QStringLiteral("Pola wyróżnione na czerwono są obowiązkowe"), Parent);
+    note->setObjectName(QStringLiteral("laObowiazkowe"));
+    note->setStyleSheet(QStringLiteral("color: red"));
+    return note;
+}
+
+QHBoxLayout* SmsCentreButtons(TStandaloneFrame* Frame, QWidget* Parent) {
+    auto* presets = new QHBoxLayout;
+    for (const auto& c : SmsCentres) {
+        auto* b = new QPushButton(QString::fromUtf8(c.Caption), Parent);
+        b->setObjectName(QLatin1String(c.Name));
+        b->setToolTip(QLatin1String(c.Number));
+        const QString number = QLatin1String(c.Number);
+        QObject::connect(b, &QPushButton::clicked, Frame, [Frame, number] {
+            QLineEdit* centre = Frame->Edit(QStringLiteral("edSMSCenter"));
+            centre->setText(number);
+            Frame->OnControlChange(centre);
+        });
+        presets->addWidget(b);
+    }
+    return presets;
+}
+
+} // namespace PageLayout

@@ -1,0 +1,93 @@
+#pragma once
+// The layout kit of the standalone editors' pages: rows of "label: control" with red marks,
+// grids of numbered families, group boxes, scrolled pages and the SMS-centre preset buttons.
+// Each control is named by its configuration key; a program supplies the items of its choice
+// controls and the lengths of its edits.
+#include "standalone/common/DefsBuilder.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QFormLayout;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+class TRadioGroup;
+class TStandaloneFrame;
+
+namespace PageLayout {
+
+enum class TKind { Check, Edit, Spin, IP, Combo, Numbers, Button };
+
+// One control of a page.
+struct TField {
+    const char* Name;
+    TKind Kind;
+    const char* Label = nullptr; // UTF-8; a check box's or button's caption
+    int Min = 0;
+    int Max = 0;
+    int Width = 0; // pixels; 0: as the layout gives
+};
+
+// A column of a family grid: Field.Name is the family key, the member number is appended.
+struct TColumn {
+    const char* Title; // UTF-8
+    TField Field;
+    const char* Group = nullptr; // UTF-8: a title over Span columns from this one
+    int Span = 0;
+};
+
+// A control named in the first and the name of its red mark in the second.
+using TMarks = std::initializer_list<std::pair<const char*, const char*>>;
+
+class TLayout {
+public:
+    // The items of a choice control by its family key (the name without its member number).
+    using TChoiceItems = std::function<TDeviceOptions(const QString& Family)>;
+    // The characters an edit of this name takes (0: free).
+    using TEditLength = std::function<int(const QString& Name)>;
+    TLayout(TChoiceItems Items, TEditLength Length)
+        : m_items(std::move(Items)), m_length(std::move(Length)) {}
+
+    QWidget* Control(const TField& F, const QString& Name, QWidget* Parent) const;
+    // Rows of "label: control" into Form; a control named in Marks gets its red mark after
+    // it. Buddies false: the labels name the row only.
+    void AddRows(QFormLayout* Form, QWidget* Parent, std::initializer_list<TField> Fields,
+                 TMarks Marks = {}, bool Buddies = true) const;
+    // A grid of Count numbered rows: the member number (NumberName + N; its text
+    // NumberPrefix + N), then a column per family. The controls are created family by family,
+    // so each family's members follow each other in the component order. Row 0 takes the
+    // titles of column groups, row 1 the column titles.
+    QGridLayout* FamilyGrid(QWidget* Box, const char* NumberName, int Count,
+                            std::initializer_list<TColumn> Columns,
+                            const QString& NumberPrefix = {}) const;
+    // A radio group named Name with the items of its family.
+    TRadioGroup* Radio(QWidget* Parent, const char* Name, const char* Title) const;
+
+private:
+    TChoiceItems m_items;
+    TEditLength m_length;
+};
+
+QString FamilyOf(const QString& Name);
+QLabel* Mark(const char* Name, QWidget* Parent);
+QFormLayout* Form(QWidget* Box);
+QGroupBox* Group(const char* Name, const char* Title, QWidget* Parent);
+// The page's scrolled inner layout; Inner gives the widget that holds it.
+QVBoxLayout* ScrolledPage(QWidget* Page);
+QWidget* Inner(QVBoxLayout* Layout);
+// A control and the label that names it, hidden together.
+void HideWithLabel(QWidget* Page, const char* Name);
+// "Pola wyróżnione na czerwono są obowiązkowe" in red, named laObowiazkowe.
+QLabel* MandatoryNote(QWidget* Parent);
+// The three preset buttons Button2, Button3, Button5: a click writes its operator's SMS-centre
+// number into edSMSCenter and marks the change.
+QHBoxLayout* SmsCentreButtons(TStandaloneFrame* Frame, QWidget* Parent);
+
+} // namespace PageLayout
