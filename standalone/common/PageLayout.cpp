@@ -84,6 +84,9 @@ QWidget* TLayout::Control(const TField& F, const QString& Name, QWidget* Parent)
         w = new QPushButton(label.isEmpty() ? QStringLiteral("...") : label, Parent);
         w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         break;
+    case TKind::Text:
+        w = new QLabel(label, Parent);
+        break;
     }
     w->setObjectName(Name);
     if (F.Width > 0) {

@@ -23,7 +23,8 @@ class TStandaloneFrame;
 
 namespace PageLayout {
 
-enum class TKind { Check, Edit, Spin, IP, Combo, Numbers, Button };
+// Text: a fixed caption (the field's Label) that the configuration engine leaves alone.
+enum class TKind { Check, Edit, Spin, IP, Combo, Numbers, Button, Text };
 
 // One control of a page.
 struct TField {

@@ -292,7 +292,7 @@ TEST_F(QX65xPages, SaveOpenSaveGivesTheSameFile) {
     Box("cbWeP1")->click();
     Box("cbUzyjAPN2")->setChecked(true);
     Edit("edNazwaAPN2")->setText("backup");
-    Edit("edRemoteIP2")->setText("167772163");
+    Edit("edRemoteIP2")->setText("10.0.0.3");
     Choose("cmTestAction", 20);
     Spin("edWeWyz3")->SetValue(7);
     f.Combo("cmWyTyp1")->setCurrentIndex(1);
