@@ -75,6 +75,13 @@ constexpr std::pair<const char*, const char*> GroupHints[] = {
     {"gbTechAlarms", "Raporty o zasilaniu: kod raportu i telefony każdego raportu."},
 };
 
+// A row of controls side by side, a little apart.
+QHBoxLayout* Row() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    return row;
+}
+
 // A spin with a unit after it ("godz.", "s") in a row of Layout.
 QWidget* UnitSpin(QHBoxLayout* Row, QWidget* Parent, const char* Name, int Min, int Max,
                   const char* Unit) {
@@ -82,13 +89,14 @@ QWidget* UnitSpin(QHBoxLayout* Row, QWidget* Parent, const char* Name, int Min, 
         Kit().Control({Name, TKind::Spin, nullptr, Min, Max, 56}, QLatin1String(Name), Parent);
     Row->addWidget(spin);
     Row->addWidget(new QLabel(QString::fromUtf8(Unit), Parent));
+    Row->addSpacing(6);
     return spin;
 }
 
 // A read-only number list with its button, under the label Caption in Form.
 void NumbersRow(QFormLayout* Form, QWidget* Parent, const char* Numbers, const char* Button,
                 const char* Caption) {
-    auto* row = new QHBoxLayout;
+    auto* row = Row();
     QWidget* edit = Kit().Control({Numbers, TKind::Numbers}, QLatin1String(Numbers), Parent);
     row->addWidget(edit, 1);
     row->addWidget(
@@ -100,7 +108,7 @@ void NumbersRow(QFormLayout* Form, QWidget* Parent, const char* Numbers, const c
 
 void BuildModePage(QWidget* Page) {
     QVBoxLayout* l = ScrolledPage(Page);
-    auto* row = new QHBoxLayout;
+    auto* row = Row();
     row->addWidget(Kit().Radio(Inner(l), "rgTrybKom", "Podstawowe medium komunikacji"));
     row->addStretch();
     l->addLayout(row);
@@ -177,7 +185,7 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     // The access code and the GSM settings.
     QGroupBox* codes = Group("gbKody", "Kody", p);
     QFormLayout* codesForm = Form(codes);
-    auto* codeRow = new QHBoxLayout;
+    auto* codeRow = Row();
     Device->edKodDostepu->setParent(codes);
     Device->bbChangeKodDostepu->setParent(codes);
     Device->edKodDostepu->setMaximumWidth(60);
@@ -190,11 +198,13 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     Kit().AddRows(codesForm, codes, {{"edPIN", TKind::Edit, "PIN karty SIM", 0, 0, 60}},
                   {{"edPIN", "shPIN"}});
     // The SMS centre with its three presets beside it.
-    auto* centreRow = new QHBoxLayout;
+    auto* centreRow = Row();
     QWidget* centre = Kit().Control({"edSMSCenter", TKind::Edit, nullptr, 0, 0, 150},
                                     QStringLiteral("edSMSCenter"), codes);
     centreRow->addWidget(centre);
-    centreRow->addLayout(SmsCentreButtons(Device, codes));
+    QHBoxLayout* presets = SmsCentreButtons(Device, codes);
+    presets->setSpacing(4);
+    centreRow->addLayout(presets);
     centreRow->addStretch();
     auto* centreLabel = new QLabel(QStringLiteral("Centrum SMS"), codes);
     centreLabel->setBuddy(centre);
@@ -266,7 +276,7 @@ void BuildInOutPage(QWidget* Page) {
                    {"edKomuPotw", TKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15, 60},
                    {"edSBNumKomut", TKind::Edit, "Numer stacji bazowej ", 0, 0, 160}});
     NumbersRow(diallerForm, dialler, "edSBNumMonit", "bbMonit", "Telefony SMS");
-    lower->addWidget(dialler, 1);
+    lower->addWidget(dialler, 1, Qt::AlignTop);
     l->addLayout(lower);
     l->addStretch();
 }
@@ -276,7 +286,7 @@ QGroupBox* IntervalGroup(QWidget* Parent, const char* Name, const char* Title, c
                          const char* Minutes) {
     QGroupBox* box = Group(Name, Title, Parent);
     QFormLayout* form = Form(box);
-    auto* row = new QHBoxLayout;
+    auto* row = Row();
     QWidget* hours = UnitSpin(row, box, Hours, 0, 999, "godz.");
     UnitSpin(row, box, Minutes, 1, 59, "min.");
     row->addStretch();
@@ -316,7 +326,7 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
     testLayout->addWidget(
         IntervalGroup(test, "gbTestGPRS", "Testy GPRS", "edHBGodzGPRS", "edHBMinGPRS"));
     QGroupBox* gsm = IntervalGroup(test, "gbTest", "Testy SMS/CLIP", "edHBGodz", "edHBMin");
-    auto* clip = new QHBoxLayout;
+    auto* clip = Row();
     // Its field has six bits: at most 63.
     QWidget* length = UnitSpin(clip, gsm, "edDlugoscCLIP", 15, 63, "s");
     clip->addStretch();
@@ -367,7 +377,7 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 2);
     if (Mains) {
-        auto* delayRow = new QHBoxLayout;
+        auto* delayRow = Row();
         auto* delayLabel = new QLabel(
             QStringLiteral("Opóźnienie raportu o braku zasilania głównego [min]"), power);
         delayLabel->setObjectName(QStringLiteral("Label10"));
