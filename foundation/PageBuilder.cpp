@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
 QWidget* CreateControl(const TControlRow& s, const QString& Name, QWidget* Parent,
                        const TPageKnowledge& Knowledge) {
     QWidget* w = nullptr;
@@ -81,6 +79,8 @@ QWidget* CreateControl(const TControlRow& s, const QString& Name, QWidget* Paren
     if (s.Hidden) w->setVisible(false);
     return w;
 }
+
+namespace {
 
 QString MemberName(const TControlRow& s, int n) {
     return QString::fromLatin1(s.Key) + QString::number(n);

@@ -47,6 +47,10 @@ struct TPageKnowledge {
     std::function<int(const QString& Name)> EditLength;
 };
 
+// One control of the kind of Row, named Name (a section gives none).
+QWidget* CreateControl(const TControlRow& Row, const QString& Name, QWidget* Parent,
+                       const TPageKnowledge& Knowledge);
+
 // Creates the controls of Entries as descendants of Page, each named as its entry says.
 void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
                const TPageKnowledge& Knowledge);

@@ -1,12 +1,10 @@
 #include "standalone/common/PageLayout.h"
 
 #include "foundation/ModTools.h"
-#include "platform/IPAddressEdit.h"
+#include "foundation/PageBuilder.h"
 #include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 #include "standalone/common/StandaloneFrame.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -43,52 +41,28 @@ QString FamilyOf(const QString& Name) {
 }
 
 QWidget* TLayout::Control(const TField& F, const QString& Name, QWidget* Parent) const {
-    QWidget* w = nullptr;
-    const QString label = F.Label ? QString::fromUtf8(F.Label) : QString();
-    switch (F.Kind) {
-    case TKind::Check:
-        w = new QCheckBox(label, Parent);
-        break;
-    case TKind::Edit: {
-        auto* edit = new QLineEdit(Parent);
-        if (const int n = m_length ? m_length(Name) : 0) edit->setMaxLength(n);
-        w = edit;
-        break;
+    if (F.Kind == TKind::Text) {
+        auto* text = new QLabel(QString::fromUtf8(F.Label), Parent);
+        text->setObjectName(Name);
+        return text;
     }
-    case TKind::Numbers: {
-        auto* edit = new QLineEdit(Parent);
-        edit->setReadOnly(true);
-        w = edit;
-        break;
-    }
-    case TKind::Spin: {
-        auto* spin = new TSpinEdit(Parent);
-        spin->SetRange(F.Min, F.Max);
-        spin->setToolTip(QStringLiteral("%1 - %2").arg(F.Min).arg(F.Max));
-        w = spin;
-        break;
-    }
-    case TKind::IP:
-        w = new TIPAddressEdit(Parent);
-        break;
-    case TKind::Combo: {
-        auto* combo = new QComboBox(Parent);
+    static constexpr TCtl Types[] = {TCtl::Check, TCtl::Edit,     TCtl::Spin,  TCtl::IP,
+                                     TCtl::Combo, TCtl::ReadOnly, TCtl::Button};
+    TControlRow row{F.Name};
+    row.Type = Types[static_cast<int>(F.Kind)];
+    row.Min = F.Min;
+    row.Max = F.Max;
+    row.Caption = F.Label;
+    TPageKnowledge knowledge;
+    knowledge.EditLength = m_length;
+    QWidget* w = CreateControl(row, Name, Parent, knowledge);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (m_items)
             for (const TDeviceOption& i : m_items(FamilyOf(Name)))
                 AddComboItem(combo, QString::fromUtf8(i.Text), i.Value);
-        w = combo;
-        break;
     }
-    case TKind::Button:
-        w = new QPushButton(label.isEmpty() ? QStringLiteral("...") : label, Parent);
-        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        break;
-    case TKind::Text:
-        w = new QLabel(label, Parent);
-        break;
-    }
-    w->setObjectName(Name);
+    if (F.Kind == TKind::Spin) w->setToolTip(QStringLiteral("%1 - %2").arg(F.Min).arg(F.Max));
     if (F.Width > 0) {
         w->setMinimumWidth(F.Width);
         w->setMaximumWidth(F.Width);
