@@ -140,6 +140,159 @@ TRadioGroup* TLayout::Radio(QWidget* Parent, const char* Name, const char* Title
     return group;
 }
 
+QGroupBox* TLayout::ApnGroup(QWidget* Parent, int N, const char* Name, const char* MarkPrefix,
+                             bool Buddies) const {
+    const QByteArray s = QByteArray::number(N), marks = MarkPrefix;
+    QGroupBox* box = Group(Name, N == 1 ? "Połączenie podstawowe" : "Połączenie rezerwowe", Parent);
+    const QByteArray ip = "edRemoteIP" + s, port = "edRemotePort" + s, apn = "edNazwaAPN" + s,
+                     user = "edUzytkownikAPN" + s, pass = "edHasloAPN" + s,
+                     proto = "cmAPNProto" + s, cipher = "cbUseCipher" + s,
+                     ipMark = marks + "RemoteIP" + s, apnMark = marks + "NazwaAPN" + s;
+    AddRows(Form(box), box,
+            {{ip.constData(), TKind::IP, "Adres IP"},
+             {port.constData(), TKind::Spin, "Port", 0, 65535},
+             {apn.constData(), TKind::Edit, "Nazwa APN"},
+             {user.constData(), TKind::Edit, "Użytkownik"},
+             {pass.constData(), TKind::Edit, "Hasło"},
+             {proto.constData(), TKind::Combo, "Rodzaj APN"},
+             {cipher.constData(), TKind::Check, "Szyfruj dane"}},
+            {{ip.constData(), ipMark.constData()}, {apn.constData(), apnMark.constData()}},
+            Buddies);
+    return box;
+}
+
+QGroupBox* TLayout::RemoteAccessGroup(QWidget* Parent, const char* Name, const char* Mark) const {
+    QGroupBox* down = Group(Name, "Downloading", Parent);
+    auto* layout = new QVBoxLayout(down);
+    const std::pair<const char*, const char*> access[] = {
+        {"rbAccessCln", "Połączenie inicjowane przez nadajnik (APN publiczny)"},
+        {"rbAccessSrv", "Połączenie inicjowane przez Tolverna (APN prywatny)"}};
+    for (const auto& [name, title] : access)
+        layout->addWidget(Radio(down, name, title));
+    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", down);
+    AddRows(Form(allowed), allowed,
+            {{"edUser1IP", TKind::IP, "Adres 1"},
+             {"edUser2IP", TKind::IP, "Adres 2"},
+             {"edUser1Port", TKind::Spin, "Port", 1024, 65535}},
+            {{"edUser1IP", Mark}});
+    layout->addWidget(allowed);
+    layout->addStretch();
+    return down;
+}
+
+QGroupBox* TLayout::ProtectionsGroup(QWidget* Parent, const char* Name) const {
+    QGroupBox* safety = Group(Name, "Zabezpieczenia", Parent);
+    AddRows(Form(safety), safety,
+            {{"edResetIlWyzw", TKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24, 60},
+             {"edCzestSMS", TKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0, 9, 60},
+             {"edHBIlPow", TKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10, 60},
+             {"edMaxSMS", TKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1, 255, 60},
+             {"cbBezZabezp", TKind::Check, "Bez zabezpieczeń"}});
+    return safety;
+}
+
+QGroupBox* TLayout::ActivityTestGroup(QWidget* Parent, const char* Name) const {
+    QGroupBox* test = Group(Name, "Test aktywności", Parent);
+    auto* layout = new QVBoxLayout(test);
+    auto* top = new QFormLayout;
+    AddRows(
+        top, test,
+        {{"cmTestAction", TKind::Combo, "Rodzaj testu"}, {"edSBKod8", TKind::Edit, "Kod testu"}});
+    NumbersRow(top, test, "edSBNumTest", "bbTest", "Telefony CLIP/SMS");
+    layout->addLayout(top);
+    // The intervals: "Powtarzaj co" hours "godz." minutes "min.".
+    const struct {
+        const char* Group;
+        const char* Title;
+        const char* Hours;
+        const char* Minutes;
+    } intervals[] = {{"gbTestGPRS", "Testy GPRS", "edHBGodzGPRS", "edHBMinGPRS"},
+                     {"gbTest", "Testy SMS/CLIP", "edHBGodz", "edHBMin"}};
+    for (const auto& i : intervals) {
+        QGroupBox* box = Group(i.Group, i.Title, test);
+        QFormLayout* form = Form(box);
+        QHBoxLayout* row = Row();
+        QWidget* hours = UnitSpin(row, box, {i.Hours, TKind::Spin, nullptr, 0, 999, 56}, "godz.");
+        UnitSpin(row, box, {i.Minutes, TKind::Spin, nullptr, 1, 59, 48}, "min.");
+        row->addStretch();
+        auto* label = new QLabel(QStringLiteral("Powtarzaj co"), box);
+        label->setBuddy(hours);
+        form->addRow(label, row);
+        if (qstrcmp(i.Group, "gbTest") == 0) {
+            QHBoxLayout* clip = Row();
+            // Its field has six bits: at most 63.
+            QWidget* length =
+                UnitSpin(clip, box, {"edDlugoscCLIP", TKind::Spin, nullptr, 15, 63, 48}, "s");
+            clip->addStretch();
+            auto* clipLabel = new QLabel(QStringLiteral("Długość CLIP"), box);
+            clipLabel->setBuddy(length);
+            form->addRow(clipLabel, clip);
+        }
+        layout->addWidget(box);
+    }
+    auto* bottom = new QFormLayout;
+    AddRows(bottom, test,
+            {{"cbTestOnRing", TKind::Check, "Odpowiadaj testem na dzwonienie"},
+             {"cbSN", TKind::Check, "Raport rozszerzony"}});
+    layout->addLayout(bottom);
+    return test;
+}
+
+void TLayout::NumbersRow(QFormLayout* Form, QWidget* Parent, const char* Numbers,
+                         const char* Button, const char* Caption) const {
+    QHBoxLayout* row = Row();
+    QWidget* edit = Control({Numbers, TKind::Numbers}, QLatin1String(Numbers), Parent);
+    row->addWidget(edit, 1);
+    row->addWidget(
+        Control({Button, TKind::Button, nullptr, 0, 0, 24}, QLatin1String(Button), Parent));
+    auto* label = new QLabel(QString::fromUtf8(Caption), Parent);
+    label->setBuddy(edit);
+    Form->addRow(label, row);
+}
+
+QWidget* TLayout::UnitSpin(QHBoxLayout* Row, QWidget* Parent, const TField& Spin,
+                           const char* Unit) const {
+    QWidget* spin = Control(Spin, QLatin1String(Spin.Name), Parent);
+    Row->addWidget(spin);
+    Row->addWidget(new QLabel(QString::fromUtf8(Unit), Parent));
+    Row->addSpacing(6);
+    return spin;
+}
+
+TDeviceOptions SharedChoiceItems(const QString& Family) {
+    if (Family == u"cmWeTyp") return {{"NO", 0}, {"NC", 1}};
+    if (Family == u"cmWyTyp") return {{"monostabilne", 0}, {"bistabilne", 1}};
+    if (Family == u"cmAPNProto") return {{"Prywatny", 0}, {"Publiczny", 1}};
+    if (Family == u"rbAccessCln")
+        return {{"Dostęp zdalny nieaktywny", 0},
+                {"Weryfikuj tylko kod dostępu", 1},
+                {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
+    if (Family == u"rbAccessSrv")
+        return {{"Dostęp zdalny nieaktywny", 0},
+                {"Weryfikuj tylko kod dostępu", 1},
+                {"Weryfikuj kod dostępu i IP", 2}};
+    return {};
+}
+
+QHBoxLayout* Row() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    return row;
+}
+
+void AccessCodeRow(QFormLayout* Form, TStandaloneFrame* Frame, QWidget* Box) {
+    QHBoxLayout* row = Row();
+    Frame->edKodDostepu->setParent(Box);
+    Frame->bbChangeKodDostepu->setParent(Box);
+    Frame->edKodDostepu->setMaximumWidth(60);
+    row->addWidget(Frame->edKodDostepu);
+    row->addWidget(Frame->bbChangeKodDostepu);
+    row->addStretch();
+    auto* label = new QLabel(QStringLiteral("Kod dostępu"), Box);
+    label->setBuddy(Frame->edKodDostepu);
+    Form->addRow(label, row);
+}
+
 QLabel* Mark(const char* Name, QWidget* Parent) {
     auto* mark = new QLabel(QStringLiteral("*"), Parent);
     mark->setObjectName(QLatin1String(Name));

@@ -71,12 +71,39 @@ public:
     // A radio group named Name with the items of its family.
     TRadioGroup* Radio(QWidget* Parent, const char* Name, const char* Title) const;
 
+    // The groups the standalone editors share, named by the program.
+    // One APN set N ("Połączenie podstawowe" or "Połączenie rezerwowe"): the station's address
+    // and port, the APN with its log-in, its kind and the cipher switch; the address and the
+    // APN name get the marks MarkPrefix + "RemoteIP" N and MarkPrefix + "NazwaAPN" N.
+    QGroupBox* ApnGroup(QWidget* Parent, int N, const char* Name, const char* MarkPrefix,
+                        bool Buddies) const;
+    // The remote access: who may start a link and what is verified, and "Uprawnione IP" with
+    // the mark Mark on address 1.
+    QGroupBox* RemoteAccessGroup(QWidget* Parent, const char* Name, const char* Mark) const;
+    // "Zabezpieczenia": the four limits and "Bez zabezpieczeń".
+    QGroupBox* ProtectionsGroup(QWidget* Parent, const char* Name) const;
+    // "Test aktywności": the test's path, code and numbers, the GPRS and the SMS/CLIP
+    // intervals (gbTestGPRS, gbTest with the CLIP length), the answer on ringing and cbSN.
+    QGroupBox* ActivityTestGroup(QWidget* Parent, const char* Name) const;
+    // A read-only number list with its button, under the label Caption.
+    void NumbersRow(QFormLayout* Form, QWidget* Parent, const char* Numbers, const char* Button,
+                    const char* Caption) const;
+    // A spin Width wide with its unit after it, into Row.
+    QWidget* UnitSpin(QHBoxLayout* Row, QWidget* Parent, const TField& Spin,
+                      const char* Unit) const;
+
 private:
     TChoiceItems m_items;
     TEditLength m_length;
 };
 
 QString FamilyOf(const QString& Name);
+// The items the editors' choices share: input and output types, APN kinds, remote access.
+TDeviceOptions SharedChoiceItems(const QString& Family);
+// A row of controls side by side, a little apart.
+QHBoxLayout* Row();
+// "Kod dostępu" with the frame's access-code edit and its "Zmień i prześlij" button.
+void AccessCodeRow(QFormLayout* Form, TStandaloneFrame* Frame, QWidget* Box);
 QLabel* Mark(const char* Name, QWidget* Parent);
 QFormLayout* Form(QWidget* Box);
 QGroupBox* Group(const char* Name, const char* Title, QWidget* Parent);

@@ -26,19 +26,8 @@ using namespace PageLayout;
 TDeviceOptions ChoiceItems(const QString& Family) {
     if (Family == u"cmWeRR" || Family == u"cmTestAction") return GprsReportModes;
     if (Family == u"cmKomutR") return QX652::DiallerReportModesGprs;
-    if (Family == u"cmWeTyp") return {{"NO", 0}, {"NC", 1}};
-    if (Family == u"cmWyTyp") return {{"monostabilne", 0}, {"bistabilne", 1}};
-    if (Family == u"cmAPNProto") return {{"Prywatny", 0}, {"Publiczny", 1}};
     if (Family == u"rgTrybKom") return {{"GPRS", 1}, {"CLIP/SMS", 0}};
-    if (Family == u"rbAccessCln")
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
-    if (Family == u"rbAccessSrv")
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i IP", 2}};
-    return {};
+    return SharedChoiceItems(Family);
 }
 
 // The edits take what their fields hold (the account 14 characters after its length byte).
@@ -75,37 +64,6 @@ constexpr std::pair<const char*, const char*> GroupHints[] = {
     {"gbTechAlarms", "Raporty o zasilaniu: kod raportu i telefony każdego raportu."},
 };
 
-// A row of controls side by side, a little apart.
-QHBoxLayout* Row() {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    return row;
-}
-
-// A spin with a unit after it ("godz.", "s") in a row of Layout.
-QWidget* UnitSpin(QHBoxLayout* Row, QWidget* Parent, const char* Name, int Min, int Max,
-                  const char* Unit) {
-    QWidget* spin =
-        Kit().Control({Name, TKind::Spin, nullptr, Min, Max, 56}, QLatin1String(Name), Parent);
-    Row->addWidget(spin);
-    Row->addWidget(new QLabel(QString::fromUtf8(Unit), Parent));
-    Row->addSpacing(6);
-    return spin;
-}
-
-// A read-only number list with its button, under the label Caption in Form.
-void NumbersRow(QFormLayout* Form, QWidget* Parent, const char* Numbers, const char* Button,
-                const char* Caption) {
-    auto* row = Row();
-    QWidget* edit = Kit().Control({Numbers, TKind::Numbers}, QLatin1String(Numbers), Parent);
-    row->addWidget(edit, 1);
-    row->addWidget(
-        Kit().Control({Button, TKind::Button, nullptr, 0, 0, 24}, QLatin1String(Button), Parent));
-    auto* label = new QLabel(QString::fromUtf8(Caption), Parent);
-    label->setBuddy(edit);
-    Form->addRow(label, row);
-}
-
 void BuildModePage(QWidget* Page) {
     QVBoxLayout* l = ScrolledPage(Page);
     auto* row = Row();
@@ -113,27 +71,6 @@ void BuildModePage(QWidget* Page) {
     row->addStretch();
     l->addLayout(row);
     l->addStretch();
-}
-
-// One APN set: the monitoring station's address and port, the APN and its log-in.
-QGroupBox* ApnGroup(QWidget* Parent, int N) {
-    const QByteArray s = QByteArray::number(N);
-    QGroupBox* box = N == 1 ? Group("paAPN1", "Połączenie podstawowe", Parent)
-                            : Group("paAPN2", "Połączenie rezerwowe", Parent);
-    const QByteArray ip = "edRemoteIP" + s, port = "edRemotePort" + s, apn = "edNazwaAPN" + s,
-                     user = "edUzytkownikAPN" + s, pass = "edHasloAPN" + s,
-                     proto = "cmAPNProto" + s, cipher = "cbUseCipher" + s,
-                     ipMark = "shRemoteIP" + s, apnMark = "shNazwaAPN" + s;
-    Kit().AddRows(Form(box), box,
-                  {{ip.constData(), TKind::IP, "Adres IP"},
-                   {port.constData(), TKind::Spin, "Port", 0, 65535, 70},
-                   {apn.constData(), TKind::Edit, "Nazwa APN"},
-                   {user.constData(), TKind::Edit, "Użytkownik"},
-                   {pass.constData(), TKind::Edit, "Hasło"},
-                   {proto.constData(), TKind::Combo, "Rodzaj APN"},
-                   {cipher.constData(), TKind::Check, "Szyfruj dane"}},
-                  {{ip.constData(), ipMark.constData()}, {apn.constData(), apnMark.constData()}});
-    return box;
 }
 
 void BuildParamsPage(TFDevice* Device, QWidget* Page) {
@@ -150,8 +87,8 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     auto* gprsLayout = new QVBoxLayout(gprs);
     gprsLayout->setContentsMargins(0, 0, 0, 0);
     auto* apns = new QHBoxLayout;
-    apns->addWidget(ApnGroup(gprs, 1), 1);
-    QGroupBox* backup = ApnGroup(gprs, 2);
+    apns->addWidget(Kit().ApnGroup(gprs, 1, "paAPN1", "sh", true), 1);
+    QGroupBox* backup = Kit().ApnGroup(gprs, 2, "paAPN2", "sh", true);
     // The backup set comes and goes without moving the primary one.
     QSizePolicy keep = backup->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -185,16 +122,7 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     // The access code and the GSM settings.
     QGroupBox* codes = Group("gbKody", "Kody", p);
     QFormLayout* codesForm = Form(codes);
-    auto* codeRow = Row();
-    Device->edKodDostepu->setParent(codes);
-    Device->bbChangeKodDostepu->setParent(codes);
-    Device->edKodDostepu->setMaximumWidth(60);
-    codeRow->addWidget(Device->edKodDostepu);
-    codeRow->addWidget(Device->bbChangeKodDostepu);
-    codeRow->addStretch();
-    auto* codeLabel = new QLabel(QStringLiteral("Kod dostępu"), codes);
-    codeLabel->setBuddy(Device->edKodDostepu);
-    codesForm->addRow(codeLabel, codeRow);
+    AccessCodeRow(codesForm, Device, codes);
     Kit().AddRows(codesForm, codes, {{"edPIN", TKind::Edit, "PIN karty SIM", 0, 0, 60}},
                   {{"edPIN", "shPIN"}});
     // The SMS centre with its three presets beside it.
@@ -202,9 +130,7 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     QWidget* centre = Kit().Control({"edSMSCenter", TKind::Edit, nullptr, 0, 0, 150},
                                     QStringLiteral("edSMSCenter"), codes);
     centreRow->addWidget(centre);
-    QHBoxLayout* presets = SmsCentreButtons(Device, codes);
-    presets->setSpacing(4);
-    centreRow->addLayout(presets);
+    centreRow->addLayout(SmsCentreButtons(Device, codes));
     centreRow->addStretch();
     auto* centreLabel = new QLabel(QStringLiteral("Centrum SMS"), codes);
     centreLabel->setBuddy(centre);
@@ -215,21 +141,7 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     left->addStretch();
 
     // GPRS only: the remote access.
-    QGroupBox* down = Group("gbDownloading", "Downloading", p);
-    auto* downLayout = new QVBoxLayout(down);
-    const std::pair<const char*, const char*> access[] = {
-        {"rbAccessCln", "Połączenie inicjowane przez nadajnik (APN publiczny)"},
-        {"rbAccessSrv", "Połączenie inicjowane przez Tolverna (APN prywatny)"}};
-    for (const auto& [name, title] : access)
-        downLayout->addWidget(Kit().Radio(down, name, title));
-    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", down);
-    Kit().AddRows(Form(allowed), allowed,
-                  {{"edUser1IP", TKind::IP, "Adres 1"},
-                   {"edUser2IP", TKind::IP, "Adres 2"},
-                   {"edUser1Port", TKind::Spin, "Port", 1024, 65535, 70}},
-                  {{"edUser1IP", "shUser1IP"}});
-    downLayout->addWidget(allowed);
-    downLayout->addStretch();
+    QGroupBox* down = Kit().RemoteAccessGroup(p, "gbDownloading", "shUser1IP");
     auto* right = new QVBoxLayout;
     right->addWidget(down);
     right->addStretch();
@@ -275,25 +187,10 @@ void BuildInOutPage(QWidget* Page) {
                   {{"cmKomutR", TKind::Combo, "Reakcja na zdarzenie", 0, 0, 160},
                    {"edKomuPotw", TKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15, 60},
                    {"edSBNumKomut", TKind::Edit, "Numer stacji bazowej ", 0, 0, 160}});
-    NumbersRow(diallerForm, dialler, "edSBNumMonit", "bbMonit", "Telefony SMS");
+    Kit().NumbersRow(diallerForm, dialler, "edSBNumMonit", "bbMonit", "Telefony SMS");
     lower->addWidget(dialler, 1, Qt::AlignTop);
     l->addLayout(lower);
     l->addStretch();
-}
-
-// "Powtarzaj co" hours "godz." minutes "min." in a group of the test.
-QGroupBox* IntervalGroup(QWidget* Parent, const char* Name, const char* Title, const char* Hours,
-                         const char* Minutes) {
-    QGroupBox* box = Group(Name, Title, Parent);
-    QFormLayout* form = Form(box);
-    auto* row = Row();
-    QWidget* hours = UnitSpin(row, box, Hours, 0, 999, "godz.");
-    UnitSpin(row, box, Minutes, 1, 59, "min.");
-    row->addStretch();
-    auto* label = new QLabel(QStringLiteral("Powtarzaj co"), box);
-    label->setBuddy(hours);
-    form->addRow(label, row);
-    return box;
 }
 
 void BuildOtherPage(QWidget* Page, bool Mains) {
@@ -302,44 +199,11 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
     auto* columns = new QHBoxLayout;
     l->addLayout(columns);
 
-    QGroupBox* safety = Group("gbZabezp", "Zabezpieczenia", p);
-    Kit().AddRows(
-        Form(safety), safety,
-        {{"edResetIlWyzw", TKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24, 60},
-         {"edCzestSMS", TKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0, 9, 60},
-         {"edHBIlPow", TKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10, 60},
-         {"edMaxSMS", TKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1, 255, 60},
-         {"cbBezZabezp", TKind::Check, "Bez zabezpieczeń"}});
     auto* safetyColumn = new QVBoxLayout;
-    safetyColumn->addWidget(safety);
+    safetyColumn->addWidget(Kit().ProtectionsGroup(p, "gbZabezp"));
     safetyColumn->addStretch();
     columns->addLayout(safetyColumn, 1);
-
-    QGroupBox* test = Group("gbSBTestAkt", "Test aktywności", p);
-    auto* testLayout = new QVBoxLayout(test);
-    auto* testTop = new QFormLayout;
-    Kit().AddRows(
-        testTop, test,
-        {{"cmTestAction", TKind::Combo, "Rodzaj testu"}, {"edSBKod8", TKind::Edit, "Kod testu"}});
-    NumbersRow(testTop, test, "edSBNumTest", "bbTest", "Telefony CLIP/SMS");
-    testLayout->addLayout(testTop);
-    testLayout->addWidget(
-        IntervalGroup(test, "gbTestGPRS", "Testy GPRS", "edHBGodzGPRS", "edHBMinGPRS"));
-    QGroupBox* gsm = IntervalGroup(test, "gbTest", "Testy SMS/CLIP", "edHBGodz", "edHBMin");
-    auto* clip = Row();
-    // Its field has six bits: at most 63.
-    QWidget* length = UnitSpin(clip, gsm, "edDlugoscCLIP", 15, 63, "s");
-    clip->addStretch();
-    auto* clipLabel = new QLabel(QStringLiteral("Długość CLIP"), gsm);
-    clipLabel->setBuddy(length);
-    static_cast<QFormLayout*>(gsm->layout())->addRow(clipLabel, clip);
-    testLayout->addWidget(gsm);
-    auto* testBottom = new QFormLayout;
-    Kit().AddRows(testBottom, test,
-                  {{"cbTestOnRing", TKind::Check, "Odpowiadaj testem na dzwonienie"},
-                   {"cbSN", TKind::Check, "Raport rozszerzony"}});
-    testLayout->addLayout(testBottom);
-    columns->addWidget(test, 1);
+    columns->addWidget(Kit().ActivityTestGroup(p, "gbSBTestAkt"), 1);
 
     // One row a report: its switch, code, numbers and button; laSBNumV names the numbers.
     QGroupBox* power = Group("gbTechAlarms", "Raporty o zasilaniu", p);
