@@ -77,11 +77,6 @@ const char* const TestHintGsm =
 
 } // namespace
 
-QLabel* TFDevice::RowLabel(const QWidget* Field) {
-    QFormLayout* f = RowLayout(Field);
-    return f ? qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(Field))) : nullptr;
-}
-
 // ---- values ---------------------------------------------------------------------------------
 
 bool TFDevice::IsGprsMode() const {
@@ -193,12 +188,11 @@ void TFDevice::rgTrybKomClick() {
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= 8; ++n)
         W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"cmRodzPowGPRS", "gbTestGPRS", "gbDownloading", "paGPRS"})
+    for (const char* n : {"cmRodzPowGPRS", "gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"})
         W(QLatin1String(n))->setVisible(gprs);
     SetRowVisible(W(QStringLiteral("cmRodzPowGPRS")), gprs);
-    for (const char* n : {"edSBNumVA", "edSBNumVP"})
-        if (QLabel* l = RowLabel(W(QLatin1String(n))))
-            l->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
+    findChild<QLabel*>(QStringLiteral("laSBNumV"))
+        ->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
     TRadioGroup* mode = Radio(QStringLiteral("rgTrybKom"));
     laTrybKomDesc->setText(mode->ItemIndex() < 0 ? QString() : mode->ItemText(mode->ItemIndex()));
     if (IsUpdating()) return;
@@ -280,16 +274,16 @@ void TFDevice::cmWyMonoBiChange(int I) {
 }
 
 void TFDevice::UpdateMandatoryMarks() {
-    const std::pair<const char*, bool> marks[] = {{"edKonto", true},      {"edPIN", true},
-                                                  {"edRemoteIP1", false}, {"edRemoteIP2", false},
-                                                  {"edNazwaAPN1", false}, {"edNazwaAPN2", false},
-                                                  {"edLocalPort", false}, {"edUser1IP", false}};
-    for (const auto& m : marks) {
-        QWidget* field = W(QLatin1String(m.first));
-        if (QLabel* label = RowLabel(field))
-            label->setStyleSheet(m.second || OwnEnabled(field) ? QStringLiteral("color: red")
-                                                               : QString());
-    }
+    const std::pair<const char*, const char*> marks[] = {
+        {"edRemoteIP1", "mkRemoteIP1"}, {"edRemoteIP2", "mkRemoteIP2"},
+        {"edNazwaAPN1", "mkNazwaAPN1"}, {"edNazwaAPN2", "mkNazwaAPN2"},
+        {"edLocalPort", "mkLocalPort"}, {"edUser1IP", "mkUser1IP"}};
+    for (const auto& m : marks)
+        findChild<QLabel*>(QLatin1String(m.second))
+            ->setVisible(OwnEnabled(W(QLatin1String(m.first))));
+    // The account and the PIN are always mandatory.
+    for (const char* n : {"mkKonto", "mkPIN"})
+        findChild<QLabel*>(QLatin1String(n))->setVisible(true);
 }
 
 void TFDevice::ResetDependentLists() {
