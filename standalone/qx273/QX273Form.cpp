@@ -66,11 +66,10 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     ShowFirmwareControls(false, false);
     Report = std::make_unique<TConfigReport>(this);
     Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
-    // No identifier and no status.
+    // No identifier; eight status panels that nothing writes.
     edConfigID->hide();
     if (QWidget* title = tsFinish->findChild<QWidget*>(QStringLiteral("laConfigID"))) title->hide();
-    for (QLabel* panel : StatusPanels)
-        panel->hide();
+    StatusPanels.last()->hide();
     SetHooks();
     FormCreate();
     ConnectRules();

@@ -352,6 +352,13 @@ TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
             EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
         }
     }
+    // Eight status panels, the last with its border inside the window.
+    QList<QLabel*> panels;
+    for (QLabel* p : form->StatusPanels)
+        if (!p->isHidden()) panels << p;
+    ASSERT_EQ(panels.size(), 8);
+    EXPECT_LT(panels.last()->mapTo(form.get(), QPoint(panels.last()->width(), 0)).x(),
+              form->width());
     form->Modified = false;
 }
 
