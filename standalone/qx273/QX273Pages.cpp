@@ -177,7 +177,12 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
     l->addWidget(MandatoryNote(p));
     auto* columns = new QHBoxLayout;
     // The codes keep their width when the GPRS columns are hidden.
-    columns->addLayout(CodesAndGprsColumn(Form_, p));
+    auto* left = new QWidget(p);
+    left->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    QVBoxLayout* leftColumn = CodesAndGprsColumn(Form_, left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    left->setLayout(leftColumn);
+    columns->addWidget(left);
     columns->addWidget(ConnectionsColumn(p), 1);
     columns->addWidget(DownloadingColumn(p), 1);
     columns->addStretch();
