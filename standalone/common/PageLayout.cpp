@@ -296,10 +296,13 @@ QWidget* Inner(QVBoxLayout* Layout) {
 }
 
 void HideWithLabel(QWidget* Page, const char* Name) {
-    QWidget* control = Page->findChild<QWidget*>(QLatin1String(Name));
-    control->hide();
-    for (QLabel* label : Page->findChildren<QLabel*>())
-        if (label->buddy() == control) label->hide();
+    ShowWithLabel(Page->findChild<QWidget*>(QLatin1String(Name)), false);
+}
+
+void ShowWithLabel(QWidget* Control, bool Visible) {
+    Control->setVisible(Visible);
+    for (QLabel* label : Control->window()->findChildren<QLabel*>())
+        if (label->buddy() == Control) label->setVisible(Visible);
 }
 
 QLabel* MandatoryNote(QWidget* Parent) {

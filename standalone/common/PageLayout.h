@@ -100,6 +100,8 @@ QVBoxLayout* ScrolledPage(QWidget* Page);
 QWidget* Inner(QVBoxLayout* Layout);
 // A control and the label that names it, hidden together.
 void HideWithLabel(QWidget* Page, const char* Name);
+// A control and the label that names it, shown or hidden together.
+void ShowWithLabel(QWidget* Control, bool Visible);
 // "Pola wyróżnione na czerwono są obowiązkowe" in red, named laObowiazkowe.
 QLabel* MandatoryNote(QWidget* Parent);
 // The three preset buttons Button2, Button3, Button5: a click writes its operator's SMS-centre

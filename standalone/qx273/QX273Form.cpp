@@ -9,9 +9,7 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/ProtTools.h"
-#include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
 #include "platform/Tag.h"
 #include "standalone/common/ConfigReport.h"
 #include "standalone/common/PhonePool.h"
@@ -21,14 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 

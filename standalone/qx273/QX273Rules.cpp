@@ -13,11 +13,11 @@
 #include "platform/SpinEdit.h"
 #include "standalone/common/DefsBuilder.h"
 #include "standalone/common/EditorKeyFilters.h"
+#include "standalone/common/PageLayout.h"
 #include "standalone/common/ReportRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,18 +30,6 @@ namespace {
 
 QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
-}
-
-QFormLayout* RowLayout(const QWidget* Field) {
-    return Field->parentWidget() ? qobject_cast<QFormLayout*>(Field->parentWidget()->layout())
-                                 : nullptr;
-}
-
-void SetRowVisible(QWidget* Field, bool Visible) {
-    if (QFormLayout* f = RowLayout(Field))
-        f->setRowVisible(Field, Visible);
-    else
-        Field->setVisible(Visible);
 }
 
 void FillOptions(QComboBox* Combo, const TDeviceOptions& Options) {
@@ -188,9 +176,9 @@ void TFDevice::rgTrybKomClick() {
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= 8; ++n)
         W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"cmRodzPowGPRS", "gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"})
+    for (const char* n : {"gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"})
         W(QLatin1String(n))->setVisible(gprs);
-    SetRowVisible(W(QStringLiteral("cmRodzPowGPRS")), gprs);
+    PageLayout::ShowWithLabel(W(QStringLiteral("cmRodzPowGPRS")), gprs);
     findChild<QLabel*>(QStringLiteral("laSBNumV"))
         ->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
     TRadioGroup* mode = Radio(QStringLiteral("rgTrybKom"));

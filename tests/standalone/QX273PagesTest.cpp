@@ -83,9 +83,18 @@ TEST_F(QX273Pages, RulesOfTheMediumTheTestsAndTheCounts) {
     EXPECT_FALSE(form->Check("cbAlarm3")->isEnabled());
     EXPECT_FALSE(form->W("edWeOpis3")->isEnabled());
     EXPECT_TRUE(form->W("gbDownloading")->isHidden());
+    // The GPRS test goes with its label.
+    QLabel* gprsTest = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == form->W("cmRodzPowGPRS")) gprsTest = l;
+    ASSERT_NE(gprsTest, nullptr);
+    EXPECT_EQ(gprsTest->text(), "GPRS");
+    EXPECT_TRUE(gprsTest->isHidden());
+    EXPECT_TRUE(form->W("cmRodzPowGPRS")->isHidden());
     SetMedium(true);
     EXPECT_EQ(form->Combo("cmWeRR3")->currentIndex(), -1);
     EXPECT_FALSE(form->W("gbDownloading")->isHidden());
+    EXPECT_FALSE(gprsTest->isHidden());
 
     // No hours: at least one minute.
     TSpinEdit* hours = form->Spin("edHBGodz");
