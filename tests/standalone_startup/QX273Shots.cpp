@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -49,6 +50,15 @@ int main(int argc, char** argv) {
         editor.Ctl(QStringLiteral("cbRoaming"))->show();
         editor.W(QStringLiteral("paMSISDN"))->show();
         editor.Edit(QStringLiteral("edKonto"))->setText(QStringLiteral("12345678901234"));
+        // Lines in use show the widest reactions and their reports.
+        for (int n = 1; n <= 8; ++n) {
+            QComboBox* reaction = editor.Combo(QStringLiteral("cmWeRR%1").arg(n));
+            reaction->setCurrentIndex(n < 4 ? reaction->count() - 5 - n : 0);
+            editor.cmWeRRChange(n);
+            editor.Edit(QStringLiteral("edWeOpis%1").arg(n))
+                ->setText(QStringLiteral("Czujka ruchu %1").arg(n));
+            if (n < 4) editor.Check(QStringLiteral("cbAlarm%1").arg(n))->click();
+        }
         for (QWidget* page : {editor.tsMode, editor.tsParams, editor.tsWe, editor.tsFinish}) {
             editor.SelectPage(page);
             Shoot(
