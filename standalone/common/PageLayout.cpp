@@ -31,7 +31,32 @@ constexpr struct {
     {"Button5", "Operator 3", "+48790998250"},
 };
 
+const struct {
+    const char* Family;
+    TDeviceOptions Items;
+} SharedLists[] = {
+    {"rgTrybKom", {{"GPRS", 2}, {"CLIP/SMS", 0}}},
+    {"cmWeTyp", {{"NO", 0}, {"NC", 1}}},
+    {"cmWyTyp", {{"monostabilne", 0}, {"bistabilne", 1}}},
+    {"cmWyMonoBi", {{"monostabilne", 0}, {"bistabilne", 1}}},
+    {"cmAPNProto", {{"Prywatny", 0}, {"Publiczny", 1}}},
+    {"rbAccessCln",
+     {{"Dostęp zdalny nieaktywny", 0},
+      {"Weryfikuj tylko kod dostępu", 1},
+      {"Weryfikuj kod dostępu i numer telefonu z listy", 2}}},
+    {"rbAccessSrv",
+     {{"Dostęp zdalny nieaktywny", 0},
+      {"Weryfikuj tylko kod dostępu", 1},
+      {"Weryfikuj kod dostępu i IP", 2}}},
+};
+
 } // namespace
+
+TDeviceOptions SharedItems(const QString& Family) {
+    for (const auto& l : SharedLists)
+        if (Family == QLatin1String(l.Family)) return l.Items;
+    return {};
+}
 
 QString FamilyOf(const QString& Name) {
     qsizetype end = Name.size();
@@ -135,6 +160,73 @@ TRadioGroup* TLayout::Radio(QWidget* Parent, const char* Name, const char* Title
     return group;
 }
 
+QGroupBox* TLayout::ApnGroup(QWidget* Parent, int N, const char* Name, bool Buddies) const {
+    QGroupBox* box = Group(Name, N == 1 ? "Połączenie podstawowe" : "Połączenie rezerwowe", Parent);
+    const QByteArray s = QByteArray::number(N);
+    const QByteArray ip = "edRemoteIP" + s, port = "edRemotePort" + s, apn = "edNazwaAPN" + s,
+                     user = "edUzytkownikAPN" + s, pass = "edHasloAPN" + s,
+                     proto = "cmAPNProto" + s, cipher = "cbUseCipher" + s,
+                     ipMark = "mkRemoteIP" + s, apnMark = "mkNazwaAPN" + s;
+    AddRows(Form(box), box,
+            {{ip.constData(), TKind::IP, "Adres IP"},
+             {port.constData(), TKind::Spin, "Port", 0, 65535, 70},
+             {apn.constData(), TKind::Edit, "Nazwa APN"},
+             {user.constData(), TKind::Edit, "Użytkownik"},
+             {pass.constData(), TKind::Edit, "Hasło"},
+             {proto.constData(), TKind::Combo, "Rodzaj APN"},
+             {cipher.constData(), TKind::Check, "Szyfruj dane"}},
+            {{ip.constData(), ipMark.constData()}, {apn.constData(), apnMark.constData()}},
+            Buddies);
+    return box;
+}
+
+QGroupBox* TLayout::ProtectionsGroup(QWidget* Parent, const char* Name) const {
+    QGroupBox* safety = Group(Name, "Zabezpieczenia", Parent);
+    AddRows(Form(safety), safety,
+            {{"edResetIlWyzw", TKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24, 60},
+             {"edCzestSMS", TKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0, 9, 60},
+             {"edHBIlPow", TKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10, 60},
+             {"edMaxSMS", TKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1, 255, 60},
+             {"cbBezZabezp", TKind::Check, "Bez zabezpieczeń"}});
+    return safety;
+}
+
+QGroupBox* TLayout::AllowedAddresses(QWidget* Parent) const {
+    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", Parent);
+    AddRows(Form(allowed), allowed,
+            {{"edUser1IP", TKind::IP, "Adres 1"},
+             {"edUser2IP", TKind::IP, "Adres 2"},
+             {"edUser1Port", TKind::Spin, "Port", 1024, 65535, 70}},
+            {{"edUser1IP", "mkUser1IP"}});
+    return allowed;
+}
+
+void TLayout::AddIntervalRow(QFormLayout* Form, QWidget* Box, const char* Hours,
+                             const char* Minutes, int LeastMinutes) const {
+    auto* row = new QHBoxLayout;
+    QWidget* hours = Control({Hours, TKind::Spin, nullptr, 0, 999, 60}, QLatin1String(Hours), Box);
+    row->addWidget(hours);
+    row->addWidget(new QLabel(QStringLiteral("godz."), Box));
+    row->addWidget(Control({Minutes, TKind::Spin, nullptr, LeastMinutes, 59, 50},
+                           QLatin1String(Minutes), Box));
+    row->addWidget(new QLabel(QStringLiteral("min."), Box));
+    row->addStretch();
+    auto* label = new QLabel(QStringLiteral("Powtarzaj co"), Box);
+    label->setBuddy(hours);
+    Form->addRow(label, row);
+}
+
+void TLayout::AddNumbersRow(QFormLayout* Form, QWidget* Box, const char* Label, const char* Numbers,
+                            const char* Button) const {
+    auto* row = new QHBoxLayout;
+    QWidget* numbers = Control({Numbers, TKind::Numbers}, QLatin1String(Numbers), Box);
+    row->addWidget(numbers, 1);
+    row->addWidget(Control({Button, TKind::Button, nullptr, 0, 0, 24}, QLatin1String(Button), Box));
+    auto* label = new QLabel(QString::fromUtf8(Label), Box);
+    label->setBuddy(numbers);
+    Form->addRow(label, row);
+}
+
 QLabel* Mark(const char* Name, QWidget* Parent) {
     auto* mark = new QLabel(QStringLiteral("*"), Parent);
     mark->setObjectName(QLatin1String(Name));
@@ -176,10 +268,13 @@ QWidget* Inner(QVBoxLayout* Layout) {
 }
 
 void HideWithLabel(QWidget* Page, const char* Name) {
-    QWidget* control = Page->findChild<QWidget*>(QLatin1String(Name));
-    control->hide();
-    for (QLabel* label : Page->findChildren<QLabel*>())
-        if (label->buddy() == control) label->hide();
+    ShowWithLabel(Page->findChild<QWidget*>(QLatin1String(Name)), false);
+}
+
+void ShowWithLabel(QWidget* Control, bool Visible) {
+    Control->setVisible(Visible);
+    for (QLabel* label : Control->window()->findChildren<QLabel*>())
+        if (label->buddy() == Control) label->setVisible(Visible);
 }
 
 QLabel* MandatoryNote(QWidget* Parent) {

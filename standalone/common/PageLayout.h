@@ -69,6 +69,19 @@ public:
                             const QString& NumberPrefix = {}) const;
     // A radio group named Name with the items of its family.
     TRadioGroup* Radio(QWidget* Parent, const char* Name, const char* Title) const;
+    // The GPRS connection N (1 primary, 2 backup) in a group named Name: address, port, APN
+    // name, user, password, APN kind and cipher, red marks on the address and the APN name.
+    QGroupBox* ApnGroup(QWidget* Parent, int N, const char* Name, bool Buddies) const;
+    // "Zabezpieczenia" named Name: the four input protections and "Bez zabezpieczeń".
+    QGroupBox* ProtectionsGroup(QWidget* Parent, const char* Name) const;
+    // "Uprawnione IP": the two addresses, the first with its red mark, and their port.
+    QGroupBox* AllowedAddresses(QWidget* Parent) const;
+    // A row "Powtarzaj co" Hours "godz." Minutes "min.".
+    void AddIntervalRow(QFormLayout* Form, QWidget* Box, const char* Hours, const char* Minutes,
+                        int LeastMinutes) const;
+    // A row Label: the read-only numbers edit and its button.
+    void AddNumbersRow(QFormLayout* Form, QWidget* Box, const char* Label, const char* Numbers,
+                       const char* Button) const;
 
 private:
     TChoiceItems m_items;
@@ -76,6 +89,9 @@ private:
 };
 
 QString FamilyOf(const QString& Name);
+// The items of the choice controls the programs share: the medium, the contact types, the
+// output kinds, the APN kinds and the remote-access groups; empty for another family.
+TDeviceOptions SharedItems(const QString& Family);
 QLabel* Mark(const char* Name, QWidget* Parent);
 QFormLayout* Form(QWidget* Box);
 QGroupBox* Group(const char* Name, const char* Title, QWidget* Parent);
@@ -84,6 +100,8 @@ QVBoxLayout* ScrolledPage(QWidget* Page);
 QWidget* Inner(QVBoxLayout* Layout);
 // A control and the label that names it, hidden together.
 void HideWithLabel(QWidget* Page, const char* Name);
+// A control and the label that names it, shown or hidden together.
+void ShowWithLabel(QWidget* Control, bool Visible);
 // "Pola wyróżnione na czerwono są obowiązkowe" in red, named laObowiazkowe.
 QLabel* MandatoryNote(QWidget* Parent);
 // The three preset buttons Button2, Button3, Button5: a click writes its operator's SMS-centre

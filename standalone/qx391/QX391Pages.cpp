@@ -30,20 +30,8 @@ TDeviceOptions ChoiceItems(const QString& Family) {
     if (Family == u"cmWyRo") return OutputFunctions;
     if (Family == u"cmWeRR" || Family == u"cmWyRR" || Family == u"cmTestAction")
         return GprsReportModes;
-    if (Family == u"cmWeTyp") return {{"NO", 0}, {"NC", 1}};
-    if (Family == u"cmWyTyp") return {{"monostabilne", 0}, {"bistabilne", 1}};
-    if (Family == u"cmAPNProto") return {{"Prywatny", 0}, {"Publiczny", 1}};
-    if (Family == u"rgTrybKom") return {{"GPRS", 2}, {"CLIP/SMS", 0}};
     if (Family == u"rgMode") return {{"Nadajnik GSM", 0}, {"Centralka z nadajnikiem GSM", 1}};
-    if (Family == u"rbAccessCln")
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i numer telefonu z listy", 2}};
-    if (Family == u"rbAccessSrv")
-        return {{"Dostęp zdalny nieaktywny", 0},
-                {"Weryfikuj tylko kod dostępu", 1},
-                {"Weryfikuj kod dostępu i IP", 2}};
-    return {};
+    return SharedItems(Family);
 }
 
 int EditLength(const QString& Name) {
@@ -120,27 +108,7 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
     auto* gprsLayout = new QVBoxLayout(gprs);
     gprsLayout->setContentsMargins(0, 0, 0, 0);
     for (int n = 1; n <= 2; ++n) {
-        QGroupBox* box = n == 1 ? Group("gbAPN1", "Połączenie podstawowe", gprs)
-                                : Group("paAPN2", "Połączenie rezerwowe", gprs);
-        const QString s = QString::number(n);
-        QFormLayout* form = Form(box);
-        const QByteArray ip = "edRemoteIP" + s.toLatin1(), port = "edRemotePort" + s.toLatin1(),
-                         apn = "edNazwaAPN" + s.toLatin1(), user = "edUzytkownikAPN" + s.toLatin1(),
-                         pass = "edHasloAPN" + s.toLatin1(), proto = "cmAPNProto" + s.toLatin1(),
-                         cipher = "cbUseCipher" + s.toLatin1(),
-                         ipMark = "mkRemoteIP" + s.toLatin1(),
-                         apnMark = "mkNazwaAPN" + s.toLatin1();
-        Kit().AddRows(
-            form, box,
-            {{ip.constData(), TKind::IP, "Adres IP"},
-             {port.constData(), TKind::Spin, "Port", 0, 65535},
-             {apn.constData(), TKind::Edit, "Nazwa APN"},
-             {user.constData(), TKind::Edit, "Użytkownik"},
-             {pass.constData(), TKind::Edit, "Hasło"},
-             {proto.constData(), TKind::Combo, "Rodzaj APN"},
-             {cipher.constData(), TKind::Check, "Szyfruj dane"}},
-            {{ip.constData(), ipMark.constData()}, {apn.constData(), apnMark.constData()}}, false);
-        gprsLayout->addWidget(box);
+        gprsLayout->addWidget(Kit().ApnGroup(gprs, n, n == 1 ? "gbAPN1" : "paAPN2", false));
         if (n == 1) {
             auto* use2 = new QCheckBox(
                 QStringLiteral("Przy braku połączenia z APN podstawowym przejść na rezerwowy"),
@@ -161,13 +129,7 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
         {"rbAccessSrv", "Połączenie inicjowane przez Tolverna (APN prywatny)"}};
     for (const auto& [name, title] : access)
         downLayout->addWidget(Kit().Radio(down, name, title));
-    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", down);
-    Kit().AddRows(Form(allowed), allowed,
-                  {{"edUser1IP", TKind::IP, "Adres 1"},
-                   {"edUser2IP", TKind::IP, "Adres 2"},
-                   {"edUser1Port", TKind::Spin, "Port", 1024, 65535}},
-                  {{"edUser1IP", "mkUser1IP"}});
-    downLayout->addWidget(allowed);
+    downLayout->addWidget(Kit().AllowedAddresses(down));
     downLayout->addStretch();
     columns->addWidget(down, 1);
     l->addStretch();
@@ -230,14 +192,7 @@ void BuildOtherPage(QWidget* Page) {
     auto* columns = new QHBoxLayout;
     l->addLayout(columns);
 
-    QGroupBox* safety = Group("gbZabezpieczenia", "Zabezpieczenia", p);
-    Kit().AddRows(
-        Form(safety), safety,
-        {{"edResetIlWyzw", TKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24, 60},
-         {"edCzestSMS", TKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0, 9, 60},
-         {"edHBIlPow", TKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10, 60},
-         {"edMaxSMS", TKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1, 255, 60},
-         {"cbBezZabezp", TKind::Check, "Bez zabezpieczeń"}});
+    QGroupBox* safety = Kit().ProtectionsGroup(p, "gbZabezpieczenia");
     columns->addWidget(safety, 1);
 
     QGroupBox* test = Group("gbTestAktywnosci", "Test aktywności", p);
@@ -246,15 +201,7 @@ void BuildOtherPage(QWidget* Page) {
     Kit().AddRows(
         testTop, test,
         {{"cmTestAction", TKind::Combo, "Rodzaj testu"}, {"edSBKod8", TKind::Edit, "Kod testu"}});
-    auto* numbers = new QHBoxLayout;
-    auto* numbersEdit =
-        Kit().Control({"edSBNumTest", TKind::Numbers}, QStringLiteral("edSBNumTest"), test);
-    numbers->addWidget(numbersEdit, 1);
-    numbers->addWidget(Kit().Control({"bbTest", TKind::Button, nullptr, 0, 0, 24},
-                                     QStringLiteral("bbTest"), test));
-    auto* numbersLabel = new QLabel(QStringLiteral("Telefony CLIP/SMS"), test);
-    numbersLabel->setBuddy(numbersEdit);
-    testTop->addRow(numbersLabel, numbers);
+    Kit().AddNumbersRow(testTop, test, "Telefony CLIP/SMS", "edSBNumTest", "bbTest");
     testLayout->addLayout(testTop);
     // The intervals: "Powtarzaj co" hours "godz." minutes "min.".
     const struct {
@@ -267,19 +214,7 @@ void BuildOtherPage(QWidget* Page) {
     for (const auto& i : intervals) {
         QGroupBox* box = Group(i.Group, i.Title, test);
         auto* form = Form(box);
-        auto* row = new QHBoxLayout;
-        QWidget* hours =
-            Kit().Control({i.Hours, TKind::Spin, nullptr, 0, 999, 56}, QLatin1String(i.Hours), box);
-        QWidget* minutes = Kit().Control({i.Minutes, TKind::Spin, nullptr, 1, 59, 48},
-                                         QLatin1String(i.Minutes), box);
-        row->addWidget(hours);
-        row->addWidget(new QLabel(QStringLiteral("godz."), box));
-        row->addWidget(minutes);
-        row->addWidget(new QLabel(QStringLiteral("min."), box));
-        row->addStretch();
-        auto* label = new QLabel(QStringLiteral("Powtarzaj co"), box);
-        label->setBuddy(hours);
-        form->addRow(label, row);
+        Kit().AddIntervalRow(form, box, i.Hours, i.Minutes, 1);
         if (QLatin1String(i.Group) == u"gbTest") {
             auto* clip = new QHBoxLayout;
             QWidget* length = Kit().Control({"edDlugoscCLIP", TKind::Spin, nullptr, 15, 63, 48},
