@@ -44,6 +44,9 @@ using namespace FormParts;
 namespace {
 
 const QStringList GsmReactions = GsmReactionItems();
+// The static texts of the outputs until the output rule first runs.
+const char* const OutputCaptions[] = {"monostabilne", "monostabilne", "sygnalizacja optyczna",
+                                      "sygnalizacja akustyczna"};
 const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
                                    QStringLiteral("TAK lub...")};
 // The protocol of a GPRS connection (PerConnectionGprs), value = item index.
@@ -150,10 +153,21 @@ void TGsmEditor::BuildInputsPage() {
     const std::span<const TControlRow> all(entries);
     const std::span<const TControlRow> times = all.last(4), rows = all.first(all.size() - 4);
     if (panel) built.assign(times.begin(), times.end());
-    for (const TControlRow& entry : rows)
-        if (variant_.Gprs || std::string_view(entry.Key) != "cmWeRG") built.push_back(entry);
+    auto keep = [this](const TControlRow& Entry) {
+        return variant_.Gprs || std::string_view(Entry.Key) != "cmWeRG";
+    };
+    if (variant_.InputColumns.empty()) {
+        for (const TControlRow& entry : rows)
+            if (keep(entry)) built.push_back(entry);
+    } else {
+        built.push_back(rows.front()); // the section
+        for (const char* key : variant_.InputColumns)
+            for (const TControlRow& entry : rows)
+                if (std::string_view(entry.Key) == key && keep(entry)) built.push_back(entry);
+    }
     if (!panel) built.insert(built.end(), times.begin(), times.end());
-    BuildPage(tsWejscia, built, GsmPageKnowledge());
+    BuildPage(tsWejscia, built, GsmPageKnowledge(),
+              [this](int Number) { return U(variant_.InputRowCaption).arg(Number); });
     for (int i = 1; i <= n; ++i) {
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
         cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
@@ -186,6 +200,7 @@ void TGsmEditor::BuildOutputsPage() {
         laWy.back()->setText(U("Wyjście ") + QString::number(n));
         cmWyMonoBi << Combo(rows, Numbered("cmWyMonoBi", n), {U("monostabilne"), U("bistabilne")});
         txWyMonoBi << Make<TStaticText>(rows, Numbered("txWyMonoBi", n));
+        txWyMonoBi.back()->setText(U(OutputCaptions[n - 1]));
         txWyMonoBi.back()->hide();
         edWyCzas << Spin(rows, Numbered("edWyCzas", n), 1, 9999);
         laWy.back()->setBuddy(cmWyMonoBi.back());
