@@ -218,7 +218,13 @@ void TGsmEditor::BuildOutputsPage() {
     }
     rgInOutMode = Radio(tsWyjscia, QStringLiteral("rgInOutMode"), U("Tryb pracy"),
                         {U(variant_.TransmitterModeName), U("Centralka")});
-    page->addWidget(rgInOutMode);
+    if (!variant_.PanelCaptions) {
+        page->addWidget(rgInOutMode);
+        return;
+    }
+    // The panels: the mode at the top, the rows below it at their own height.
+    page->insertWidget(0, rgInOutMode);
+    page->addStretch(1);
 }
 
 void TGsmEditor::BuildStationsPage() {
@@ -227,10 +233,14 @@ void TGsmEditor::BuildStationsPage() {
     pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
     page->addWidget(pgSB);
     tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
-    auto* config = new QVBoxLayout(tsSBConfig);
+    // The panels have the groups of each sub-page side by side: the numbers and the activity
+    // test on its right, the technical alarms and the inputs' alarms on their right.
+    const bool sideBySide = variant_.PanelCaptions;
+    QBoxLayout* config = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBConfig))
+                                    : new QVBoxLayout(tsSBConfig);
 
     gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
-    config->addWidget(gbTestAktywnosci);
+    config->addWidget(gbTestAktywnosci, 0, sideBySide ? Qt::AlignTop : Qt::Alignment());
     auto* tests = new QGridLayout(gbTestAktywnosci);
     const bool code = variant_.TestCodeLength > 0;
     cmRodzPow = Row(tests, U(variant_.PanelCaptions ? "Rodzaj testu" : "Test GSM"),
@@ -260,7 +270,10 @@ void TGsmEditor::BuildStationsPage() {
     }
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
-    config->addWidget(numbers);
+    if (sideBySide)
+        config->insertWidget(0, numbers, 1);
+    else
+        config->addWidget(numbers);
     auto* numbersLayout = new QVBoxLayout(numbers);
     auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
     scroll->setWidgetResizable(true);
@@ -293,15 +306,21 @@ void TGsmEditor::BuildStationsPage() {
     buttons->addWidget(bbAdd);
     buttons->addWidget(bbDelete);
     numbersLayout->addLayout(buttons);
+    // The visible rows stay at the top of the list.
+    if (sideBySide) grid->setRowStretch(37, 1);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
-    auto* events = new QVBoxLayout(tsSBZdarzenia);
+    QBoxLayout* events = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBZdarzenia))
+                                    : new QVBoxLayout(tsSBZdarzenia);
     gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
     events->addWidget(gbZdarzeniaWeLong);
     auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
     InputCodeRows(gbZdarzeniaWeLong, inputs, variant_.InputCount, 160, edSBLongWeA, edSBLongWeP);
     gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
-    events->addWidget(gbZdarzeniaOgolneLong);
+    if (sideBySide)
+        events->insertWidget(0, gbZdarzeniaOgolneLong, 0, Qt::AlignTop);
+    else
+        events->addWidget(gbZdarzeniaOgolneLong);
     auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);
     const char* const captions[] = {"Uzbrojenie",
                                     "Rozbrojenie",
