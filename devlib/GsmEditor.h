@@ -6,7 +6,9 @@
 #include "devlib/LibEditor.h"
 #include "foundation/LibIface.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -23,6 +25,9 @@ class TSpinEdit;
 class TStaticText;
 namespace PanelTrans {
 struct TPanelDevice;
+}
+namespace LibReport {
+struct TColumn;
 }
 
 // DeviceOptions bits.
@@ -239,7 +244,10 @@ private:
     void BuildGprsPage();
     void ConnectHandlers();
     void PrintInputs();
-    void PrintPanelInputs();
+    // The input table of the transmitters / of the panels (Titles: the texts of its titles).
+    void InputTable(std::vector<LibReport::TColumn>& Columns, std::vector<QStringList>& Rows);
+    void PanelInputTable(std::vector<LibReport::TColumn>& Columns, std::vector<QStringList>& Rows,
+                         std::vector<QByteArray>& Titles);
     void PrintOutputs();
     void PrintStations();
     void PrintEvents();

@@ -75,36 +75,16 @@ void TGsmEditor::PrintPages() {
 
 void TGsmEditor::PrintInputs() {
     if (!IsControlShowing(tsWejscia)) return;
-    if (variant_.Report) return PrintPanelInputs();
     TPlinPrinter* p = PlinPrinter;
     p->GotoColumn(2);
     PrintSectionTitle(p, U("Wejścia"), true);
+    std::vector<TColumn> columns;
     std::vector<QStringList> rows;
-    for (int i = 0; i < variant_.InputCount; ++i) {
-        const QString counter = ValueOf(edWeLicz[i]);
-        const QString triggers = ValueOf(edWeWyz[i]);
-        rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
-                        ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
-                        variant_.CompactReport ? counter : triggers,
-                        variant_.Gprs ? ValueOf(cmWeRG[i]) : QString(), ValueOf(cmWeRR[i]),
-                        edWeOpis[i]->text()});
-        if (!variant_.Gprs) rows.back().removeAt(6);
-    }
-    const char* counterTitle = "Licznik \r\nimpulsów";
-    const bool panelCaptions = variant_.PanelCaptions;
-    const char* triggersTitle = panelCaptions ? "Ilość\r\nwyzwoleń" : "Liczba\r\nwyzwoleń";
-    const bool compact = variant_.CompactReport;
-    std::vector<TColumn> columns = {
-        {panelCaptions ? "Linia" : "We", taLeftJustify, 5},
-        {"Rodzaj", taLeftJustify, 22},
-        {"Typ", taLeftJustify, 17},
-        {"Czas \r\npobudzenia", taRightJustify, 11},
-        {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
-        {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
-        {"Reakcja GPRS", taCenter, 11},
-        {panelCaptions ? "Reakcja" : "Reakcja GSM", taCenter, 8},
-        {"Opis", taCenter, 15}};
-    if (!variant_.Gprs) columns.erase(columns.begin() + 6);
+    std::vector<QByteArray> titles;
+    if (variant_.Report)
+        PanelInputTable(columns, rows, titles);
+    else
+        InputTable(columns, rows);
     Table(p, columns, rows);
     StartBlock(p, 55, 3, taRightJustify);
     PrintControl(p, edWeOp);
@@ -113,15 +93,39 @@ void TGsmEditor::PrintInputs() {
     EndBlock(p);
 }
 
-// One column per family in the page's order, titled as the page; a column whose caption is
-// hidden is left out. Each row starts with the caption of the input's row.
-void TGsmEditor::PrintPanelInputs() {
-    TPlinPrinter* p = PlinPrinter;
-    p->GotoColumn(2);
-    PrintSectionTitle(p, U("Wejścia"), true);
-    std::vector<TColumn> columns = {{"Linia", taLeftJustify, 5}};
-    std::vector<QByteArray> titles;
-    titles.reserve(variant_.InputColumns.size());
+void TGsmEditor::InputTable(std::vector<TColumn>& Columns, std::vector<QStringList>& Rows) {
+    for (int i = 0; i < variant_.InputCount; ++i) {
+        const QString counter = ValueOf(edWeLicz[i]);
+        const QString triggers = ValueOf(edWeWyz[i]);
+        Rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
+                        ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
+                        variant_.CompactReport ? counter : triggers,
+                        variant_.Gprs ? ValueOf(cmWeRG[i]) : QString(), ValueOf(cmWeRR[i]),
+                        edWeOpis[i]->text()});
+        if (!variant_.Gprs) Rows.back().removeAt(6);
+    }
+    const char* counterTitle = "Licznik \r\nimpulsów";
+    const bool panelCaptions = variant_.PanelCaptions;
+    const char* triggersTitle = panelCaptions ? "Ilość\r\nwyzwoleń" : "Liczba\r\nwyzwoleń";
+    const bool compact = variant_.CompactReport;
+    Columns = {{panelCaptions ? "Linia" : "We", taLeftJustify, 5},
+               {"Rodzaj", taLeftJustify, 22},
+               {"Typ", taLeftJustify, 17},
+               {"Czas \r\npobudzenia", taRightJustify, 11},
+               {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
+               {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
+               {"Reakcja GPRS", taCenter, 11},
+               {panelCaptions ? "Reakcja" : "Reakcja GSM", taCenter, 8},
+               {"Opis", taCenter, 15}};
+    if (!variant_.Gprs) Columns.erase(Columns.begin() + 6);
+}
+
+// One column per family in the page's order, titled as the page (Titles holds the texts); a
+// column whose caption is hidden is left out. Each row starts with the caption of its row.
+void TGsmEditor::PanelInputTable(std::vector<TColumn>& Columns, std::vector<QStringList>& Rows,
+                                 std::vector<QByteArray>& Titles) {
+    Columns = {{"Linia", taLeftJustify, 5}};
+    Titles.reserve(variant_.InputColumns.size());
     std::vector<QList<const QWidget*>> families;
     for (const char* key : variant_.InputColumns) {
         const TInputColumn* spec = nullptr;
@@ -134,24 +138,17 @@ void TGsmEditor::PrintPanelInputs() {
         if (!spec || !header || !IsControlShowing(header)) continue;
         QStringList lines = header->text().split(u'\n');
         if (spec->HeadOnly && lines.size() > 1) lines.removeLast();
-        titles.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
-        columns.push_back({titles.back().constData(), spec->Alignment, spec->Width});
+        Titles.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
+        Columns.push_back({Titles.back().constData(), spec->Alignment, spec->Width});
         families.push_back(members);
     }
-    std::vector<QStringList> rows;
     for (int i = 0; i < variant_.InputCount; ++i) {
         const QLabel* caption = GridLabel(cmWeRo[i], -1, 0);
         QStringList row = {caption ? caption->text() : QString::number(i + 1)};
         for (const QList<const QWidget*>& members : families)
             row << ValueOf(members[i]);
-        rows.push_back(row);
+        Rows.push_back(row);
     }
-    Table(p, columns, rows);
-    StartBlock(p, 55, 3, taRightJustify);
-    PrintControl(p, edWeOp);
-    PrintControl(p, edCzasWyj);
-    PrintControlRow(p, QString(), edResetIlWyzw, true, QString());
-    EndBlock(p);
 }
 
 void TGsmEditor::PrintOutputs() {
