@@ -33,20 +33,6 @@ QString U(const char* Text) {
     return QString::fromUtf8(Text);
 }
 
-// The label at Row, Column of the grid that holds Member (-1: Member's own row or column).
-const QLabel* GridLabel(const QWidget* Member, int Row, int Column) {
-    for (const QGridLayout* grid : Member->parentWidget()->findChildren<QGridLayout*>()) {
-        const int at = grid->indexOf(Member);
-        if (at < 0) continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
-        const QLayoutItem* item =
-            grid->itemAtPosition(Row < 0 ? row : Row, Column < 0 ? column : Column);
-        return item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-    }
-    return nullptr;
-}
-
 // How the panels' input table prints a family of the inputs page; HeadOnly: its title is the
 // page's caption without its last line.
 struct TInputColumn {
