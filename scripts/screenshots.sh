@@ -15,7 +15,8 @@
 #             the main windows of Tolvern2009 and Tolvern3 with a probe library's editor, the
 #             template list and both hosts' installer windows;
 #   devlib:   the AT transmission window as the tools dialog and after a send (simulated device);
-#   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window.
+#   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window;
+#   qx6120:   the same for the QX6120 editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -95,6 +96,13 @@ qx2950k() {
   mkdir -p "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/tests/bin/QX2950kShots" "$dir"
+}
+
+qx6120() {
+  local size=$1 dir="$OUT/qx6120/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir" QX6120 12
 }
 
 hosts() {
