@@ -12,10 +12,12 @@
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PlinPrn.h"
+#include "foundation/TransShell.h"
 #include "platform/MessageEvent.h"
 #include "platform/Win1250.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -34,6 +36,17 @@ int PauseFromEnvironment() {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("TOLVERN_DEVLIB_PAUSE_MS", &ok);
     return ok && ms >= 0 ? ms : DefaultPauseMs;
+}
+
+// TOLVERN_DEVLIB_NOW, a local moment "yyyy-MM-ddTHH:mm:ss", stands still as the computer's
+// time of the transfers (the device clock they set); unset or unreadable: the real clock.
+void ClockFromEnvironment() {
+    const QDateTime moment =
+        QDateTime::fromString(qEnvironmentVariable("TOLVERN_DEVLIB_NOW"), Qt::ISODate);
+    if (!moment.isValid()) return;
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), moment.timeSpec());
+    const TDateTime value = static_cast<TDateTime>(epoch.msecsTo(moment)) / 86400000.0;
+    TransmitClock().Now = [value] { return value; };
 }
 
 struct TLibState {
@@ -91,6 +104,7 @@ void StartDeviceLibrary() {
     InitLibraryFolders(HostFolder());
     FallbackAccessCode = defs.AccessCode;
     State().PauseMs = PauseFromEnvironment();
+    ClockFromEnvironment();
     ATFTools::ClearDeviceTables();
     ClearChangedPackets();
 }

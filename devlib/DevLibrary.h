@@ -16,7 +16,8 @@ class TMDIChild;
 // switches (32-bit list integers, no static-text or calculator controls, radio groups by the
 // interface, the screen-only cursor), the fixed message-box captions, TOLVERN.INI and the
 // "Devices/", "Protocols/", "Templates/" folders in the host executable's folder
-// (TOLVERN_APP_DIR when set), the access code without a form, the transfers' pause.
+// (TOLVERN_APP_DIR when set), the access code without a form, the transfers' pause and
+// (TOLVERN_DEVLIB_NOW) their clock.
 void StartDeviceLibrary();
 // Library end, run when the module is unloaded (or the process ends): frees a form the host left,
 // empties the device tables, the lists and the registered protocols.

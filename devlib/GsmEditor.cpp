@@ -44,6 +44,9 @@ using namespace FormParts;
 namespace {
 
 const QStringList GsmReactions = GsmReactionItems();
+// The static texts of the outputs until the output rule first runs.
+const char* const OutputCaptions[] = {"monostabilne", "monostabilne", "sygnalizacja optyczna",
+                                      "sygnalizacja akustyczna"};
 const QStringList GprsReactions = {QStringLiteral("NIE"), QStringLiteral("TAK oraz..."),
                                    QStringLiteral("TAK lub...")};
 // The protocol of a GPRS connection (PerConnectionGprs), value = item index.
@@ -150,10 +153,21 @@ void TGsmEditor::BuildInputsPage() {
     const std::span<const TControlRow> all(entries);
     const std::span<const TControlRow> times = all.last(4), rows = all.first(all.size() - 4);
     if (panel) built.assign(times.begin(), times.end());
-    for (const TControlRow& entry : rows)
-        if (variant_.Gprs || std::string_view(entry.Key) != "cmWeRG") built.push_back(entry);
+    auto keep = [this](const TControlRow& Entry) {
+        return variant_.Gprs || std::string_view(Entry.Key) != "cmWeRG";
+    };
+    if (variant_.InputColumns.empty()) {
+        for (const TControlRow& entry : rows)
+            if (keep(entry)) built.push_back(entry);
+    } else {
+        built.push_back(rows.front()); // the section
+        for (const char* key : variant_.InputColumns)
+            for (const TControlRow& entry : rows)
+                if (std::string_view(entry.Key) == key && keep(entry)) built.push_back(entry);
+    }
     if (!panel) built.insert(built.end(), times.begin(), times.end());
-    BuildPage(tsWejscia, built, GsmPageKnowledge());
+    BuildPage(tsWejscia, built, GsmPageKnowledge(),
+              [this](int Number) { return U(variant_.InputRowCaption).arg(Number); });
     for (int i = 1; i <= n; ++i) {
         cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
         cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
@@ -186,6 +200,7 @@ void TGsmEditor::BuildOutputsPage() {
         laWy.back()->setText(U("Wyjście ") + QString::number(n));
         cmWyMonoBi << Combo(rows, Numbered("cmWyMonoBi", n), {U("monostabilne"), U("bistabilne")});
         txWyMonoBi << Make<TStaticText>(rows, Numbered("txWyMonoBi", n));
+        txWyMonoBi.back()->setText(U(OutputCaptions[n - 1]));
         txWyMonoBi.back()->hide();
         edWyCzas << Spin(rows, Numbered("edWyCzas", n), 1, 9999);
         laWy.back()->setBuddy(cmWyMonoBi.back());
@@ -203,7 +218,13 @@ void TGsmEditor::BuildOutputsPage() {
     }
     rgInOutMode = Radio(tsWyjscia, QStringLiteral("rgInOutMode"), U("Tryb pracy"),
                         {U(variant_.TransmitterModeName), U("Centralka")});
-    page->addWidget(rgInOutMode);
+    if (!variant_.PanelCaptions) {
+        page->addWidget(rgInOutMode);
+        return;
+    }
+    // The panels: the mode at the top, the rows below it at their own height.
+    page->insertWidget(0, rgInOutMode);
+    page->addStretch(1);
 }
 
 void TGsmEditor::BuildStationsPage() {
@@ -212,10 +233,14 @@ void TGsmEditor::BuildStationsPage() {
     pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
     page->addWidget(pgSB);
     tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
-    auto* config = new QVBoxLayout(tsSBConfig);
+    // The panels have the groups of each sub-page side by side: the numbers and the activity
+    // test on its right, the technical alarms and the inputs' alarms on their right.
+    const bool sideBySide = variant_.PanelCaptions;
+    QBoxLayout* config = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBConfig))
+                                    : new QVBoxLayout(tsSBConfig);
 
     gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
-    config->addWidget(gbTestAktywnosci);
+    config->addWidget(gbTestAktywnosci, 0, sideBySide ? Qt::AlignTop : Qt::Alignment());
     auto* tests = new QGridLayout(gbTestAktywnosci);
     const bool code = variant_.TestCodeLength > 0;
     cmRodzPow = Row(tests, U(variant_.PanelCaptions ? "Rodzaj testu" : "Test GSM"),
@@ -245,7 +270,10 @@ void TGsmEditor::BuildStationsPage() {
     }
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
-    config->addWidget(numbers);
+    if (sideBySide)
+        config->insertWidget(0, numbers, 1);
+    else
+        config->addWidget(numbers);
     auto* numbersLayout = new QVBoxLayout(numbers);
     auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
     scroll->setWidgetResizable(true);
@@ -278,15 +306,21 @@ void TGsmEditor::BuildStationsPage() {
     buttons->addWidget(bbAdd);
     buttons->addWidget(bbDelete);
     numbersLayout->addLayout(buttons);
+    // The visible rows stay at the top of the list.
+    if (sideBySide) grid->setRowStretch(37, 1);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
-    auto* events = new QVBoxLayout(tsSBZdarzenia);
+    QBoxLayout* events = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBZdarzenia))
+                                    : new QVBoxLayout(tsSBZdarzenia);
     gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
     events->addWidget(gbZdarzeniaWeLong);
     auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
     InputCodeRows(gbZdarzeniaWeLong, inputs, variant_.InputCount, 160, edSBLongWeA, edSBLongWeP);
     gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
-    events->addWidget(gbZdarzeniaOgolneLong);
+    if (sideBySide)
+        events->insertWidget(0, gbZdarzeniaOgolneLong, 0, Qt::AlignTop);
+    else
+        events->addWidget(gbZdarzeniaOgolneLong);
     auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);
     const char* const captions[] = {"Uzbrojenie",
                                     "Rozbrojenie",

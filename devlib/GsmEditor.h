@@ -6,10 +6,13 @@
 #include "devlib/LibEditor.h"
 #include "foundation/LibIface.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +26,9 @@ class TStaticText;
 namespace PanelTrans {
 struct TPanelDevice;
 }
+namespace LibReport {
+struct TColumn;
+}
 
 // DeviceOptions bits.
 constexpr uint8_t doParametricLine = 0x01;
@@ -31,6 +37,14 @@ constexpr uint8_t doTriggerTimesEditable = 0x04;
 constexpr uint8_t doMainsEvents = 0x10;
 constexpr uint8_t doNotArmedInTime = 0x20;
 constexpr uint8_t doArmingKindFilter = 0x40;
+
+// The report of a panel: each section only while its page shows, the input table in the
+// page's column order under the page's titles, and these names.
+struct TGsmReport {
+    const char* StationNumberTitle;
+    // The rows of the activity test: cmRodzPow, edSBKod8, cmDlugoscCLIP, the period.
+    std::array<const char*, 4> TestNames;
+};
 
 struct TGsmEditorVariant {
     uint8_t DeviceOptions = 0x5E;
@@ -69,6 +83,12 @@ struct TGsmEditorVariant {
     bool PanelCaptions = false;
     // A panel device: its packets are those of its operation table.
     const PanelTrans::TPanelDevice* Panel = nullptr;
+    // The inputs page: its families in column order (empty: the transmitters' order) and the
+    // caption of input n's row, "%1" standing for n.
+    std::vector<const char*> InputColumns;
+    const char* InputRowCaption = "%1";
+    // A model's own report (the panels'); nullptr: the transmitters' report.
+    const TGsmReport* Report = nullptr;
     // Two communication modes ("GPRS", "CLIP/SMS") stored by value, and a protocol and cipher
     // switch per GPRS connection in place of rgProtocol, edProbGPRS and cbUseCipher; ports
     // below 16384. The GSM reactions and test then never depend on the mode.
@@ -224,6 +244,10 @@ private:
     void BuildGprsPage();
     void ConnectHandlers();
     void PrintInputs();
+    // The input table of the transmitters / of the panels (Titles: the texts of its titles).
+    void InputTable(std::vector<LibReport::TColumn>& Columns, std::vector<QStringList>& Rows);
+    void PanelInputTable(std::vector<LibReport::TColumn>& Columns, std::vector<QStringList>& Rows,
+                         std::vector<QByteArray>& Titles);
     void PrintOutputs();
     void PrintStations();
     void PrintEvents();

@@ -2,6 +2,7 @@
 // cipher key, APN passwords) print as one "*" per character.
 #include "GsmEditor.h"
 
+#include "devlib/FormParts.h"
 #include "devlib/LibReport.h"
 #include "foundation/ModToolsReport.h"
 #include "foundation/PlinPrn.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QTabWidget>
 
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 using namespace LibReport;
@@ -28,6 +32,20 @@ namespace {
 QString U(const char* Text) {
     return QString::fromUtf8(Text);
 }
+
+// How the panels' input table prints a family of the inputs page; HeadOnly: its title is the
+// page's caption without its last line.
+struct TInputColumn {
+    const char* Family;
+    TAlignment Alignment;
+    int Width;
+    bool HeadOnly;
+};
+const TInputColumn PanelInputColumns[] = {
+    {"cmWeRo", taLeftJustify, 22, false},   {"cmWeTyp", taLeftJustify, 17, false},
+    {"edWePob", taRightJustify, 11, true},  {"edWeWyz", taRightJustify, 11, true},
+    {"edWeLicz", taRightJustify, 9, false}, {"cmWeRR", taCenter, 8, false},
+    {"edWeOpis", taCenter, 15, false}};
 
 } // namespace
 
@@ -46,38 +64,77 @@ void TGsmEditor::PrintInputs() {
     TPlinPrinter* p = PlinPrinter;
     p->GotoColumn(2);
     PrintSectionTitle(p, U("Wejścia"), true);
+    std::vector<TColumn> columns;
     std::vector<QStringList> rows;
-    for (int i = 0; i < variant_.InputCount; ++i) {
-        const QString counter = ValueOf(edWeLicz[i]);
-        const QString triggers = ValueOf(edWeWyz[i]);
-        rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
-                        ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
-                        variant_.CompactReport ? counter : triggers,
-                        variant_.Gprs ? ValueOf(cmWeRG[i]) : QString(), ValueOf(cmWeRR[i]),
-                        edWeOpis[i]->text()});
-        if (!variant_.Gprs) rows.back().removeAt(6);
-    }
-    const char* counterTitle = "Licznik \r\nimpulsów";
-    const bool panelCaptions = variant_.PanelCaptions;
-    const char* triggersTitle = panelCaptions ? "Ilość\r\nwyzwoleń" : "Liczba\r\nwyzwoleń";
-    const bool compact = variant_.CompactReport;
-    std::vector<TColumn> columns = {
-        {panelCaptions ? "Linia" : "We", taLeftJustify, 5},
-        {"Rodzaj", taLeftJustify, 22},
-        {"Typ", taLeftJustify, 17},
-        {"Czas \r\npobudzenia", taRightJustify, 11},
-        {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
-        {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
-        {"Reakcja GPRS", taCenter, 11},
-        {panelCaptions ? "Reakcja" : "Reakcja GSM", taCenter, 8},
-        {"Opis", taCenter, 15}};
-    if (!variant_.Gprs) columns.erase(columns.begin() + 6);
+    std::vector<QByteArray> titles;
+    if (variant_.Report)
+        PanelInputTable(columns, rows, titles);
+    else
+        InputTable(columns, rows);
     Table(p, columns, rows);
     StartBlock(p, 55, 3, taRightJustify);
     PrintControl(p, edWeOp);
     PrintControl(p, edCzasWyj);
     PrintControlRow(p, QString(), edResetIlWyzw, true, QString());
     EndBlock(p);
+}
+
+void TGsmEditor::InputTable(std::vector<TColumn>& Columns, std::vector<QStringList>& Rows) {
+    for (int i = 0; i < variant_.InputCount; ++i) {
+        const QString counter = ValueOf(edWeLicz[i]);
+        const QString triggers = ValueOf(edWeWyz[i]);
+        Rows.push_back({QString::number(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
+                        ValueOf(edWePob[i]), variant_.CompactReport ? triggers : counter,
+                        variant_.CompactReport ? counter : triggers,
+                        variant_.Gprs ? ValueOf(cmWeRG[i]) : QString(), ValueOf(cmWeRR[i]),
+                        edWeOpis[i]->text()});
+        if (!variant_.Gprs) Rows.back().removeAt(6);
+    }
+    const char* counterTitle = "Licznik \r\nimpulsów";
+    const bool panelCaptions = variant_.PanelCaptions;
+    const char* triggersTitle = panelCaptions ? "Ilość\r\nwyzwoleń" : "Liczba\r\nwyzwoleń";
+    const bool compact = variant_.CompactReport;
+    Columns = {{panelCaptions ? "Linia" : "We", taLeftJustify, 5},
+               {"Rodzaj", taLeftJustify, 22},
+               {"Typ", taLeftJustify, 17},
+               {"Czas \r\npobudzenia", taRightJustify, 11},
+               {compact ? triggersTitle : counterTitle, taRightJustify, compact ? 11 : 9},
+               {compact ? counterTitle : triggersTitle, taRightJustify, compact ? 9 : 11},
+               {"Reakcja GPRS", taCenter, 11},
+               {panelCaptions ? "Reakcja" : "Reakcja GSM", taCenter, 8},
+               {"Opis", taCenter, 15}};
+    if (!variant_.Gprs) Columns.erase(Columns.begin() + 6);
+}
+
+// One column per family in the page's order, titled as the page (Titles holds the texts); a
+// column whose caption is hidden is left out. Each row starts with the caption of its row.
+void TGsmEditor::PanelInputTable(std::vector<TColumn>& Columns, std::vector<QStringList>& Rows,
+                                 std::vector<QByteArray>& Titles) {
+    Columns = {{"Linia", taLeftJustify, 5}};
+    Titles.reserve(variant_.InputColumns.size());
+    std::vector<QList<const QWidget*>> families;
+    for (const char* key : variant_.InputColumns) {
+        const TInputColumn* spec = nullptr;
+        for (const TInputColumn& c : PanelInputColumns)
+            if (std::string_view(c.Family) == key) spec = &c;
+        QList<const QWidget*> members;
+        for (int i = 1; i <= variant_.InputCount; ++i)
+            members << tsWejscia->findChild<QWidget*>(FormParts::Numbered(key, i));
+        const QLabel* header = members.front() ? GridLabel(members.front(), 0, -1) : nullptr;
+        if (!spec || !header || !IsControlShowing(header)) continue;
+        QStringList lines = header->text().split(u'\n');
+        if (spec->HeadOnly && lines.size() > 1) lines.removeLast();
+        Titles.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
+        Columns.push_back({Titles.back().constData(), spec->Alignment, spec->Width});
+        families.push_back(members);
+    }
+    for (int i = 0; i < variant_.InputCount; ++i) {
+        const QLabel* caption = GridLabel(cmWeRo[i], -1, 0);
+        QStringList row = {caption ? caption->text() : QString::number(i + 1)};
+        for (const QList<const QWidget*>& members : families)
+            row << ValueOf(members[i]);
+        Rows.push_back(row);
+    }
 }
 
 void TGsmEditor::PrintOutputs() {
@@ -106,6 +163,8 @@ void TGsmEditor::PrintOutputs() {
 }
 
 void TGsmEditor::PrintStations() {
+    const TGsmReport* report = variant_.Report;
+    if (report && !IsControlShowing(tsSBConfig)) return;
     TPlinPrinter* p = PlinPrinter;
     p->NewLine();
     p->GotoColumn(2);
@@ -113,13 +172,22 @@ void TGsmEditor::PrintStations() {
     std::vector<QStringList> rows;
     for (int i = 0; i < StationCount; ++i)
         rows.push_back({QString::number(i + 1), edStacja[i]->text(), cmSBOpis[i]->currentText()});
-    Table(
-        p,
-        {{"LP", taCenter, 3}, {"Numer (+48...)", taRightJustify, 20}, {"Zdarzenie", taCenter, 40}},
-        rows);
+    Table(p,
+          {{"LP", taCenter, 3},
+           {report ? report->StationNumberTitle : "Numer (+48...)", taRightJustify, 20},
+           {"Zdarzenie", taCenter, 40}},
+          rows);
     if (!IsControlShowing(gbTestAktywnosci)) return;
     PrintSectionTitle(p, U("Test aktywności"), false);
-    if (variant_.CompactReport) {
+    if (report) {
+        StartBlock(p, 40, 8, taCenter);
+        const QWidget* controls[] = {cmRodzPow, edSBKod8, cmDlugoscCLIP};
+        for (size_t i = 0; i < std::size(controls); ++i)
+            if (IsControlPrintable(controls[i]))
+                TextRow(U(report->TestNames[i]), ValueOf(controls[i]));
+        if (IsControlPrintable(edHBGodz))
+            TextRow(U(report->TestNames[3]), HoursAndMinutes(edHBGodz, edHBMin));
+    } else if (variant_.CompactReport) {
         StartBlock(p, 40, 8, taCenter);
         PrintControl(p, cmRodzPow);
         PrintControl(p, edSBKod8);
@@ -145,6 +213,7 @@ void TGsmEditor::PrintStations() {
 }
 
 void TGsmEditor::PrintEvents() {
+    if (variant_.Report && !IsControlShowing(tsSBZdarzenia)) return;
     TPlinPrinter* p = PlinPrinter;
     p->NewLine();
     p->GotoColumn(2);
@@ -219,6 +288,7 @@ void TGsmEditor::PrintDownload() {
 }
 
 void TGsmEditor::PrintOther() {
+    if (variant_.Report && !IsControlShowing(tsInne)) return;
     TPlinPrinter* p = PlinPrinter;
     p->NewLine();
     p->GotoColumn(2);

@@ -6,6 +6,8 @@
 #include "platform/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -56,6 +58,20 @@ QString GetShownControlPrintText(const QWidget* Control, int Mode) {
 }
 
 namespace LibReport {
+
+const QLabel* GridLabel(const QWidget* Member, int Row, int Column) {
+    if (!Member || !Member->parentWidget()) return nullptr;
+    for (const QGridLayout* grid : Member->parentWidget()->findChildren<QGridLayout*>()) {
+        const int at = grid->indexOf(Member);
+        if (at < 0) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        const QLayoutItem* item =
+            grid->itemAtPosition(Row < 0 ? row : Row, Column < 0 ? column : Column);
+        return item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    }
+    return nullptr;
+}
 
 QString Masked(const QString& Text) {
     return QString(Text.size(), u'*');

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 class TSpinEdit;
@@ -63,6 +64,9 @@ void TextRow(const QString& Name, const QString& Value);
 // A table of Columns with Rows (nothing without rows).
 void Table(TPlinPrinter* P, const std::vector<TColumn>& Columns,
            const std::vector<QStringList>& Rows);
+// The label at Row, Column of the grid that holds Member (-1: Member's own row or column):
+// the caption over a family's column (row 0) or of a member's row (column 0) of a page table.
+const QLabel* GridLabel(const QWidget* Member, int Row, int Column);
 // "h:mm".
 QString HoursAndMinutes(const TSpinEdit* Hours, const TSpinEdit* Minutes);
 

@@ -247,6 +247,9 @@ bool TModTransmitForm::OpenConnection() {
     TConnectionParams params;
     std::memset(static_cast<void*>(&params), 0, sizeof params);
     params.LocalPort = static_cast<int32_t>(edPort->Value());
+    // The version read at open asks with the code the transfers use (after a change of the
+    // panel's code the library's own default would be refused).
+    SetHandedAccessCode(params, ToWin1250Std(GetDeviceAccessCode()));
     if (!HasEntryPoints() || !ProtLib.PL_OpenConnection1(params)) {
         ShowStatus(S("Błąd otwarcia połączenia"), true);
         return false;

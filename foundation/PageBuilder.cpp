@@ -93,8 +93,8 @@ QString CaptionOf(const TControlRow& s) {
 
 } // namespace
 
-void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
-               const TPageKnowledge& Knowledge) {
+void BuildPage(QWidget* Page, std::span<const TControlRow> Entries, const TPageKnowledge& Knowledge,
+               const std::function<QString(int)>& RowCaption) {
     auto* pageLayout = new QVBoxLayout(Page);
     QWidget* box = Page;
     QFormLayout* singles = nullptr;
@@ -140,7 +140,8 @@ void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
             gridLast = s.Last;
             gridColumn = 1;
             for (int n = s.First; n <= s.Last; ++n)
-                grid->addWidget(new QLabel(QString::number(n), box), n - s.First + 1, 0);
+                grid->addWidget(new QLabel(RowCaption ? RowCaption(n) : QString::number(n), box),
+                                n - s.First + 1, 0);
         }
         if (!s.Hidden) grid->addWidget(new QLabel(CaptionOf(s), box), 0, gridColumn);
         for (int n = s.First; n <= s.Last; ++n) {

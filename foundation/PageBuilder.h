@@ -51,9 +51,10 @@ struct TPageKnowledge {
 QWidget* CreateControl(const TControlRow& Row, const QString& Name, QWidget* Parent,
                        const TPageKnowledge& Knowledge);
 
-// Creates the controls of Entries as descendants of Page, each named as its entry says.
-void BuildPage(QWidget* Page, std::span<const TControlRow> Entries,
-               const TPageKnowledge& Knowledge);
+// Creates the controls of Entries as descendants of Page, each named as its entry says. The
+// rows of numbered families are captioned by RowCaption, or by the bare number without it.
+void BuildPage(QWidget* Page, std::span<const TControlRow> Entries, const TPageKnowledge& Knowledge,
+               const std::function<QString(int Number)>& RowCaption = {});
 
 // A named panel of a page: the rules show or hide a panel with the controls it holds.
 struct TPanelRow {

@@ -80,6 +80,24 @@ static_assert(offsetof(TConnectionParams, Flags) == 264);
 static_assert(offsetof(TConnectionParams, Timeout) == 265);
 static_assert(offsetof(TConnectionParams, Key) == 268);
 
+// The panel's access code that a device library hands the panel protocol library at open:
+// the serial libraries read no key, so its first four bytes carry the code's four characters
+// (the rest zero). A record without one (all zero, or anything but four characters before the
+// first zero) leaves the library its own code.
+constexpr size_t PanelAccessCodeLength = 4;
+inline void SetHandedAccessCode(TConnectionParams& Params, const std::string& Code) {
+    for (size_t i = 0; i < sizeof Params.Key; ++i)
+        Params.Key[i] = Code.size() == PanelAccessCodeLength && i < Code.size()
+                            ? static_cast<uint8_t>(Code[i])
+                            : 0;
+}
+inline std::string HandedAccessCode(const TConnectionParams& Params) {
+    std::string code;
+    for (size_t i = 0; i < sizeof Params.Key && Params.Key[i] != 0; ++i)
+        code += static_cast<char>(Params.Key[i]);
+    return code.size() == PanelAccessCodeLength ? code : std::string();
+}
+
 // Signatures of the exports, for binding by name (dlsym / QLibrary::resolve).
 using TL_GetTolvLibraryInfo_t = TLibraryIdInfo (*)();
 using PL_GetProtLibraryInfo3_t = RProtLibraryInfo3 (*)();

@@ -9,13 +9,14 @@
 #             both working modes (long pages also scrolled to their end); each picture's line
 #             in frames.txt says whether the window stayed on the screen;
 #   standalone: the standalone programs' start-up windows and dialogs, their first screens, and
-#             every page of the QX652 and QX658 editors on GPRS and on CLIP/SMS;
+#             every page of the QX652, QX658 and QX273 editors on GPRS and on CLIP/SMS;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
 #             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line),
 #             the main windows of Tolvern2009 and Tolvern3 with a probe library's editor, the
 #             template list and both hosts' installer windows;
 #   devlib:   the AT transmission window as the tools dialog and after a send (simulated device);
-#   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window.
+#   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window;
+#   qx6120:   the same for the QX6120 editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -75,6 +76,8 @@ standalone() {
     "$BUILD_DIR/tests/bin/StandaloneShots" "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/tests/bin/QX65xShots" "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/QX273Shots" "$dir"
   local tree
   tree=$(mktemp -d)
   cp -r "$BUILD_DIR/dist/." "$tree/"
@@ -95,6 +98,13 @@ qx2950k() {
   mkdir -p "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/tests/bin/QX2950kShots" "$dir"
+}
+
+qx6120() {
+  local size=$1 dir="$OUT/qx6120/$1"
+  mkdir -p "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir" QX6120 12
 }
 
 hosts() {

@@ -44,15 +44,13 @@ QString Cells(const QList<QCheckBox*>& Boxes) {
     return text;
 }
 
-// The label's text without its last line.
-QString HeadOf(const QWidget* Page, const QWidget* Control) {
-    for (const QLabel* l : Page->findChildren<QLabel*>())
-        if (l->buddy() == Control) {
-            QStringList lines = l->text().split(u'\n');
-            if (lines.size() > 1) lines.removeLast();
-            return lines.join(QStringLiteral("\r\n"));
-        }
-    return {};
+// The caption over the control's column without its last line.
+QString HeadOf(const QWidget* Control) {
+    const QLabel* l = GridLabel(Control, 0, -1);
+    if (!l) return {};
+    QStringList lines = l->text().split(u'\n');
+    if (lines.size() > 1) lines.removeLast();
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -75,8 +73,8 @@ void TQX2950kForm::PrintInputs() {
         rows.push_back({QStringLiteral("We %1").arg(i + 1), ValueOf(cmWeRo[i]), ValueOf(cmWeTyp[i]),
                         ValueOf(edWePob[i]), ValueOf(edWeWyz[i]), ValueOf(edWeLicz[i]),
                         ValueOf(cmWeRR[i]), edWeOpis[i]->text()});
-    const QByteArray pulse = HeadOf(tsWejscia, edWePob[0]).toUtf8();
-    const QByteArray triggers = HeadOf(tsWejscia, edWeWyz[0]).toUtf8();
+    const QByteArray pulse = HeadOf(edWePob[0]).toUtf8();
+    const QByteArray triggers = HeadOf(edWeWyz[0]).toUtf8();
     Table(p,
           {{"Linia", taLeftJustify, 5},
            {"Rodzaj", taLeftJustify, 22},

@@ -7,6 +7,8 @@
 
 namespace {
 
+const TGsmReport Report = {"Numer", {"Rodzaj testu", "Kod SMS", "Długość CLIP", "Powtarzaj co"}};
+
 TGsmEditorVariant MakeEditor() {
     TGsmEditorVariant v;
     v.DeviceOptions = 0x5E;
@@ -25,6 +27,9 @@ TGsmEditorVariant MakeEditor() {
     v.TestCodeLength = 2;
     v.PanelCaptions = true;
     v.Panel = &QX6120Trans::Device();
+    v.InputColumns = {"cmWeRo", "cmWeTyp", "edWePob", "edWeWyz", "edWeLicz", "cmWeRR", "edWeOpis"};
+    v.InputRowCaption = "We %1";
+    v.Report = &Report;
     return v;
 }
 

@@ -28,6 +28,7 @@ RProtLibraryInfo3 TSerial3Library::Description() const {
 
 bool TSerial3Library::Open(const TConnectionParams& Params) {
     Close();
+    KeepOpenParams(Params);
     const std::string path = LibComPortPath(Params.LocalPort);
     return !path.empty() && OpenPort(path);
 }

@@ -40,6 +40,8 @@ public:
     int32_t GetDeviceVersion(int32_t* DevType, std::string* Version);
 
 protected:
+    // What a library keeps of the record of each open, before its port opens.
+    virtual void KeepOpenParams(const TConnectionParams&) {}
     virtual bool OpenPort(const std::string& Path) = 0;
     virtual bool Connected() const = 0;
     // The protocol's part of the two exports, run only with a connection.

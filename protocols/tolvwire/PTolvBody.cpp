@@ -7,8 +7,9 @@
 namespace {
 
 // The identification exchange: command 0x9C, answered 0xC1 with the type and three version
-// bytes. It is authorised by the panel's default access code, which the settings file may
-// replace; when that is refused, the 8-byte form (four bytes 0xFF, then the code) is tried.
+// bytes. It is authorised by the access code the caller handed over at open, else by the
+// panel's default access code, which the settings file may replace; when that is refused,
+// the 8-byte form (four bytes 0xFF, then the code) is tried.
 const char* const kVersionCmd = "\x9C";
 const char* const kVersionResp = "\xC1";
 constexpr int32_t kVersionAnsLen = 4;
@@ -26,9 +27,15 @@ protected:
         return Transact({Args.Cmd, Args.Resp, Args.Code, Args.AnsLen, Args.Data}, Answer);
     }
 
+    void KeepOpenParams(const TConnectionParams& Params) override {
+        m_handedCode = HandedAccessCode(Params);
+    }
+
     int32_t QueryVersion(int32_t* DevType, std::string* Version) override {
         const std::string code =
-            LibSettings().File.ReadString(kCodeSection, kCodeKey, kDefaultCode);
+            !m_handedCode.empty()
+                ? m_handedCode
+                : LibSettings().File.ReadString(kCodeSection, kCodeKey, kDefaultCode);
         TPanelArgs args{kVersionCmd, kVersionResp, code, kVersionAnsLen, {}};
         std::string answer;
         int32_t result = Transact(args, &answer);
@@ -41,6 +48,7 @@ protected:
     }
 
 private:
+    std::string m_handedCode; // of the last open; empty: none
     int32_t Transact(const TPanelArgs& Args, std::string* Answer) {
         Port().Transact(Args, Answer);
         return Port().ResultCode;

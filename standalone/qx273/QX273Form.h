@@ -40,9 +40,6 @@ public:
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
 
-    // The caption label of a control in a form row, or nullptr.
-    static QLabel* RowLabel(const QWidget* Field);
-
     // ---- rules ----
     bool IsGprsMode() const;
     TReaction InputReaction(int I) const;
@@ -64,7 +61,8 @@ public:
     void cmWyMonoBiChange(int I);
     // tsWe's summary of the GPRS parameters, shown in GPRS mode only.
     void FillGprsHints();
-    // The row labels of the mandatory fields red while the field counts.
+    // The red marks of the mandatory fields: each shown while its field is enabled, those of
+    // the account and the PIN always.
     void UpdateMandatoryMarks();
     void ResetDependentLists();
     void RefreshDependentControls();

@@ -156,7 +156,7 @@ void TFDevice::PrintOutputsTable(TConfigReport& R) {
 }
 
 void TFDevice::PrintPowerReportsTable(TConfigReport& R) {
-    const QLabel* numbers = RowLabel(W(QStringLiteral("edSBNumVA")));
+    const QLabel* numbers = findChild<QLabel*>(QStringLiteral("laSBNumV"));
     R.SetupLineTable({{"Opis", 25, QStringLiteral(""), L, 25},
                       {"Aktywny", 1, QStringLiteral(""), C, 7},
                       {"Kod", 40, QStringLiteral("Kod raportu"), L, 15},

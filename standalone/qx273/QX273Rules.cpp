@@ -13,11 +13,11 @@
 #include "platform/SpinEdit.h"
 #include "standalone/common/DefsBuilder.h"
 #include "standalone/common/EditorKeyFilters.h"
+#include "standalone/common/PageLayout.h"
 #include "standalone/common/ReportRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,18 +30,6 @@ namespace {
 
 QString Nm(const char* Family, int N) {
     return QLatin1String(Family) + QString::number(N);
-}
-
-QFormLayout* RowLayout(const QWidget* Field) {
-    return Field->parentWidget() ? qobject_cast<QFormLayout*>(Field->parentWidget()->layout())
-                                 : nullptr;
-}
-
-void SetRowVisible(QWidget* Field, bool Visible) {
-    if (QFormLayout* f = RowLayout(Field))
-        f->setRowVisible(Field, Visible);
-    else
-        Field->setVisible(Visible);
 }
 
 void FillOptions(QComboBox* Combo, const TDeviceOptions& Options) {
@@ -76,11 +64,6 @@ const char* const TestHintGsm =
     "trwania próby dodzwonienia się = 90 s";
 
 } // namespace
-
-QLabel* TFDevice::RowLabel(const QWidget* Field) {
-    QFormLayout* f = RowLayout(Field);
-    return f ? qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(Field))) : nullptr;
-}
 
 // ---- values ---------------------------------------------------------------------------------
 
@@ -193,12 +176,11 @@ void TFDevice::rgTrybKomClick() {
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= 8; ++n)
         W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"cmRodzPowGPRS", "gbTestGPRS", "gbDownloading", "paGPRS"})
+    for (const char* n : {"gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"})
         W(QLatin1String(n))->setVisible(gprs);
-    SetRowVisible(W(QStringLiteral("cmRodzPowGPRS")), gprs);
-    for (const char* n : {"edSBNumVA", "edSBNumVP"})
-        if (QLabel* l = RowLabel(W(QLatin1String(n))))
-            l->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
+    PageLayout::ShowWithLabel(W(QStringLiteral("cmRodzPowGPRS")), gprs);
+    findChild<QLabel*>(QStringLiteral("laSBNumV"))
+        ->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
     TRadioGroup* mode = Radio(QStringLiteral("rgTrybKom"));
     laTrybKomDesc->setText(mode->ItemIndex() < 0 ? QString() : mode->ItemText(mode->ItemIndex()));
     if (IsUpdating()) return;
@@ -280,16 +262,16 @@ void TFDevice::cmWyMonoBiChange(int I) {
 }
 
 void TFDevice::UpdateMandatoryMarks() {
-    const std::pair<const char*, bool> marks[] = {{"edKonto", true},      {"edPIN", true},
-                                                  {"edRemoteIP1", false}, {"edRemoteIP2", false},
-                                                  {"edNazwaAPN1", false}, {"edNazwaAPN2", false},
-                                                  {"edLocalPort", false}, {"edUser1IP", false}};
-    for (const auto& m : marks) {
-        QWidget* field = W(QLatin1String(m.first));
-        if (QLabel* label = RowLabel(field))
-            label->setStyleSheet(m.second || OwnEnabled(field) ? QStringLiteral("color: red")
-                                                               : QString());
-    }
+    const std::pair<const char*, const char*> marks[] = {
+        {"edRemoteIP1", "mkRemoteIP1"}, {"edRemoteIP2", "mkRemoteIP2"},
+        {"edNazwaAPN1", "mkNazwaAPN1"}, {"edNazwaAPN2", "mkNazwaAPN2"},
+        {"edLocalPort", "mkLocalPort"}, {"edUser1IP", "mkUser1IP"}};
+    for (const auto& m : marks)
+        findChild<QLabel*>(QLatin1String(m.second))
+            ->setVisible(OwnEnabled(W(QLatin1String(m.first))));
+    // The account and the PIN are always mandatory.
+    for (const char* n : {"mkKonto", "mkPIN"})
+        findChild<QLabel*>(QLatin1String(n))->setVisible(true);
 }
 
 void TFDevice::ResetDependentLists() {

@@ -3,19 +3,15 @@
 #include "foundation/MAFTools.h"
 #include "foundation/ModTools.h"
 #include "foundation/PageBuilder.h"
-#include "platform/RadioGroup.h"
 #include "standalone/common/PageLayout.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX652Form.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,15 +59,6 @@ constexpr std::pair<const char*, const char*> GroupHints[] = {
                  "godzinę."},
     {"gbTechAlarms", "Raporty o zasilaniu: kod raportu i telefony każdego raportu."},
 };
-
-void BuildModePage(QWidget* Page) {
-    QVBoxLayout* l = ScrolledPage(Page);
-    auto* row = Row();
-    row->addWidget(Kit().Radio(Inner(l), "rgTrybKom", "Podstawowe medium komunikacji"));
-    row->addStretch();
-    l->addLayout(row);
-    l->addStretch();
-}
 
 void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     QVBoxLayout* l = ScrolledPage(Page);
@@ -123,19 +110,7 @@ void BuildParamsPage(TFDevice* Device, QWidget* Page) {
     QGroupBox* codes = Group("gbKody", "Kody", p);
     QFormLayout* codesForm = Form(codes);
     AccessCodeRow(codesForm, Device, codes);
-    Kit().AddRows(codesForm, codes, {{"edPIN", TKind::Edit, "PIN karty SIM", 0, 0, 60}},
-                  {{"edPIN", "shPIN"}});
-    // The SMS centre with its three presets beside it.
-    auto* centreRow = Row();
-    QWidget* centre = Kit().Control({"edSMSCenter", TKind::Edit, nullptr, 0, 0, 150},
-                                    QStringLiteral("edSMSCenter"), codes);
-    centreRow->addWidget(centre);
-    centreRow->addLayout(SmsCentreButtons(Device, codes));
-    centreRow->addStretch();
-    auto* centreLabel = new QLabel(QStringLiteral("Centrum SMS"), codes);
-    centreLabel->setBuddy(centre);
-    codesForm->addRow(centreLabel, centreRow);
-    Kit().AddRows(codesForm, codes, {{"cbRoaming", TKind::Check, "Akceptuj roaming"}});
+    Kit().GsmRows(codesForm, codes, Device, "shPIN", true);
     left->addWidget(codes);
     left->addWidget(MandatoryNote(p));
     left->addStretch();
@@ -155,20 +130,16 @@ void BuildInOutPage(QWidget* Page) {
     QGroupBox* inputs = Group("grWejscia", "Linie wejściowe pomocnicze", p);
     Kit().FamilyGrid(
         inputs, "laWe", 4,
-        {{"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 118}},
-         {"Rodzaj", {"StaticText", TKind::Text, "24 godzinna"}},
-         {"Typ", {"cmWeTyp", TKind::Combo, nullptr, 0, 0, 50}},
-         {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 62}},
-         {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 66}},
-         {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 112}},
-         {"", {"cbWeA", TKind::Check, nullptr, 0, 0, 18}, "Wyzwolenie", 4},
-         {"Kod", {"edSBLongWeA", TKind::Edit, nullptr, 0, 0, 58}},
-         {"Telefony\nCLIP/SMS", {"edSBNumA", TKind::Numbers, nullptr, 0, 0, 84}},
-         {"", {"bbWeA", TKind::Button, nullptr, 0, 0, 24}},
-         {"", {"cbWeP", TKind::Check, nullptr, 0, 0, 18}, "Powrót", 4},
-         {"Kod", {"edSBLongWeP", TKind::Edit, nullptr, 0, 0, 58}},
-         {"Telefony\nCLIP/SMS", {"edSBNumP", TKind::Numbers, nullptr, 0, 0, 84}},
-         {"", {"bbWeP", TKind::Button, nullptr, 0, 0, 24}}});
+        QList<TColumn>{
+            {"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 118}},
+            {"Rodzaj", {"StaticText", TKind::Text, "24 godzinna"}},
+            {"Typ", {"cmWeTyp", TKind::Combo, nullptr, 0, 0, 50}},
+            {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 62}},
+            {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 66}},
+            {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 112}}} +
+            ReportColumns(
+                {"Wyzwolenie", "cbWeA", "Kod", "edSBLongWeA", 58, "edSBNumA", 84, "bbWeA"}) +
+            ReportColumns({"Powrót", "cbWeP", "Kod", "edSBLongWeP", 58, "edSBNumP", 84, "bbWeP"}));
     l->addWidget(inputs);
 
     auto* lower = new QHBoxLayout;
@@ -187,7 +158,7 @@ void BuildInOutPage(QWidget* Page) {
                   {{"cmKomutR", TKind::Combo, "Reakcja na zdarzenie", 0, 0, 160},
                    {"edKomuPotw", TKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15, 60},
                    {"edSBNumKomut", TKind::Edit, "Numer stacji bazowej ", 0, 0, 160}});
-    Kit().NumbersRow(diallerForm, dialler, "edSBNumMonit", "bbMonit", "Telefony SMS");
+    Kit().AddNumbersRow(diallerForm, dialler, "Telefony SMS", "edSBNumMonit", "bbMonit");
     lower->addWidget(dialler, 1, Qt::AlignTop);
     l->addLayout(lower);
     l->addStretch();
@@ -203,43 +174,18 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
     safetyColumn->addWidget(Kit().ProtectionsGroup(p, "gbZabezp"));
     safetyColumn->addStretch();
     columns->addLayout(safetyColumn, 1);
-    columns->addWidget(Kit().ActivityTestGroup(p, "gbSBTestAkt"), 1);
+    columns->addWidget(Kit().ActivityTestGroup(p, "gbSBTestAkt", TTestChoice::Action), 1);
 
     // One row a report: its switch, code, numbers and button; laSBNumV names the numbers.
     QGroupBox* power = Group("gbTechAlarms", "Raporty o zasilaniu", p);
-    auto* grid = new QGridLayout(power);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(new QLabel(QStringLiteral("Kod raportu"), power), 0, 1);
-    auto* numbersTitle = new QLabel(QStringLiteral("GPRS/SMS"), power);
-    numbersTitle->setObjectName(QStringLiteral("laSBNumV"));
-    grid->addWidget(numbersTitle, 0, 2);
-    struct TPowerRow {
-        const char *Check, *Caption, *Code, *Numbers, *Button;
-    };
-    QList<TPowerRow> rows = {
+    QList<TReportRow> rows = {
         {"cbAV", "Niskie napięcie zasilania", "edSBKodLong4", "edSBNumVA", "bbAV"},
         {"cbPV", "Napięcie zasilania OK", "edSBKodLong5", "edSBNumVP", "bbPV"}};
     if (Mains)
-        rows += QList<TPowerRow>{
+        rows += QList<TReportRow>{
             {"cbA230", "Brak zasilania głównego", "edSBKodA230", "edSBNumA230", "bbA230"},
             {"cbP230", "Zasilanie główne OK", "edSBKodP230", "edSBNumP230", "bbP230"}};
-    int r = 1;
-    for (const TPowerRow& row : rows) {
-        grid->addWidget(
-            Kit().Control({row.Check, TKind::Check, row.Caption}, QLatin1String(row.Check), power),
-            r, 0);
-        grid->addWidget(Kit().Control({row.Code, TKind::Edit}, QLatin1String(row.Code), power), r,
-                        1);
-        grid->addWidget(
-            Kit().Control({row.Numbers, TKind::Numbers}, QLatin1String(row.Numbers), power), r, 2);
-        grid->addWidget(Kit().Control({row.Button, TKind::Button, nullptr, 0, 0, 24},
-                                      QLatin1String(row.Button), power),
-                        r, 3);
-        ++r;
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 2);
+    QGridLayout* grid = Kit().ReportGrid(power, rows, 0, "GPRS/SMS", "laSBNumV");
     if (Mains) {
         auto* delayRow = Row();
         auto* delayLabel = new QLabel(
@@ -251,7 +197,7 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
         delayRow->addWidget(delayLabel);
         delayRow->addWidget(delay);
         delayRow->addStretch();
-        grid->addLayout(delayRow, r, 0, 1, 4);
+        grid->addLayout(delayRow, grid->rowCount(), 0, 1, 4);
     }
     l->addWidget(power);
     l->addStretch();
@@ -260,7 +206,7 @@ void BuildOtherPage(QWidget* Page, bool Mains) {
 } // namespace
 
 void TFDevice::BuildPages() {
-    BuildModePage(tsMode);
+    Kit().ModePage(tsMode, {{"rgTrybKom", "Podstawowe medium komunikacji"}});
     BuildParamsPage(this, tsParams);
     HideWithLabel(tsParams, "edIntGPRS");
     BuildInOutPage(tsWe);

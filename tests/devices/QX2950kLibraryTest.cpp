@@ -42,8 +42,10 @@ protected:
         Sim.Start();
     }
 
-    TDevLibHost& Start() {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX2950k"), App.path());
+    // Now: the moment of the library's clock (empty: the computer's).
+    TDevLibHost& Start(const QString& Now = {}) {
+        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX2950k"), App.path(),
+                                              std::filesystem::path(), Now);
         EXPECT_EQ(host_->Value("Load"), "1 4");
         host_->Ok("SetProtocolHandler");
         host_->Ok("CreateLibForm");
@@ -122,7 +124,7 @@ TEST_F(QX2950kLibraryTest, TheDefaultsSaveEveryFactoryNameWithTheRulesApplied) {
 }
 
 TEST_F(QX2950kLibraryTest, AWholeSendWritesEveryPairInTheDeviceOrder) {
-    TDevLibHost& host = Start();
+    TDevLibHost& host = Start(QStringLiteral("2025-02-03T09:05:07"));
     host.Ok("Modal Click OK");
     EXPECT_EQ(host.Value("SendAll"), "1");
     const std::vector<TRequest> sent = Requests();
@@ -130,10 +132,8 @@ TEST_F(QX2950kLibraryTest, AWholeSendWritesEveryPairInTheDeviceOrder) {
     for (const TRequest& r : sent)
         EXPECT_EQ(r.Code, "D4B8");
     ASSERT_GT(sent.size(), 30u);
-    // The clock: six BCD bytes.
-    ASSERT_EQ(sent[1].Data.size(), 6u);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_LT(static_cast<uint8_t>(sent[1].Data[i]) & 0x0F, 10);
+    // The clock: second, minute, hour, day, month, year in BCD.
+    EXPECT_EQ(sent[1].Data, Bytes({0x07, 0x05, 0x09, 0x03, 0x02, 0x25}));
     for (int sub = 0; sub < 9; ++sub)
         EXPECT_EQ(static_cast<uint8_t>(sent[6 + sub].Data.at(0)), sub);
     auto find = [&](uint8_t Command) {

@@ -237,7 +237,10 @@ TEST_F(QX2950kFormTest, TheReportPrintsTheCodesAsStars) {
             EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
         EXPECT_TRUE(report.contains("****"));
     }
-    EXPECT_TRUE(Form->PlinPrinter->Pages().join(u'\n').contains(Form->edSMSCenter->text()));
+    const QString last = Form->PlinPrinter->Pages().join(u'\n');
+    EXPECT_TRUE(last.contains(Form->edSMSCenter->text()));
+    // The input table is titled as the page's columns.
+    EXPECT_TRUE(last.contains("pobudzenia"));
 }
 
 TEST_F(QX2950kFormTest, TheSecretsComeFromTheSettings) {

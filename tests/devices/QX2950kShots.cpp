@@ -1,6 +1,7 @@
-// Screenshots of the QX2950k editor in the Tolvern3 main window on a real display
-// (scripts/screenshots.sh qx2950k runs it under Xvfb): QX2950kShots OUTFOLDER. One picture per
-// page of the editor (and per sub-page of the GSM and receiver pages).
+// Screenshots of a panel's editor in the Tolvern3 main window on a real display
+// (scripts/screenshots.sh qx2950k / qx6120 runs it under Xvfb): QX2950kShots OUTFOLDER
+// [LIBRARY CODE], by default QX2950k, device code 13. One picture per page of the editor
+// (and per sub-page of the GSM and receiver pages).
 #include "TestPaths.h"
 #include "WindowShots.h"
 
@@ -43,16 +44,18 @@ void ShootPages(QWidget* Window, const QString& Out) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "QX2950kShots OUTFOLDER\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "QX2950kShots OUTFOLDER [LIBRARY CODE]\n");
         return 2;
     }
+    const std::string library = argc == 4 ? argv[2] : "QX2950k";
+    const QString code = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("13");
     const QString out = QString::fromLocal8Bit(argv[1]);
     fs::create_directories(out.toStdString());
     testsupport::TempDir dir;
     fs::create_directory(dir / "Devices");
     fs::create_directory(dir / "Protocols");
-    fs::copy_file(testsupport::DeviceLibrary("QX2950k"), dir / "Devices" / "QX2950k.so");
+    fs::copy_file(testsupport::DeviceLibrary(library), dir / "Devices" / (library + ".so"));
     fs::copy_file(testsupport::ProtocolLibrary("Tolvwire"), dir / "Protocols" / "Tolvwire.so");
     setenv("TOLVERN_APP_DIR", dir.path().c_str(), 1);
     Hosts::InitHost(Hosts::Tolvern3, QString::fromStdString(dir.path().string()));
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
     SetMessageHandler([](const TMessageRequest&) { return idYes; });
     Hosts::THostMainOptions options;
     options.Variant = &Hosts::Tolvern3;
-    options.Params = {QStringLiteral("/NEW"), QStringLiteral("13")};
+    options.Params = {QStringLiteral("/NEW"), code};
     options.HostFolder = QString::fromStdString(dir.path().string());
     options.Shown = [&out](Hosts::T_MainForm* Form) {
         ShootPages(Form, out);

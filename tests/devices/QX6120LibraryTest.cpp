@@ -200,6 +200,27 @@ TEST_F(QX6120LibraryTest, SilenceDuringASendAsksForARepeat) {
         << send.Events.join('\n').toStdString();
 }
 
+// After the panel took a new access code, the next open reads the version with it: the
+// protocol library is handed the code of the transfers.
+TEST_F(QX6120LibraryTest, AChangedAccessCodeOpensTheNextConnection) {
+    TDevLibHost& host = Start();
+    host.Ok("Modal Type edKod 7C3E;Click OK");
+    host.Ok("Modal Click Yes");
+    const QStringList change = host.Ok("Click bbChangeKodDostepu");
+    EXPECT_TRUE(change.contains("message 0x8001 0 0x45334337")) << change.join('\n').toStdString();
+    EXPECT_EQ(Sim.AccessCode(), "7C3E");
+    EXPECT_EQ(host.Text("edKodDostepu"), "7C3E");
+    EXPECT_EQ(Runs(Requests()), "9C 69");
+
+    host.Ok(QString::fromUtf8("Modal Tick Wyjścia;Click OK"));
+    EXPECT_EQ(host.Value("GetAll"), "1");
+    const std::vector<std::string> read = Sim.Requests();
+    ASSERT_EQ(read.size(), 2u);
+    for (const std::string& request : read)
+        EXPECT_EQ(request.substr(1, 4), "7C3E");
+    EXPECT_EQ(Runs(Requests()), "9C 40");
+}
+
 // As the host keeps a configuration: the file starts with its marker and opens again.
 TEST_F(QX6120LibraryTest, AConfigurationFileOfTheHostOpensAgain) {
     TDevLibHost& host = Start();

@@ -17,12 +17,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -225,6 +230,41 @@ TEST_F(QX6120Test, AChangeNamesItsPanelPacket) {
     EXPECT_TRUE(Form->DataChanged());
 }
 
+// The inputs page: the rows "We 1" to "We 14", the columns in the panel's order.
+TEST_F(QX6120Test, TheInputsPageHasThePanelsColumnsAndRowCaptions) {
+    QGridLayout* rows = nullptr;
+    for (QGridLayout* g : Form->tsWejscia->findChildren<QGridLayout*>())
+        if (g->indexOf(Form->cmWeRo[0]) >= 0) rows = g;
+    ASSERT_TRUE(rows);
+    auto cell = [rows](const QWidget* Control) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        rows->getItemPosition(rows->indexOf(Control), &row, &column, &rowSpan, &columnSpan);
+        return std::pair(row, column);
+    };
+    auto text = [rows](int Row, int Column) {
+        auto* label = qobject_cast<QLabel*>(rows->itemAtPosition(Row, Column)->widget());
+        return label ? label->text() : QString();
+    };
+    const QList<QWidget*> first = {Form->cmWeRo[0],  Form->cmWeTyp[0],  Form->edWePob[0],
+                                   Form->edWeWyz[0], Form->edWeLicz[0], Form->cmWeRR[0],
+                                   Form->edWeOpis[0]};
+    const QStringList titles = {"Rodzaj",
+                                "Typ",
+                                "Czas \npobudzenia\n[x 100 ms]",
+                                QString::fromUtf8("Ilość\nwyzwoleń\n(0 = zawsze)"),
+                                QString::fromUtf8("Licznik \nimpulsów"),
+                                "Reakcja",
+                                "Opis"};
+    for (int i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(cell(first[i]).second, i + 1) << first[i]->objectName().toStdString();
+        EXPECT_EQ(text(0, i + 1), titles[i]);
+    }
+    for (int n = 1; n <= 14; ++n) {
+        const int row = cell(Form->edWeOpis[n - 1]).first;
+        EXPECT_EQ(text(row, 0), QStringLiteral("We %1").arg(n));
+    }
+}
+
 // The report: the device, the inputs with the panel's titles, no GPRS, the secrets as stars.
 TEST_F(QX6120Test, TheReportPrintsThePanelAndHidesTheSecrets) {
     Form->show();
@@ -240,6 +280,44 @@ TEST_F(QX6120Test, TheReportPrintsThePanelAndHidesTheSecrets) {
     for (const char* secret : {"8462", "D4B8"})
         EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
     EXPECT_TRUE(report.contains("****"));
+}
+
+// The five sections in page order; the inputs under the page's titles, the test under its
+// own names; a page that is not showing leaves its section out.
+TEST_F(QX6120Test, TheReportHasASectionPerShowingPage) {
+    Form->show();
+    ChooseText(Form->cmRodzPow, "SMS");
+    Form->edHBGodz->SetValue(2);
+    Form->edHBMin->SetValue(5);
+    auto print = [this] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+        });
+        Form->PrintConfig();
+        return Form->PlinPrinter->Pages().join(u'\n');
+    };
+    const QString report = print();
+    const QStringList sections = {QString::fromUtf8("Wejścia"), QString::fromUtf8("Wyjścia"),
+                                  "Stacje bazowe - Konfiguracja", "Stacje bazowe - Zdarzenia",
+                                  "Nadajnik"};
+    qsizetype at = 0;
+    for (const QString& title : sections) {
+        const qsizetype next = report.indexOf(title, at);
+        EXPECT_GT(next, at) << title.toStdString();
+        at = std::max(at, next);
+    }
+    for (const char* text : {"We 14", "pobudzenia", "Licznik", "Kod SMS", "Rodzaj testu",
+                             "Powtarzaj co", "2:05", "Numer"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"[x 100 ms]", "(0 = zawsze)", "Numer (+48", "- Kod SMS"})
+        EXPECT_FALSE(report.contains(QString::fromUtf8(text))) << text;
+
+    Form->pgSB->setTabVisible(1, false);
+    Form->PageControl->setTabVisible(Form->PageControl->indexOf(Form->tsInne), false);
+    const QString hidden = print();
+    EXPECT_TRUE(hidden.contains("Stacje bazowe - Konfiguracja"));
+    EXPECT_FALSE(hidden.contains("Stacje bazowe - Zdarzenia"));
+    EXPECT_FALSE(hidden.contains("Nadajnik"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "PanelSim.h"
 #include "Serial3Fixture.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -60,6 +61,29 @@ TEST_F(Tolvwire, VersionCodeComesFromTheSettingsFile) {
     EXPECT_EQ(m_sim.Requests().size(), 1u);
     EXPECT_EQ(type, 7);
     EXPECT_EQ(version, "4.5.6");
+}
+
+// A code handed over at open goes before the setting; the next open without one falls back.
+TEST_F(Tolvwire, VersionCodeHandedOverAtOpenWins) {
+    std::ofstream(m_folder / "TOLVERN.INI") << "[Tolvwire]\r\nAccessCode=A1B2\r\n";
+    m_sim.SetAccessCode("7C3E");
+    TConnectionParams params;
+    std::memset(&params, 0, sizeof params);
+    params.LocalPort = kSimPort;
+    SetHandedAccessCode(params, "7C3E");
+    ASSERT_TRUE(Lib().PL_OpenConnection1(params));
+    int32_t type = 0;
+    std::string version;
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(m_sim.Requests().size(), 1u);
+    EXPECT_EQ(m_sim.Requests()[0].substr(1, 4), "7C3E");
+
+    m_sim.ClearRecord();
+    m_sim.SetAccessCode("A1B2");
+    ASSERT_TRUE(OpenPort(Lib(), kSimPort));
+    ASSERT_EQ(Lib().PL_GetDeviceVersion(&type, &version), 0);
+    ASSERT_EQ(m_sim.Requests().size(), 1u);
+    EXPECT_EQ(m_sim.Requests()[0].substr(1, 4), "A1B2");
 }
 
 TEST_F(Tolvwire, SilentPanelGivesSixAfterFourWakeUps) {

@@ -22,8 +22,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -81,9 +83,18 @@ TEST_F(QX273Pages, RulesOfTheMediumTheTestsAndTheCounts) {
     EXPECT_FALSE(form->Check("cbAlarm3")->isEnabled());
     EXPECT_FALSE(form->W("edWeOpis3")->isEnabled());
     EXPECT_TRUE(form->W("gbDownloading")->isHidden());
+    // The GPRS test goes with its label.
+    QLabel* gprsTest = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == form->W("cmRodzPowGPRS")) gprsTest = l;
+    ASSERT_NE(gprsTest, nullptr);
+    EXPECT_EQ(gprsTest->text(), "GPRS");
+    EXPECT_TRUE(gprsTest->isHidden());
+    EXPECT_TRUE(form->W("cmRodzPowGPRS")->isHidden());
     SetMedium(true);
     EXPECT_EQ(form->Combo("cmWeRR3")->currentIndex(), -1);
     EXPECT_FALSE(form->W("gbDownloading")->isHidden());
+    EXPECT_FALSE(gprsTest->isHidden());
 
     // No hours: at least one minute.
     TSpinEdit* hours = form->Spin("edHBGodz");
@@ -314,7 +325,7 @@ TEST_F(QX273Pages, PrintoutFollowsTheMediumAndTheFirmware) {
     }
 }
 
-// At the window's own size every page fits without a horizontal scroll; each page is
+// At the window's own size every page fits without scrolling; each page is
 // rendered into the build tree for a reviewer, in GPRS and in CLIP/SMS mode.
 TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
     const QString folder = QStringLiteral(QX273_SCREENSHOT_DIR);
@@ -337,9 +348,12 @@ TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
                     EXPECT_EQ(form->findChild<QLabel*>("txKonto")->text(), "    ");
                 }
             }
+            // Neither scroll bar: the page's least size within the scrolled area.
             auto* inner = page->findChild<QWidget*>(page->objectName() + "Box");
             ASSERT_NE(inner, nullptr);
             EXPECT_LE(inner->minimumSizeHint().width(), inner->parentWidget()->width())
+                << page->objectName().toStdString() << " " << gprs;
+            EXPECT_LE(inner->minimumSizeHint().height(), inner->parentWidget()->height())
                 << page->objectName().toStdString() << " " << gprs;
             const QString file = folder + QLatin1Char('/') + page->objectName() +
                                  (gprs ? QStringLiteral("-gprs") : QStringLiteral("-sms")) +
@@ -347,6 +361,133 @@ TEST_F(QX273Pages, PagesFitTheWindowAndAreRendered) {
             EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
         }
     }
+    // Eight status panels, the last with its border inside the window.
+    QList<QLabel*> panels;
+    for (QLabel* p : form->StatusPanels)
+        if (!p->isHidden()) panels << p;
+    ASSERT_EQ(panels.size(), 8);
+    EXPECT_LT(panels.last()->mapTo(form.get(), QPoint(panels.last()->width(), 0)).x(),
+              form->width());
+    form->Modified = false;
+}
+
+// The edits take as many characters as their fields hold.
+TEST_F(QX273Pages, EditsTakeTheirFieldsLength) {
+    const std::pair<const char*, int> lengths[] = {
+        {"edKonto", 14},          {"edPIN", 4},          {"edSMSCenter", 19},
+        {"edNrTech", 19},         {"edNazwaAPN1", 100},  {"edNazwaAPN2", 100},
+        {"edUzytkownikAPN1", 50}, {"edHasloAPN2", 50},   {"edCipherKey", 32},
+        {"edWeOpis1", 19},        {"edWeOpis8", 19},     {"edSBLongWeA1", 160},
+        {"edSBLongWeP8", 160},    {"edSBKodLong4", 160}, {"edSBKodLong5", 160},
+        {"edSBKod8", 160},        {"edKodDostepu", 4}};
+    for (const auto& [name, length] : lengths)
+        EXPECT_EQ(form->Edit(name)->maxLength(), length) << name;
+}
+
+// Each red mark stands beside its field and is shown while the field is enabled; those of
+// the account and the PIN always.
+TEST_F(QX273Pages, MandatoryMarksFollowTheirFields) {
+    SetMedium(true);
+    const std::pair<const char*, const char*> marks[] = {
+        {"edKonto", "mkKonto"},         {"edPIN", "mkPIN"},
+        {"edRemoteIP1", "mkRemoteIP1"}, {"edRemoteIP2", "mkRemoteIP2"},
+        {"edNazwaAPN1", "mkNazwaAPN1"}, {"edNazwaAPN2", "mkNazwaAPN2"},
+        {"edLocalPort", "mkLocalPort"}, {"edUser1IP", "mkUser1IP"}};
+    for (const auto& [field, mark] : marks) {
+        const auto* label = form->findChild<QLabel*>(mark);
+        ASSERT_NE(label, nullptr) << mark;
+        EXPECT_EQ(label->parentWidget(), form->W(field)->parentWidget()) << mark;
+        EXPECT_TRUE(label->styleSheet().contains("red")) << mark;
+    }
+    // The authorised address counts while some remote access checks addresses.
+    const struct {
+        int Server, Client;
+        bool Shown;
+    } cases[] = {{0, 0, false}, {1, 0, false}, {2, 0, true}, {0, 1, true}, {0, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Server << " " << c.Client);
+        form->Radio("rbAccessSrv")->SetItemIndex(c.Server);
+        form->Radio("rbAccessCln")->SetItemIndex(c.Client);
+        form->OnDownloadChange();
+        EXPECT_EQ(form->W("edUser1IP")->isEnabled(), c.Shown);
+        EXPECT_EQ(!form->findChild<QLabel*>("mkUser1IP")->isHidden(), c.Shown);
+        for (const char* always : {"mkKonto", "mkPIN", "mkRemoteIP1", "mkLocalPort"})
+            EXPECT_FALSE(form->findChild<QLabel*>(always)->isHidden()) << always;
+    }
+    form->Modified = false;
+}
+
+// A preset writes its operator's SMS centre, in international form, and marks the change.
+TEST_F(QX273Pages, SmsCentrePresetsFillTheCentre) {
+    QLineEdit* centre = form->Edit("edSMSCenter");
+    QStringList numbers;
+    for (const char* name : {"Button2", "Button3", "Button5"}) {
+        SCOPED_TRACE(name);
+        centre->clear();
+        form->Modified = false;
+        form->Button(name)->click();
+        EXPECT_TRUE(centre->text().startsWith('+'));
+        EXPECT_FALSE(centre->text().contains(' '));
+        EXPECT_EQ(centre->text(), form->Button(name)->toolTip());
+        EXPECT_TRUE(form->Modified);
+        numbers << centre->text();
+    }
+    numbers.removeDuplicates();
+    EXPECT_EQ(numbers.size(), 3);
+    form->Modified = false;
+}
+
+// Entering or clicking a blank PIN puts the caret at its start with one character selected,
+// and marks nothing.
+TEST_F(QX273Pages, EnteringTheBlankPinSelectsItsFirstCharacter) {
+    QLineEdit* pin = form->Edit("edPIN");
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click);
+        pin->setText("    ");
+        pin->setCursorPosition(3);
+        form->Modified = false;
+        if (click) {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(30, 5), QPointF(30, 5),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(pin, &release);
+        } else {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(pin, &in);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pin->selectionStart(), 0);
+        EXPECT_EQ(pin->selectedText().size(), 1);
+        EXPECT_FALSE(form->Modified);
+    }
+}
+
+// The walk: the mode, the parameters, the inputs and outputs, the end; back only from the
+// last two.
+TEST_F(QX273Pages, TheWalkEndsAfterTheInputsAndStepsBackFromTheLastTwo) {
+    form->NewConfiguration(0, form->tsMode);
+    SetMedium(true);
+    const std::pair<const char*, const char*> mandatory[] = {{"edPIN", "1234"},
+                                                             {"edKonto", "12345"},
+                                                             {"edRemoteIP1", "10.0.0.1"},
+                                                             {"edNazwaAPN1", "apn"}};
+    for (const auto& [name, text] : mandatory)
+        form->Edit(name)->setText(text);
+    const struct {
+        QWidget* Page;
+        bool Back;
+    } walk[] = {
+        {form->tsMode, false}, {form->tsParams, false}, {form->tsWe, true}, {form->tsFinish, true}};
+    for (const auto& w : walk) {
+        SCOPED_TRACE(w.Page->objectName().toStdString());
+        ASSERT_EQ(form->PageControl->currentWidget(), w.Page);
+        EXPECT_EQ(form->bbBack->isEnabled(), w.Back);
+        EXPECT_EQ(form->bbForward->isEnabled(), w.Page != form->tsFinish);
+        if (form->bbForward->isEnabled()) form->bbForwardClick();
+    }
+    EXPECT_EQ(form->txPanel->text(), "Gotowe");
+    form->bbBackClick();
+    EXPECT_EQ(form->PageControl->currentWidget(), form->tsWe);
+    EXPECT_EQ(form->txPanel->text(), U("Wejścia/Wyjścia"));
     form->Modified = false;
 }
 

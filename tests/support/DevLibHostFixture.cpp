@@ -12,9 +12,10 @@ constexpr int ReplyWaitMs = 60000;
 } // namespace
 
 TDevLibHost::TDevLibHost(const std::filesystem::path& Library, const std::filesystem::path& AppDir,
-                         const std::filesystem::path& Protocols) {
+                         const std::filesystem::path& Protocols, const QString& Now) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOLVERN_APP_DIR"), QString::fromStdString(AppDir.string()));
+    if (!Now.isEmpty()) env.insert(QStringLiteral("TOLVERN_DEVLIB_NOW"), Now);
     Start(QStringLiteral(TOLVERN_DEVLIBHOST), Library, env, Protocols);
 }
 

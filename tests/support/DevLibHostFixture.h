@@ -21,9 +21,11 @@ class TDevLibHost {
 public:
     // Starts the host for Library; TOLVERN_APP_DIR = AppDir (the library's TOLVERN.INI).
     // Protocols: the folder ProvideProtocol binds from (empty: dist/Program/Protocols).
-    // The library's transfers pause 0 ms (TOLVERN_DEVLIB_PAUSE_MS).
+    // The library's transfers pause 0 ms (TOLVERN_DEVLIB_PAUSE_MS). Now: the local moment
+    // "yyyy-MM-ddTHH:mm:ss" at which the transfers' clock stands (TOLVERN_DEVLIB_NOW);
+    // empty: the computer's clock.
     TDevLibHost(const std::filesystem::path& Library, const std::filesystem::path& AppDir,
-                const std::filesystem::path& Protocols = {});
+                const std::filesystem::path& Protocols = {}, const QString& Now = {});
     // A copy of the host in Folder, run without TOLVERN_APP_DIR: the library finds its
     // TOLVERN.INI beside the copy.
     struct TCopiedInto {
