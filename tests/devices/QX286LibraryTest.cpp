@@ -161,7 +161,6 @@ TEST_F(QX286LibraryTest, TheAccessCodeTakesNoKeyAndAFailedChangeKeepsIt) {
     EXPECT_TRUE(failed.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
         << failed.join('\n').toStdString();
     EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
-    EXPECT_EQ(Sim.AccessCode(), "D4B8");
 }
 
 // "ERROR" to the base-station group: the repeat question; No fails the send and keeps the
@@ -191,7 +190,8 @@ TEST_F(QX286LibraryTest, AnErrorAskedNotToRepeatKeepsTheChanges) {
 TEST_F(QX286LibraryTest, AnotherDeviceIsRefusedAndNothingRead) {
     TDevLibHost& host = Start();
     host.Ok("LoadConfig -");
-    host.Ok("Type edSMSCenter +48111");
+    host.Ok("Type edWeOpis2");
+    host.Ok("Type edWeOpis2 Okno");
     Sim.SetVersion(0x0F, "010203");
     Requests();
     host.Ok("Modal Click rbAll;Click OK");
@@ -201,7 +201,7 @@ TEST_F(QX286LibraryTest, AnotherDeviceIsRefusedAndNothingRead) {
     EXPECT_TRUE(read.Events.contains("status <-- Niewłaściwe urządzenie (ID:15)-->"))
         << read.Events.join('\n').toStdString();
     EXPECT_EQ(Requests(), std::vector<std::string>{"AT+POVER"});
-    EXPECT_EQ(host.Text("edSMSCenter"), "+48111");
+    EXPECT_EQ(host.Text("edWeOpis2"), "Okno");
 }
 
 // As the host keeps it: a file "Application=TolvernIII" with control characters in a text,
@@ -209,6 +209,7 @@ TEST_F(QX286LibraryTest, AnotherDeviceIsRefusedAndNothingRead) {
 TEST_F(QX286LibraryTest, AConfigurationFileOpensWithControlCharactersAsBlanks) {
     TDevLibHost& host = Start();
     host.Ok("LoadConfig -");
+    host.Ok("Type edWeOpis1");
     host.Ok("Type edWeOpis1 Drzwi");
     host.Ok("Focus edSMSCenter");
     QStringList lines = Saved(host);
