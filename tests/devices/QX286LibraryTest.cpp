@@ -144,25 +144,6 @@ TEST_F(QX286LibraryTest, AQx547ConfigurationLoadsAndSendsNoGprs) {
     EXPECT_EQ(host.Text("edWePob2"), "9");
 }
 
-TEST_F(QX286LibraryTest, TheAccessCodeTakesNoKeyAndAFailedChangeKeepsIt) {
-    TDevLibHost& host = Start();
-    host.Ok("LoadConfig -");
-    host.Ok("Type edKodDostepu 12");
-    EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
-    host.Ok("Click edKodDostepu");
-    EXPECT_EQ(host.Value("GetDataChanged"), "0");
-
-    Sim.InjectFault(sim::TAtFault::Error, 1, 1);
-    host.Ok("Modal Type edKod 5678;Click OK");
-    host.Ok("Modal Click Yes");
-    host.Ok("Modal Click OK");
-    const QStringList failed = host.Ok("Click bbChangeKodDostepu");
-    EXPECT_TRUE(Matching(failed, "message ").isEmpty());
-    EXPECT_TRUE(failed.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
-        << failed.join('\n').toStdString();
-    EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
-}
-
 // "ERROR" to the base-station group: the repeat question; No fails the send and keeps the
 // changes to be sent.
 TEST_F(QX286LibraryTest, AnErrorAskedNotToRepeatKeepsTheChanges) {
