@@ -5,6 +5,7 @@
 
 #include "devices/QX286/QX286Defs.h"
 #include "devlib/ATFTools.h"
+#include "devlib/ATFTrans.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PlinPrn.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -230,6 +232,16 @@ TEST_F(QX286Test, ABistableOutputHidesItsTimeAndPrintsNone) {
     EXPECT_FALSE(report.contains("GPRS"));
     for (const char* secret : {"8462", "D4B8"})
         EXPECT_FALSE(report.contains(QString::fromLatin1(secret))) << secret;
+}
+
+// No clock: the tools dialog shows the events and the version, no time group.
+TEST_F(QX286Test, TheToolsDialogHasNoTimeGroup) {
+    std::unique_ptr<TTransmitWindow> window(DeviceDefinitions().CreateTransmitWindow());
+    auto* tools = dynamic_cast<DevLib::TModTransmitForm*>(window.get());
+    ASSERT_TRUE(tools);
+    tools->SetManualMode(true);
+    EXPECT_FALSE(tools->gbTime->isVisibleTo(tools));
+    EXPECT_TRUE(tools->gbEvents->isVisibleTo(tools));
 }
 
 } // namespace
