@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -255,7 +256,11 @@ bool TLibEditor::SaveConfig(QStringList& List, int32_t) {
     if (!ValidateActiveEdit()) return false;
     SaveToList(List);
     SetValueStr(List, QStringLiteral("CfgVersion"), QStringLiteral("1"));
-    const QStringList info = edOpis ? TextLines(edOpis->toPlainText()) : QStringList();
+    // Every line of the description, an empty last one too (as loading appends them), so
+    // that a saved description loads back the same.
+    const QStringList info = edOpis && !edOpis->document()->isEmpty()
+                                 ? edOpis->toPlainText().split(u'\n')
+                                 : QStringList();
     SetValueStr(List, sInfoCount, QString::number(info.size()));
     for (int i = 0; i < info.size(); ++i)
         SetValueStr(List, sInfoText + QString::number(i), info[i]);

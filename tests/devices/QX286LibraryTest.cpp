@@ -202,4 +202,16 @@ TEST_F(QX286LibraryTest, AConfigurationFileOpensWithControlCharactersAsBlanks) {
     EXPECT_EQ(host.Text("edSMSCenter"), "+48 601");
 }
 
+// Empty description lines, also the last ones, are kept: what is saved loads back the same.
+TEST_F(QX286LibraryTest, ADescriptionWithEmptyLinesLoadsBackTheSame) {
+    TDevLibHost& host = Start();
+    Write("info.txt", {"InfoCount=3", "InfoText0=Klient", "InfoText2="});
+    host.Ok("LoadConfig " + File("info.txt"));
+    const QStringList first = Saved(host);
+    EXPECT_TRUE(first.contains("InfoCount=3"));
+    EXPECT_TRUE(first.contains("InfoText0=Klient"));
+    host.Ok("LoadConfig " + File("saved.txt"));
+    EXPECT_EQ(Saved(host), first);
+}
+
 } // namespace
