@@ -4,11 +4,16 @@
 #include "QX286Defs.h"
 #include "devlib/ATFTrans.h"
 #include "devlib/DevDefs.h"
+#include "devlib/FormParts.h"
 #include "devlib/GsmEditor.h"
+#include "platform/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -59,9 +64,33 @@ private:
     TGsmEditor* form_;
 };
 
+// The captions of this transmitter's form where they differ from the common ones (the report
+// names its rows by them).
+void SetOwnCaptions(TGsmEditor* Form) {
+    const struct {
+        QWidget* Control;
+        const char* Caption;
+    } captions[] = {
+        {Form->edResetIlWyzw, "Reset ilości wyzwoleń [h] "},
+        {Form->edHBMin, "min."},
+        {Form->cmDlugoscCLIP, "- Długość CLIP"},
+        {Form->edSBKodLong[4], "Niskie napięcie\nakumulatora"},
+        {Form->edSBKodLong[5], "Powrót sprawności\nakumulatora"},
+    };
+    for (const auto& c : captions)
+        if (QLabel* label = FormParts::BuddyLabel(Form, c.Control))
+            label->setText(QString::fromUtf8(c.Caption));
+    // The test text's caption is bound to nothing: its report row has no name.
+    if (QLabel* label = FormParts::BuddyLabel(Form, Form->edSBKod8)) {
+        label->setText(QString::fromUtf8("- Kod SMS"));
+        label->setBuddy(nullptr);
+    }
+}
+
 TMDIChild* CreateEditor(QWidget* Parent) {
     static const TGsmEditorVariant editor = MakeEditor();
     auto* form = new TGsmEditor(editor, Parent);
+    SetOwnCaptions(form);
     new TExtendedReportKey(form);
     return form;
 }

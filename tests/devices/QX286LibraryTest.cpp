@@ -214,4 +214,19 @@ TEST_F(QX286LibraryTest, ADescriptionWithEmptyLinesLoadsBackTheSame) {
     EXPECT_EQ(Saved(host), first);
 }
 
+// A refused value stops the file with its error; the rules still run over what was loaded (the
+// test text of no test shows blanks, not the factory value) and it saves and loads back the same.
+TEST_F(QX286LibraryTest, ARefusedFileLeavesTheRulesDone) {
+    TDevLibHost& host = Start();
+    Write("bad.txt", {"cmRodzPow=9", "edWePob1=abc"});
+    host.Ok("Modal Click OK");
+    const testsupport::TDevLibReply load = host.Run("LoadConfig " + File("bad.txt"));
+    EXPECT_TRUE(load.Events.contains("box Błąd: 'abc' is not a valid integer value"))
+        << load.Events.join('\n').toStdString();
+    EXPECT_EQ(host.Text("edSBKod8"), "  ");
+    const QStringList first = Saved(host);
+    host.Ok("LoadConfig " + File("saved.txt"));
+    EXPECT_EQ(Saved(host), first);
+}
+
 } // namespace

@@ -227,6 +227,7 @@ TEST_F(QX286Test, ABistableOutputHidesItsTimeAndPrintsNone) {
     EXPECT_TRUE(Form->edWyCzas[1]->isHidden());
     const QString report = Report();
     EXPECT_TRUE(report.contains("QX-286"));
+    EXPECT_TRUE(report.contains(U("Reset ilości wyzwoleń [h]")));
     EXPECT_TRUE(report.contains("77"));
     EXPECT_FALSE(report.contains("88"));
     EXPECT_FALSE(report.contains("GPRS"));
