@@ -229,10 +229,7 @@ TEST_F(GsmLibraryTest, ASilentGroupOffersARepeatFromTheStart) {
     host.Ok("Modal Click Yes");
     const testsupport::TDevLibReply send = host.Run("SendAll");
     EXPECT_EQ(send.Result, "ok 1");
-    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
-        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
-        "Powtórzyć transmisję?")))
-        << send.Events.join('\n').toStdString();
+    EXPECT_TRUE(send.Events.contains(RepeatQuestion())) << send.Events.join('\n').toStdString();
     const std::vector<std::string> r = Requests();
     EXPECT_EQ(std::count(r.begin(), r.end(), "AT+POVER"), 2);
 

@@ -157,10 +157,7 @@ TEST_F(QX286LibraryTest, AnErrorAskedNotToRepeatKeepsTheChanges) {
     host.Ok("Modal Click No");
     const testsupport::TDevLibReply send = host.Run("SendAll");
     EXPECT_EQ(send.Result, "ok 0");
-    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
-        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
-        "Powtórzyć transmisję?")))
-        << send.Events.join('\n').toStdString();
+    EXPECT_TRUE(send.Events.contains(RepeatQuestion())) << send.Events.join('\n').toStdString();
     const std::vector<std::string> r = Requests();
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.back().substr(0, 7), "AT+PZSB") << testing::PrintToString(r);
