@@ -119,13 +119,13 @@ TEST_F(QX286LibraryTest, AWholeSendOfTheDefaultsAndAWholeRead) {
     EXPECT_EQ(Saved(host), sentList);
 }
 
-// A QX547 configuration loads: lines of controls this editor lacks change nothing, and no
-// GPRS group goes out or is read.
+// A QX547 configuration loads: lines of controls this editor lacks change nothing, no GPRS
+// group goes out or is read, and the hidden extended report is sent with its value.
 TEST_F(QX286LibraryTest, AQx547ConfigurationLoadsAndSendsNoGprs) {
     TDevLibHost& host = Start();
     Write("qx547.txt", {"rgInOutMode=1", "cbUzbReactionLong=2", "edOpoznRap=5", "edWeRG1=1",
                         "edKonto=konto", "edNazwaAPN1=internet", "rgTrybKom=1", "edWePob9=7",
-                        "edWePob2=9", "edSBKodLong0=Uzbrojenie", "cbUzyjZarvek=1"});
+                        "edWePob2=9", "edSBKodLong0=Uzbrojenie", "cbUzyjZarvek=1", "cbSN=1"});
     host.Ok("LoadConfig " + File("qx547.txt"));
     EXPECT_EQ(host.Text("edWePob2"), "9");
     const QStringList saved = Saved(host);
@@ -138,7 +138,10 @@ TEST_F(QX286LibraryTest, AQx547ConfigurationLoadsAndSendsNoGprs) {
     EXPECT_EQ(host.Value("SendAll"), "1");
     host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll"), "1");
-    for (const std::string& r : Requests())
+    const std::vector<std::string> sent = Requests();
+    // The hidden extended report goes out all the same (bit 6 of the outputs' byte 8).
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "AT+PZWYD4B801000100010001004F"), sent.end());
+    for (const std::string& r : sent)
         for (const char* gprs : {"AT+PZGPRS", "AT+POGPRS", "AT+PZAPN", "AT+POAPN", "AT+PZSZYFR"})
             EXPECT_NE(r.rfind(gprs, 0), 0u) << r;
     EXPECT_EQ(host.Text("edWePob2"), "9");
