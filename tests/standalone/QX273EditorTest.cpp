@@ -2,6 +2,9 @@
 // firmware, Get all and Send all through Memwire4 against the simulated QX273 on a
 // pseudo-terminal, the code change, the firmware check before programming, supervision and
 // files with the firmware controls' visibility.
+#include "BadConfigFiles.h"
+#include "CutLinks.h"
+#include "ImageFields.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -358,6 +361,48 @@ TEST_F(QX273Editor, FilesKeepTheFirmwareControlsAndRefuseOtherDevices) {
         EXPECT_FALSE(g.OpenConfig(Path(r.Name), 0)) << r.Name;
         EXPECT_EQ(session.Boxes.Texts(), QStringList{r.Message}) << r.Name;
     }
+}
+
+// No identifier marks the device: a cut send leaves the blocks after the cut unwritten.
+TEST_F(QX273Editor, ASendCutAmongTheBlocksLeavesTheRestUnwrittenAndItsRepeatCompletesIt) {
+    for (const bool again : {false, true}) {
+        TFDevice& f = Form();
+        ConnectTo("010208");
+        Walk();
+        cutlinks::ExpectCutSend(session, f, 60, again);
+        f.Disconnect();
+    }
+}
+
+TEST_F(QX273Editor, AReadCutMidwayChangesNothingInTheEditor) {
+    TFDevice& f = Form();
+    ConnectTo("010208");
+    Edit("edKonto")->setText("999");
+    f.OnControlChange(Edit("edKonto"));
+    cutlinks::ExpectCutRead(session, f, 60);
+    EXPECT_EQ(Edit("edKonto")->text(), "999");
+    f.Disconnect();
+}
+
+TEST_F(QX273Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
+    TFDevice& f = Form();
+    Walk();
+    ASSERT_TRUE(f.SaveConfig(Path("saved.CEN"), true, 0));
+    const auto list = [&] {
+        const QString file = Path("state.CEN");
+        EXPECT_TRUE(f.SaveConfig(file, false, 0));
+        return FileLines(file);
+    };
+    badfiles::TProgram program{QStringLiteral("Tolvern2009"), 23, 22, FileLines(Path("saved.CEN"))};
+    program.Misfits = badfiles::ImageMisfits;
+    badfiles::RunBadConfigFiles(program,
+                                {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
+                                 [&] {
+                                     return QStringList{f.FileName, f.windowTitle(),
+                                                        f.Modified ? "modified" : "",
+                                                        f.ConfigValid ? "valid" : ""};
+                                 }},
+                                session.Boxes, session.Folder.path());
 }
 
 // A remote connection reads the whole configuration: over a modified editor only when the

@@ -2,6 +2,7 @@
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
 #include "BadConfigFiles.h"
+#include "ImageFields.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -575,14 +576,16 @@ TEST_F(QX391Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
         EXPECT_TRUE(f.SaveConfig(file, false, 0));
         return FileLines(file);
     };
-    badfiles::RunBadConfigFiles(
-        {QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))},
-        {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
-         [&] {
-             return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : "",
-                                f.ConfigValid ? "valid" : ""};
-         }},
-        session.Boxes, session.Folder.path());
+    badfiles::TProgram program{QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))};
+    program.Misfits = badfiles::ImageMisfits;
+    badfiles::RunBadConfigFiles(program,
+                                {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
+                                 [&] {
+                                     return QStringList{f.FileName, f.windowTitle(),
+                                                        f.Modified ? "modified" : "",
+                                                        f.ConfigValid ? "valid" : ""};
+                                 }},
+                                session.Boxes, session.Folder.path());
 }
 
 // The wizard's network step: a file of the data folder whose identifier starts with the

@@ -34,6 +34,9 @@ struct TProgram {
     // An editor refuses files of another version or device and fits every value to its field;
     // a host's file reading leaves both to the device library.
     bool IsEditor = true;
+    // The values of a loaded list that do not fit their device fields (ImageFields.h); none:
+    // only the round trip through a file is checked.
+    std::function<QStringList(const QStringList& List)> Misfits = nullptr;
 };
 
 // What opening a bad file must end in.
@@ -219,8 +222,11 @@ inline void RunBadConfigFiles(const TProgram& Program, const TEditor& Editor,
         }
         // At most the editor's own note of what it corrected.
         EXPECT_LE(Boxes.Texts().size(), 1) << Boxes.Texts().join(u'|').toStdString();
-        // What it holds saves and loads back unchanged.
+        // What it holds fits its fields and saves and loads back unchanged.
         const QStringList after = Editor.List();
+        if (Program.Misfits) {
+            EXPECT_EQ(Program.Misfits(after).join(u'\n').toStdString(), "");
+        }
         const QString again = QString::fromStdString((Folder / "again.CEN").string());
         Write(again, {{}, after});
         Boxes.shown.clear();
