@@ -6,9 +6,11 @@
 #include "ModConsts.h"
 #include "mSimples.h"
 #include "platform/Convert.h"
+#include "platform/Errors.h"
 #include "platform/Win1250.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -297,7 +299,11 @@ void GetHexText(const uint8_t* Image, QStringList& List, int Pos, const QString&
 }
 
 int PutIPText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name) {
-    const QString text = IPToText(static_cast<uint32_t>(GetValueInt(List, Name, 0)));
+    // The address as a signed or unsigned 32-bit number; any other is no address.
+    const int64_t v = GetValueInt(List, Name, 0);
+    if (v < INT32_MIN || v > UINT32_MAX)
+        throw EConvertError(QStringLiteral("'%1' is not a valid IP address").arg(v).toStdString());
+    const QString text = IPToText(static_cast<uint32_t>(v));
     StoreBytes(Image, Pos, text.toLatin1(), 15);
     return Pos + 15;
 }

@@ -8,6 +8,8 @@ namespace {
 
 const char* const RangeMin = "RangeMin";
 const char* const RangeMax = "RangeMax";
+// The widest number a spin edits: a word of the device memory that stores the value less one.
+constexpr double WidestField = 65536;
 
 bool KeepsLoadedValue(const TSpinEdit* Spin) {
     return Spin->property(RangeMin).isValid();
@@ -38,16 +40,26 @@ void RestoreSpinRanges(const QList<QWidget*>& Controls) {
         auto* spin = qobject_cast<TSpinEdit*>(w);
         if (!spin || !KeepsLoadedValue(spin)) continue;
         const double v = spin->Value();
-        if (v >= spin->property(RangeMin).toDouble() && v <= spin->property(RangeMax).toDouble())
+        const double min = spin->property(RangeMin).toDouble();
+        const double max = spin->property(RangeMax).toDouble();
+        if (v >= min && v <= max) {
             GiveRangeBack(spin);
+        } else if ((v < 0 && min >= 0) || (v > WidestField && max <= WidestField)) {
+            // A value no device field of the spin holds is cropped.
+            GiveRangeBack(spin);
+            spin->SetValue(v);
+        }
     }
 }
 
 void SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
-    if (KeepsLoadedValue(Spin))
+    if (KeepsLoadedValue(Spin)) {
         Spin->setProperty(RangeMin, Minimum);
-    else
-        Spin->SetMinValue(Minimum);
+        return;
+    }
+    Spin->SetMinValue(Minimum);
+    // A minimum at the maximum leaves one value; the spin would read an equal range as none.
+    if (Minimum != 0 && Spin->MinValue() == Spin->MaxValue()) Spin->SetValue(Minimum);
 }
 
 void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,

@@ -144,8 +144,9 @@ TEST(Codecs, BadValuesRaiseConversionErrors) {
     struct Case {
         uint8_t kind;
         const char* value;
-    } cases[] = {{dkByte, "x"},          {dkWord, ""},        {dkDHMHex, "1:00"},
-                 {dkDHMHex, "aa:bb:cc"}, {dkHMSWord, "12:3"}, {dkHMSWord, "0"}};
+    } cases[] = {
+        {dkByte, "x"},       {dkWord, ""},     {dkDHMHex, "1:00"},       {dkDHMHex, "aa:bb:cc"},
+        {dkHMSWord, "12:3"}, {dkHMSWord, "0"}, {dkIPText, "4294967296"}, {dkIPText, "-2147483649"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Image image;

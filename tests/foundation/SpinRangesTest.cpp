@@ -55,6 +55,22 @@ TEST_F(LoadedSpins, ALaterMinimumWaitsForTheRangeOfASpinThatKeepsItsValue) {
     EXPECT_EQ(outside->Value(), 0);
 }
 
+// Values no field holds are cropped; a minimum at the maximum holds the spin to that value.
+TEST_F(LoadedSpins, ANegativeOrHugeValueIsCroppedAndARangeOfOneValueHoldsIt) {
+    for (const double loaded : {-1.0, 99999999999.0, 65537.0}) {
+        loading = true;
+        LooseSpinRanges(controls);
+        outside->SetValue(loaded);
+        RestoreSpinRanges(controls);
+        loading = false;
+        EXPECT_EQ(outside->Value(), loaded < 0 ? 5 : 255) << loaded;
+        EXPECT_EQ(outside->MaxValue(), 255);
+    }
+    inside->SetValue(100);
+    SetSpinMinimum(inside, 255);
+    EXPECT_EQ(inside->Value(), 255);
+}
+
 TEST_F(LoadedSpins, ASecondLoadKeepsTheFirstRange) {
     loading = true;
     LooseSpinRanges(controls);

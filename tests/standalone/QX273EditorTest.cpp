@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -388,9 +389,12 @@ TEST_F(QX273Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     TFDevice& f = Form();
     Walk();
     ASSERT_TRUE(f.SaveConfig(Path("saved.CEN"), true, 0));
+    // The state as saved, without the check of the inputs a saving runs.
     const auto list = [&] {
         const QString file = Path("state.CEN");
+        const auto check = std::exchange(f.Hooks.PreSaveCheck, nullptr);
         EXPECT_TRUE(f.SaveConfig(file, false, 0));
+        f.Hooks.PreSaveCheck = check;
         return FileLines(file);
     };
     badfiles::TProgram program{QStringLiteral("Tolvern2009"), 23, 22, FileLines(Path("saved.CEN"))};

@@ -225,7 +225,12 @@ inline void RunBadConfigFiles(const TProgram& Program, const TEditor& Editor,
         // What it holds fits its fields and saves and loads back unchanged.
         const QStringList after = Editor.List();
         if (Program.Misfits) {
-            EXPECT_EQ(Program.Misfits(after).join(u'\n').toStdString(), "");
+            // Beyond those of the program's own file (a value such as 0 in a field that
+            // stores the value less one).
+            QStringList misfits = Program.Misfits(after);
+            const QStringList own = Program.Misfits(Program.Saved);
+            misfits.removeIf([&own](const QString& m) { return own.contains(m); });
+            EXPECT_EQ(misfits.join(u'\n').toStdString(), "");
         }
         const QString again = QString::fromStdString((Folder / "again.CEN").string());
         Write(again, {{}, after});

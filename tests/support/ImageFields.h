@@ -3,27 +3,34 @@
 // fields: each row's value, encoded into the memory image and decoded again, reads the same.
 #include "foundation/CommonTools.h"
 #include "foundation/MAFTools.h"
+#include "platform/Errors.h"
 
 #include <QStringList>
 
-#include <exception>
+#include <algorithm>
 #include <vector>
 
 namespace badfiles {
 
 // The rows of DataRecs whose value in List does not come back from the image, as
-// "name=value->decoded"; a list that cannot be encoded at all gives one line saying so.
+// "name=value->decoded". A row whose value cannot be encoded at all is no misfit: a send
+// refuses it with a message that names the field.
 inline QStringList ImageMisfits(const QStringList& List) {
     std::vector<uint8_t> image(ImageSize, 0);
-    try {
-        EncodeImage(DataRecs, List, image.data());
-    } catch (const std::exception& e) {
-        return {QStringLiteral("not encodable: ") + QString::fromUtf8(e.what())};
+    QStringList list = List;
+    for (const TDataRec& rec : DataRecs) {
+        try {
+            EncodeImage(TDataRecs{rec}, list, image.data());
+        } catch (const EConvertError&) {
+            list.removeIf([&rec](const QString& l) { return l.section(u'=', 0, 0) == rec.Name; });
+        }
     }
     QStringList misfits;
+    std::fill(image.begin(), image.end(), 0);
+    EncodeImage(DataRecs, list, image.data());
     const QString none = QStringLiteral("\x01");
     for (const TDataRec& rec : DataRecs) {
-        const QString value = GetValueStr(List, rec.Name, none);
+        const QString value = GetValueStr(list, rec.Name, none);
         if (value == none) continue;
         QStringList decoded;
         DecodeField(decoded, image.data(), rec);
