@@ -2,9 +2,8 @@
 // firmware, Get all and Send all through Memwire4 against the simulated QX273 on a
 // pseudo-terminal, the code change, the firmware check before programming, supervision and
 // files with the firmware controls' visibility.
-#include "BadConfigFiles.h"
 #include "CutLinks.h"
-#include "ImageFields.h"
+#include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -32,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -388,25 +386,7 @@ TEST_F(QX273Editor, AReadCutMidwayChangesNothingInTheEditor) {
 TEST_F(QX273Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     TFDevice& f = Form();
     Walk();
-    ASSERT_TRUE(f.SaveConfig(Path("saved.CEN"), true, 0));
-    // The state as saved, without the check of the inputs a saving runs.
-    const auto list = [&] {
-        const QString file = Path("state.CEN");
-        const auto check = std::exchange(f.Hooks.PreSaveCheck, nullptr);
-        EXPECT_TRUE(f.SaveConfig(file, false, 0));
-        f.Hooks.PreSaveCheck = check;
-        return FileLines(file);
-    };
-    badfiles::TProgram program{QStringLiteral("Tolvern2009"), 23, 22, FileLines(Path("saved.CEN"))};
-    program.Misfits = badfiles::ImageMisfits;
-    badfiles::RunBadConfigFiles(program,
-                                {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
-                                 [&] {
-                                     return QStringList{f.FileName, f.windowTitle(),
-                                                        f.Modified ? "modified" : "",
-                                                        f.ConfigValid ? "valid" : ""};
-                                 }},
-                                session.Boxes, session.Folder.path());
+    badfiles::RunStandaloneBadFiles(f, session, 22);
 }
 
 // A remote connection reads the whole configuration: over a modified editor only when the

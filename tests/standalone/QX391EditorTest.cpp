@@ -1,8 +1,7 @@
 // The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
-#include "BadConfigFiles.h"
-#include "ImageFields.h"
+#include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -569,23 +568,7 @@ TEST_F(QX391Editor, AReadCutMidwayChangesNothingInTheEditor) {
 TEST_F(QX391Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     TFDevice& f = Form();
     Walk();
-    DialogFile = Path("saved.CEN");
-    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
-    const auto list = [&] {
-        const QString file = Path("state.CEN");
-        EXPECT_TRUE(f.SaveConfig(file, false, 0));
-        return FileLines(file);
-    };
-    badfiles::TProgram program{QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))};
-    program.Misfits = badfiles::ImageMisfits;
-    badfiles::RunBadConfigFiles(program,
-                                {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
-                                 [&] {
-                                     return QStringList{f.FileName, f.windowTitle(),
-                                                        f.Modified ? "modified" : "",
-                                                        f.ConfigValid ? "valid" : ""};
-                                 }},
-                                session.Boxes, session.Folder.path());
+    badfiles::RunStandaloneBadFiles(f, session, 41);
 }
 
 // The wizard's network step: a file of the data folder whose identifier starts with the

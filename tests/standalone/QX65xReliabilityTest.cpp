@@ -1,9 +1,8 @@
 // The QX652 and QX658 editors over a cut link and with bad files: one table of both programs,
 // the real form offscreen, Memwire4 against the simulated transmitter on a pseudo-terminal.
-#include "BadConfigFiles.h"
 #include "CutLinks.h"
-#include "ImageFields.h"
 #include "QX65xFixture.h"
+#include "StandaloneBadFiles.h"
 
 namespace {
 
@@ -53,23 +52,7 @@ TEST_P(QX65xReliability, AReadCutMidwayChangesNothingInTheEditor) {
 TEST_P(QX65xReliability, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     TFDevice& f = Form();
     Walk();
-    ASSERT_TRUE(f.SaveConfig(Path("saved.CEN"), true, 0));
-    const auto list = [&] {
-        const QString file = Path("state.CEN");
-        EXPECT_TRUE(f.SaveConfig(file, false, 0));
-        return FileLines(file);
-    };
-    badfiles::TProgram program{QStringLiteral("Tolvern2009"), DeviceRecord.DeviceCode,
-                               GetParam().OtherDevice, FileLines(Path("saved.CEN"))};
-    program.Misfits = badfiles::ImageMisfits;
-    badfiles::RunBadConfigFiles(program,
-                                {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
-                                 [&] {
-                                     return QStringList{f.FileName, f.windowTitle(),
-                                                        f.Modified ? "modified" : "",
-                                                        f.ConfigValid ? "valid" : ""};
-                                 }},
-                                session.Boxes, session.Folder.path());
+    badfiles::RunStandaloneBadFiles(f, session, GetParam().OtherDevice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, QX65xReliability, ::testing::ValuesIn(Cases),
