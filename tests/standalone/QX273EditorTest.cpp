@@ -380,6 +380,14 @@ TEST_F(QX273Editor, AReadCutMidwayChangesNothingInTheEditor) {
     f.OnControlChange(Edit("edKonto"));
     cutlinks::ExpectCutRead(session, f, 60);
     EXPECT_EQ(Edit("edKonto")->text(), "999");
+    // Nothing was read: a file opened next shows the firmware controls it was saved with.
+    ASSERT_TRUE(Shown("cbRoaming"));
+    ASSERT_TRUE(f.SaveConfig(Path("r.CEN"), false, 0));
+    QStringList lines = FileLines(Path("r.CEN"));
+    SetValueStr(lines, "cbRoaming.Visible", "0");
+    ASSERT_TRUE(SaveConfigFile(Path("r.CEN"), lines));
+    ASSERT_TRUE(f.OpenConfig(Path("r.CEN"), 0));
+    EXPECT_FALSE(Shown("cbRoaming"));
     f.Disconnect();
 }
 
