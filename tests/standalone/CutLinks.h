@@ -102,7 +102,8 @@ template <class TForm> void ExpectCutRead(TStandaloneSession& Session, TForm& Fo
     QStringList other = before;
     SetValueStr(other, QStringLiteral("edKonto"), QStringLiteral("9876"));
     std::vector<uint8_t> image(ImageSize, 0);
-    const int end = EncodeImage(DataRecs, other, image.data());
+    const int end =
+        std::min<int>(EncodeImage(DataRecs, other, image.data()), MemoryMap.LastAddress + 1);
     Session.Device.WriteMemory(
         MemoryMap.FirstAddress,
         std::string(reinterpret_cast<const char*>(image.data()) + MemoryMap.FirstAddress,
