@@ -137,6 +137,43 @@ uint32_t StrToRawInt(const QString& Text) {
     return v;
 }
 
+bool FieldHoldsNumber(const TDataRec& Rec, int64_t Value) {
+    int64_t most = 0;
+    switch (Rec.Kind) {
+    case dkBit:
+        most = 1;
+        break;
+    case dkBitField:
+        most = Rec.Param2 < 32 ? (int64_t{1} << Rec.Param2) - 1 : UINT32_MAX;
+        break;
+    case dkByte:
+        most = UINT8_MAX;
+        break;
+    case dkWord:
+        most = UINT16_MAX;
+        break;
+    case dkWordMinus1:
+        most = UINT16_MAX + 1;
+        break;
+    case dkHours:
+        most = UINT16_MAX / 60 - 1; // with any minutes
+        break;
+    case dkMinutes:
+        most = 59;
+        break;
+    case dkDecimalText:
+    case dkBCD:
+        most = 1;
+        for (int i = 0; i < Rec.Param2 && most < INT64_MAX / 10; ++i)
+            most *= 10;
+        --most;
+        break;
+    default:
+        return true;
+    }
+    return Value >= 0 && Value <= most;
+}
+
 int PutBit(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Bit) {
     return SetBitField(Image, Pos, Bit, static_cast<uint32_t>(GetValueInt(List, Name, 0)), 1);
 }

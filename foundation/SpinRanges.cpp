@@ -8,8 +8,6 @@ namespace {
 
 const char* const RangeMin = "RangeMin";
 const char* const RangeMax = "RangeMax";
-// The widest number a spin edits: a word of the device memory that stores the value less one.
-constexpr double WidestField = 65536;
 
 bool KeepsLoadedValue(const TSpinEdit* Spin) {
     return Spin->property(RangeMin).isValid();
@@ -35,7 +33,8 @@ void LooseSpinRanges(const QList<QWidget*>& Controls) {
     }
 }
 
-void RestoreSpinRanges(const QList<QWidget*>& Controls) {
+void RestoreSpinRanges(const QList<QWidget*>& Controls,
+                       const std::function<bool(const TSpinEdit* Spin)>& Holds) {
     for (QWidget* w : Controls) {
         auto* spin = qobject_cast<TSpinEdit*>(w);
         if (!spin || !KeepsLoadedValue(spin)) continue;
@@ -44,8 +43,8 @@ void RestoreSpinRanges(const QList<QWidget*>& Controls) {
         const double max = spin->property(RangeMax).toDouble();
         if (v >= min && v <= max) {
             GiveRangeBack(spin);
-        } else if ((v < 0 && min >= 0) || (v > WidestField && max <= WidestField)) {
-            // A value no device field of the spin holds is cropped.
+        } else if (Holds && !Holds(spin)) {
+            // A value its device field does not hold is cropped.
             GiveRangeBack(spin);
             spin->SetValue(v);
         }

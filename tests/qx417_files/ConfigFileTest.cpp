@@ -189,6 +189,7 @@ TEST_F(ConfigFile, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     };
     badfiles::TProgram program{QStringLiteral("Tolvern2009"), 41, 26, ReadConfigFile(saved)};
     program.Misfits = badfiles::ImageMisfits;
+    program.PastFields = badfiles::PastFields;
     badfiles::RunBadConfigFiles(
         program,
         {[&](const QString& File) { return f.OpenConfig(File); }, list,

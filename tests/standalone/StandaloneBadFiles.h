@@ -33,6 +33,7 @@ void RunStandaloneBadFiles(TForm& Form, TStandaloneSession& Session, int OtherDe
     TProgram program{QStringLiteral("Tolvern2009"), DeviceRecord.DeviceCode, OtherDevice,
                      StandaloneFileLines(folder + "saved.CEN")};
     program.Misfits = ImageMisfits;
+    program.PastFields = PastFields;
     RunBadConfigFiles(program,
                       {[&](const QString& File) { return Form.OpenConfig(File, 0); }, list,
                        [&] {

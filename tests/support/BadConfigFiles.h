@@ -37,6 +37,9 @@ struct TProgram {
     // The values of a loaded list that do not fit their device fields (ImageFields.h); none:
     // only the round trip through a file is checked.
     std::function<QStringList(const QStringList& List)> Misfits = nullptr;
+    // Saved with every number just past its device field (ImageFields.h); none: that file is
+    // the program's own.
+    std::function<QStringList(const QStringList& Saved)> PastFields = nullptr;
 };
 
 // What opening a bad file must end in.
@@ -137,6 +140,10 @@ inline const std::vector<TBadFile>& Table() {
         {"numbers-negative", TOutcome::Loads,
          [](const TProgram& P) {
              return TContent{{}, OutOfRange(P.Saved, TRange::Negative)};
+         }},
+        {"numbers-past-their-fields", TOutcome::Loads,
+         [](const TProgram& P) {
+             return TContent{{}, P.PastFields ? P.PastFields(P.Saved) : P.Saved};
          }},
         {"texts-too-long", TOutcome::Loads,
          [](const TProgram& P) {

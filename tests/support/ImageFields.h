@@ -43,4 +43,35 @@ inline QStringList ImageMisfits(const QStringList& List) {
     return misfits;
 }
 
+// The smallest number past what a number row of Rec's kind holds; empty for other kinds.
+inline QString PastField(const TDataRec& Rec) {
+    switch (Rec.Kind) {
+    case dkBit:
+        return QStringLiteral("2");
+    case dkBitField:
+        return QString::number(1LL << Rec.Param2);
+    case dkByte:
+        return QStringLiteral("256");
+    case dkWord:
+        return QStringLiteral("65536");
+    case dkWordMinus1:
+        return QStringLiteral("65537");
+    case dkDecimalText:
+        return Rec.Param2 > 0 && Rec.Param2 < 18 ? u'1' + QString(Rec.Param2, u'0') : QString();
+    default:
+        return QString();
+    }
+}
+
+// Saved with every number row's value just past its field.
+inline QStringList PastFields(const QStringList& Saved) {
+    QStringList lines;
+    for (const QString& line : Saved) {
+        const TDataRec* rec = FindDataRec(DataRecs, line.section(u'=', 0, 0));
+        const QString past = rec ? PastField(*rec) : QString();
+        lines << (past.isEmpty() ? line : rec->Name + u'=' + past);
+    }
+    return lines;
+}
+
 } // namespace badfiles
