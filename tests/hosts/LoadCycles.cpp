@@ -3,6 +3,7 @@
 #include "AtSim.h"
 #include "ByteSim.h"
 #include "MemAccessSim.h"
+#include "NetDeviceSim.h"
 #include "PanelSim.h"
 #include "TestPaths.h"
 #include "foundation/ProtIface3.h"
@@ -64,17 +65,33 @@ bool Open(TProtocolLibRecord45& Rec, const TConnectionParams& Params) {
     return Rec.PL_Connected();
 }
 
-template <typename TRec> bool BoundCycle(const TProtLibCase& Case, std::string& Why) {
+// The connection to a serial library's device on COM1.
+TConnectionParams SerialParams() {
+    TConnectionParams params{};
+    params.LocalPort = 1;
+    return params;
+}
+
+// The connection to the network device listening on Port of the loopback address.
+TConnectionParams NetworkParams(uint16_t Port) {
+    TConnectionParams params{};
+    SetShortString(params.Host, "127.0.0.1");
+    params.RemotePort = Port;
+    params.Timeout = 1;
+    return params;
+}
+
+// Params: the connection to open; none: the library is only bound and unbound.
+template <typename TRec>
+bool BoundCycle(const TProtLibCase& Case, const TConnectionParams* Params, std::string& Why) {
     TRec rec{};
     if (!RebindProtLibrary(Q(testsupport::ProtocolLibrary(Case.Name)), rec)) {
         Why = "does not bind";
         return false;
     }
     bool ok = true;
-    if (Case.Device) {
-        TConnectionParams params{};
-        params.LocalPort = 1;
-        ok = Open(rec, params);
+    if (Params) {
+        ok = Open(rec, *Params);
         if (!ok) Why = "no connection";
         ok = ok && ReadVersion(rec, Why);
         rec.PL_CloseConnections();
@@ -98,7 +115,7 @@ const std::vector<TDevLibCase>& DeviceLibraries() {
 const std::vector<TProtLibCase>& ProtocolLibraries() {
     static const std::vector<TProtLibCase> cases = {
         {"Memwire", 3, Sim<sim::TMemAccessSim>},  {"Memwire4", 4, Sim<sim::TMemAccessSim>},
-        {"Memwire5", 5, Sim<sim::TMemAccessSim>}, {"Memnet", 3, nullptr},
+        {"Memwire5", 5, Sim<sim::TMemAccessSim>}, {"Memnet", 3, nullptr, true},
         {"Tolvwire", 3, Sim<sim::TPanelSim>},     {"Cmdwire", 3, Sim<sim::TAtSim>},
         {"Bytewire", 3, Sim<sim::TByteSim>},
     };
@@ -120,9 +137,18 @@ bool DevLibCycle(const TDevLibCase& Case, std::string& Why) {
     return ok;
 }
 
+namespace {
+
+bool ProtLibCycle(const TProtLibCase& Case, const TConnectionParams* Params, std::string& Why) {
+    return Case.Interface == 3 ? BoundCycle<TProtocolLibRecord>(Case, Params, Why)
+                               : BoundCycle<TProtocolLibRecord45>(Case, Params, Why);
+}
+
+} // namespace
+
 bool ProtLibCycle(const TProtLibCase& Case, std::string& Why) {
-    return Case.Interface == 3 ? BoundCycle<TProtocolLibRecord>(Case, Why)
-                               : BoundCycle<TProtocolLibRecord45>(Case, Why);
+    const TConnectionParams serial = SerialParams();
+    return ProtLibCycle(Case, Case.Device ? &serial : nullptr, Why);
 }
 
 TProcessState ProcessState() {
@@ -173,13 +199,18 @@ TCycleRun RunCycles(const TDevLibCase& Case, int Warmup, int Cycles) {
 
 TCycleRun RunCycles(const TProtLibCase& Case, const fs::path& Folder, int Warmup, int Cycles) {
     std::unique_ptr<sim::TPtyDevice> device = Case.Device ? Case.Device() : nullptr;
+    std::unique_ptr<sim::NetDeviceSim> network;
+    TConnectionParams params = SerialParams();
     if (device) {
         device->LinkAs(Folder, 1);
         device->Start();
+    } else if (Case.Network) {
+        network = std::make_unique<sim::NetDeviceSim>(sim::NetDeviceSim::Options{});
+        params = NetworkParams(network->Port());
     }
-    TCycleRun run =
-        Run(Warmup, Cycles, [&Case](std::string& Why) { return ProtLibCycle(Case, Why); });
-    return run;
+    const TConnectionParams* open = device || network ? &params : nullptr;
+    return Run(Warmup, Cycles,
+               [&Case, open](std::string& Why) { return ProtLibCycle(Case, open, Why); });
 }
 
 std::vector<std::string> Leaks(const TCycleRun& Run, const fs::path& Library, long MaxGrowthKb) {

@@ -22,11 +22,13 @@ struct TDevLibCase {
 };
 
 // A protocol library: bound, a connection opened to its simulated device on COM1 of the
-// settings folder (none: no connection), the version read, closed, unbound.
+// settings folder (none: no connection) or, for a network library, to the simulated network
+// device on loopback UDP, the version read, closed, unbound.
 struct TProtLibCase {
     const char* Name;
     int Interface; // 3, or 4/5 (the record of the standalone programs)
     std::function<std::unique_ptr<sim::TPtyDevice>()> Device;
+    bool Network = false;
 };
 
 // Every library of the suite that a host or program loads. A new library is one row here.
