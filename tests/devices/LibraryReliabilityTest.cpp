@@ -39,10 +39,10 @@ const TLibrary Libraries[] = {
 };
 
 const QString SendFailed = QString::fromUtf8(
-    "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
+    "Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
     "Powtórzyć transmisję?");
 const QString ReadFailed =
-    QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.");
+    QString::fromUtf8("Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.");
 
 class LibraryReliabilityTest : public ::testing::Test {
 protected:
@@ -143,6 +143,8 @@ void CutTransfers(TDevLibHost& Host, TSim& Sim, const QString& Edit, const QStri
     EXPECT_EQ(send.Result, "ok 0");
     EXPECT_EQ(Matching(send.Events, "box "), QStringList{SendFailed})
         << send.Events.join('\n').toStdString();
+    // Stopped at the block the link was cut at.
+    EXPECT_TRUE(testsupport::LastStatus(send.Events).contains(QString::fromUtf8("Błąd")));
     EXPECT_EQ(PacketList(Host), changes);
 
     Sim.ClearFaults();
@@ -158,6 +160,7 @@ void CutTransfers(TDevLibHost& Host, TSim& Sim, const QString& Edit, const QStri
     EXPECT_EQ(read.Result, "ok 0");
     EXPECT_EQ(Matching(read.Events, "box "), QStringList{ReadFailed})
         << read.Events.join('\n').toStdString();
+    EXPECT_TRUE(testsupport::LastStatus(read.Events).contains(QString::fromUtf8("Błąd")));
     EXPECT_EQ(Saved(), before);
 
     // What the repeat sent is what the device holds.
