@@ -221,8 +221,14 @@ void TLibEditor::LoadContents(const QStringList* List) {
         LoadFromList(*List);
         // A count beyond the list's lines could only add empty lines (and would run on).
         const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
+        QStringList info;
         for (int64_t i = 0; edOpis && i < count; ++i)
-            edOpis->appendPlainText(GetValueStr(*List, sInfoText + QString::number(i), QString()));
+            info << GetValueStr(*List, sInfoText + QString::number(i), QString());
+        // Empty lines at the end would not save again (the edit's text ends with a line end).
+        while (!info.isEmpty() && info.back().isEmpty())
+            info.removeLast();
+        for (const QString& line : info)
+            edOpis->appendPlainText(line);
         // The code goes into every device command: no control character, at most the
         // edit's length, as every loaded text.
         if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -124,6 +125,28 @@ TEST_F(LibraryReliabilityTest, BadFilesLoadWholeOrChangeNothing) {
             [] { return QStringList{}; }};
         badfiles::RunBadConfigFiles({marker, library.DeviceCode, 99, saved, false}, editor, boxes,
                                     App.path());
+        host_.reset();
+    }
+}
+
+// A description whose last lines are empty loads without them: what it saves loads back as it
+// was (the empty lines between are kept, as lines without a value).
+TEST_F(LibraryReliabilityTest, ADescriptionSavesAsItLoads) {
+    for (const TLibrary& library : Libraries) {
+        SCOPED_TRACE(library.Name);
+        TDevLibHost& host = Start(library);
+        {
+            std::ofstream out(App / "info.txt", std::ios::binary);
+            out << "InfoCount=5\nInfoText0=Biuro\nInfoText1=\nInfoText2=Piętro 2\nInfoText3=\n"
+                   "InfoText4=\n";
+        }
+        host.Ok("LoadConfig " + File("info.txt"));
+        const QStringList saved = Saved();
+        EXPECT_EQ(saved.filter(QRegularExpression("^Info")),
+                  QStringList(
+                      {"InfoCount=3", "InfoText0=Biuro", QString::fromUtf8("InfoText2=Piętro 2")}));
+        host.Ok("LoadConfig " + File("saved.txt"));
+        EXPECT_EQ(Saved(), saved);
         host_.reset();
     }
 }
