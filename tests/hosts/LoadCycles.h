@@ -41,7 +41,7 @@ bool ProtLibCycle(const TProtLibCase& Case, std::string& Why);
 
 struct TProcessState {
     size_t Descriptors;
-    size_t Threads; // once the idle threads of Qt's shared pool have ended
+    size_t Threads;                       // once the idle threads of Qt's shared pool have ended
     std::vector<std::string> ThreadNames; // sorted
     std::vector<std::string> MappedFiles; // the files of every mapping, sorted
     long ResidentKb;
