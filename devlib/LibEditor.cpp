@@ -215,38 +215,48 @@ void TLibEditor::LoadDefaultAccessCode() {
     if (edKodDostepu) edKodDostepu->setText(GetValueStr(FactoryValues, sCACode, QString()));
 }
 
+void TLibEditor::LoadContents(const QStringList* List) {
+    LooseSpinRanges(FormComponents(this));
+    RebuildStationEvents(true);
+    LoadDefaults();
+    if (List) {
+        LoadFromList(*List);
+        // A count beyond the list's lines could only add empty lines (and would run on).
+        const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
+        for (int64_t i = 0; edOpis && i < count; ++i)
+            edOpis->appendPlainText(GetValueStr(*List, sInfoText + QString::number(i), QString()));
+        // The code goes into every device command: no control character, at most the
+        // edit's length, as every loaded text.
+        if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
+            edKodDostepu->setText(ControlCharsToSpaces(GetValueStr(*List, sCACode, QString())));
+    } else {
+        LoadDefaultAccessCode();
+    }
+    RefreshDependentControls();
+    RestoreSpinRanges(FormComponents(this));
+}
+
+TLibEditor::THeld TLibEditor::Held() {
+    THeld held;
+    SaveControls(this, held.Controls);
+    held.Description = edOpis ? edOpis->toPlainText() : QString();
+    held.AccessCode = GetAccessCode();
+    return held;
+}
+
 void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
     {
         const TUpdateLock lock(this);
-        LooseSpinRanges(FormComponents(this));
-        RebuildStationEvents(true);
-        LoadDefaults();
-        // A value the list holds badly stops it (its error is told); what was loaded still
-        // gets its dependent controls, so that no rule is left undone.
-        std::exception_ptr refused;
+        // A list refused midway (a value of no number) leaves the editor as it was.
+        const THeld before = List ? Held() : THeld{};
         try {
-            if (List) {
-                LoadFromList(*List);
-                // A count beyond the list's lines could only add empty lines (and would run on).
-                const int64_t count =
-                    std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
-                for (int64_t i = 0; edOpis && i < count; ++i)
-                    edOpis->appendPlainText(
-                        GetValueStr(*List, sInfoText + QString::number(i), QString()));
-                // The code goes into every device command: no control character, at most the
-                // edit's length, as every loaded text.
-                if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
-                    edKodDostepu->setText(
-                        ControlCharsToSpaces(GetValueStr(*List, sCACode, QString())));
-            } else {
-                LoadDefaultAccessCode();
-            }
+            LoadContents(List);
         } catch (...) {
-            refused = std::current_exception();
+            LoadContents(&before.Controls);
+            if (edOpis) edOpis->setPlainText(before.Description);
+            if (edKodDostepu) edKodDostepu->setText(before.AccessCode);
+            throw;
         }
-        RefreshDependentControls();
-        RestoreSpinRanges(FormComponents(this));
-        if (refused) std::rethrow_exception(refused);
         ClearChangedPackets();
         ResetDataChanged(false);
     }

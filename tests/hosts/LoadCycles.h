@@ -19,6 +19,8 @@ struct TDevLibCase {
     const char* Name;
     std::filesystem::path File;
     int Interface; // 4 or 6
+    // The configuration loaded; empty: the one the new form saves.
+    std::vector<std::string> Config = {};
 };
 
 // A protocol library: bound, a connection opened to its simulated device on COM1 of the
@@ -41,7 +43,8 @@ bool ProtLibCycle(const TProtLibCase& Case, std::string& Why);
 
 struct TProcessState {
     size_t Descriptors;
-    size_t Threads;
+    size_t Threads;                       // once the idle threads of Qt's shared pool have ended
+    std::vector<std::string> ThreadNames; // sorted
     std::vector<std::string> MappedFiles; // the files of every mapping, sorted
     long ResidentKb;
 };
