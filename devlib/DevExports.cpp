@@ -18,11 +18,20 @@ namespace DevLib {
 namespace {
 
 bool Started = false;
+bool StaticsGone = false;
 
-// The library end runs from the module's finalisers before its static objects go (a form freed
-// later would reach statics of its controls that are gone), also at the process's exit.
+// Goes with this module's static objects: at an unload after the library end, at the exit of
+// a process that never unloaded the library before it.
+struct TStaticsWatch {
+    ~TStaticsWatch() { StaticsGone = true; }
+} StaticsWatch;
+
+// The library end runs from the module's finalisers, which an unload runs before its static
+// objects go (a form freed later would reach statics of its controls that are gone). At the
+// exit of a process that did not unload, the statics have gone before: what the end would
+// free is gone with them, and the process's end takes the rest.
 __attribute__((destructor)) void EndLibrary() {
-    if (Started) EndDeviceLibrary();
+    if (Started && !StaticsGone) EndDeviceLibrary();
     Started = false;
 }
 

@@ -166,6 +166,12 @@ void TGsmEditor::BuildInputsPage() {
                 if (std::string_view(entry.Key) == key && keep(entry)) built.push_back(entry);
     }
     if (!panel) built.insert(built.end(), times.begin(), times.end());
+    // Without the working mode the panel's times are left out.
+    if (!variant_.WorkingMode)
+        std::erase_if(built, [](const TControlRow& Entry) {
+            const std::string_view key = Entry.Key;
+            return key == "edWeOp" || key == "edCzasWyj";
+        });
     BuildPage(tsWejscia, built, GsmPageKnowledge(),
               [this](int Number) { return U(variant_.InputRowCaption).arg(Number); });
     for (int i = 1; i <= n; ++i) {
@@ -182,8 +188,8 @@ void TGsmEditor::BuildInputsPage() {
     edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
     edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
     edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
-    laWeOp = BuddyLabel(tsWejscia, edWeOp);
-    laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
+    if (edWeOp) laWeOp = BuddyLabel(tsWejscia, edWeOp);
+    if (edCzasWyj) laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
 }
 
 void TGsmEditor::BuildOutputsPage() {
@@ -216,6 +222,10 @@ void TGsmEditor::BuildOutputsPage() {
         cbSN->hide();
         grid->addWidget(cbSN, 5, 0, 1, 3);
     }
+    if (!variant_.WorkingMode) {
+        page->addStretch(1);
+        return;
+    }
     rgInOutMode = Radio(tsWyjscia, QStringLiteral("rgInOutMode"), U("Tryb pracy"),
                         {U(variant_.TransmitterModeName), U("Centralka")});
     if (!variant_.PanelCaptions) {
@@ -247,9 +257,10 @@ void TGsmEditor::BuildStationsPage() {
                     Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
     edSBKod8 = Row(tests, U(code ? "- Kod SMS" : "Wiadomość"),
                    Edit(gbTestAktywnosci, "edSBKod8", code ? variant_.TestCodeLength : 160));
-    if (variant_.Gprs) {
+    if (variant_.Gprs)
         cmRodzPowGPRS =
             Row(tests, U("Test GPRS"), Combo(gbTestAktywnosci, "cmRodzPowGPRS", GprsReactions));
+    if (variant_.Gprs || variant_.RingTestAndSmsLimit) {
         cbTestOnRing = Make<QCheckBox>(gbTestAktywnosci, QStringLiteral("cbTestOnRing"));
         cbTestOnRing->setText(U("Odpowiadaj testem na dzwonienie"));
         tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
@@ -329,16 +340,22 @@ void TGsmEditor::BuildStationsPage() {
                                     "Powrót zasilania sieciowego",
                                     "Niskie napięcie akumulatora",
                                     "Powrót sprawności akumulatora"};
+    // The arming texts come with the working mode, the mains texts with the mains events.
+    const bool mains = variant_.DeviceOptions & doMainsEvents;
+    const bool present[] = {variant_.WorkingMode, variant_.WorkingMode, mains, mains, true, true};
     for (int i = 0; i < 6; ++i)
-        edSBKodLong << Row(technical, U(captions[i]),
-                           Edit(gbZdarzeniaOgolneLong, Numbered("edSBKodLong", i), 160));
-    cbUzbReactionLong = Row(technical, U(variant_.PanelCaptions ? "Reakcja" : "GSM"),
-                            Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
-    if (variant_.Gprs)
+        edSBKodLong << (present[i]
+                            ? Row(technical, U(captions[i]),
+                                  Edit(gbZdarzeniaOgolneLong, Numbered("edSBKodLong", i), 160))
+                            : nullptr);
+    if (variant_.WorkingMode)
+        cbUzbReactionLong = Row(technical, U(variant_.PanelCaptions ? "Reakcja" : "GSM"),
+                                Combo(gbZdarzeniaOgolneLong, "cbUzbReactionLong", GsmReactions));
+    if (variant_.Gprs && variant_.WorkingMode)
         cbUzbReactionGPRS = Row(technical, U("GPRS"),
                                 Combo(gbZdarzeniaOgolneLong, "cbUzbReactionGPRS", GprsReactions));
     for (QLineEdit* e : edSBLongWeA + edSBLongWeP + edSBKodLong)
-        e->setEnabled(false);
+        if (e) e->setEnabled(false);
 }
 
 void TGsmEditor::BuildDownloadPage() {
@@ -401,9 +418,17 @@ void TGsmEditor::BuildOtherPage() {
          variant_.OpoznRapCaption},
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false, maxSms},
     };
-    // Without Gprs the last row (edMaxSMS) is left out.
-    BuildPage(tsInne, std::span(entries).first(std::size(entries) - (variant_.Gprs ? 0 : 1)),
-              GsmPageKnowledge());
+    // Without Gprs edMaxSMS is left out (unless the model keeps it), edOpoznRap without the
+    // report delay.
+    const bool maxSmsRow = variant_.Gprs || variant_.RingTestAndSmsLimit;
+    std::vector<TControlRow> built;
+    for (const TControlRow& entry : entries) {
+        const std::string_view key = entry.Key;
+        if ((key == "edMaxSMS" && !maxSmsRow) || (key == "edOpoznRap" && !variant_.ReportDelay))
+            continue;
+        built.push_back(entry);
+    }
+    BuildPage(tsInne, built, GsmPageKnowledge());
     BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
     BindAccessCodeRows(tsInne);
     BindSpins(tsInne, {{edCzestSMS, "edCzestSMS"},
@@ -502,12 +527,11 @@ void TGsmEditor::BuildGprsPage() {
 void TGsmEditor::ConnectHandlers() {
     auto change = [this](QObject* sender) { return [this, sender] { OnControlChange(sender); }; };
     auto spins = edWePob + edWeWyz + edWeLicz + edWyCzas;
-    spins << edWeOp << edCzasWyj << edResetIlWyzw << edHBMin << edCzestSMS << edHBIlPow
-          << edOpoznRap;
+    spins << edResetIlWyzw << edHBMin << edCzestSMS << edHBIlPow;
     if (variant_.Gprs)
-        spins << edHBMinGPRS << edMaxSMS << edLocalPort << edIntGPRS << edRemotePort[0]
-              << edRemotePort[1];
-    for (TSpinEdit* optional : {edProbGPRS, edUser1Port, edUser2Port})
+        spins << edHBMinGPRS << edLocalPort << edIntGPRS << edRemotePort[0] << edRemotePort[1];
+    for (TSpinEdit* optional :
+         {edWeOp, edCzasWyj, edOpoznRap, edMaxSMS, edProbGPRS, edUser1Port, edUser2Port})
         if (optional) spins << optional;
     for (TSpinEdit* s : spins)
         connect(s, &TSpinEdit::Changed, this, change(s));
@@ -525,13 +549,15 @@ void TGsmEditor::ConnectHandlers() {
     connect(cmDlugoscCLIP, &QComboBox::activated, this, change(cmDlugoscCLIP));
     for (int i = 0; i < 4; ++i)
         connect(cmWyMonoBi[i], &QComboBox::activated, this, [this, i] { cmWyMonoBiChange(i); });
-    connect(rgInOutMode, &TRadioGroup::Clicked, this, [this] {
-        if (!IsUpdating()) rgInOutModeClick();
-    });
+    if (rgInOutMode)
+        connect(rgInOutMode, &TRadioGroup::Clicked, this, [this] {
+            if (!IsUpdating()) rgInOutModeClick();
+        });
     connect(cmRodzPow, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
     // SMS texts: the device's characters only; a click selects the text.
     QList<QLineEdit*> texts = edSBLongWeA + edSBLongWeP + edSBKodLong;
     if (variant_.TestCodeLength == 0) texts << edSBKod8;
+    texts.removeAll(nullptr);
     for (QLineEdit* e : texts) {
         connect(e, &QLineEdit::textChanged, this, change(e));
         KeyRule(e, IsSmsTextKey);
@@ -549,10 +575,10 @@ void TGsmEditor::ConnectHandlers() {
     }
     if (cbSN) connect(cbSN, &QCheckBox::toggled, this, change(cbSN));
     connect(edHBGodz, &TSpinEdit::Changed, this, &TGsmEditor::edHBGodzChange);
+    if (cbTestOnRing) connect(cbTestOnRing, &QCheckBox::toggled, this, change(cbTestOnRing));
     if (variant_.Gprs) {
         connect(cmRodzPowGPRS, &QComboBox::activated, this, &TGsmEditor::cmRodzPowChange);
-        for (QCheckBox* c : {cbTestOnRing, cbUzyjAPN2})
-            connect(c, &QCheckBox::toggled, this, change(c));
+        connect(cbUzyjAPN2, &QCheckBox::toggled, this, change(cbUzyjAPN2));
         connect(edHBGodzGPRS, &TSpinEdit::Changed, this,
                 variant_.GprsHoursOwnRule ? &TGsmEditor::edHBGodzGPRSChange
                                           : &TGsmEditor::edHBGodzChange);
@@ -566,7 +592,9 @@ void TGsmEditor::ConnectHandlers() {
     }
     connect(bbAdd, &QPushButton::clicked, this, &TGsmEditor::bbAddClick);
     connect(bbDelete, &QPushButton::clicked, this, &TGsmEditor::bbDeleteClick);
-    connect(cbUzbReactionLong, &QComboBox::activated, this, &TGsmEditor::cbUzbReactionLongChange);
+    if (cbUzbReactionLong)
+        connect(cbUzbReactionLong, &QComboBox::activated, this,
+                &TGsmEditor::cbUzbReactionLongChange);
     if (cbUzbReactionGPRS)
         connect(cbUzbReactionGPRS, &QComboBox::activated, this,
                 &TGsmEditor::cbUzbReactionGPRSChange);
@@ -631,7 +659,7 @@ void TGsmEditor::InitialLoad() {
         c->setEnabled(editable);
         if (!editable) c->setCurrentIndex(0);
     }
-    SetInputKindsEnabled(editable && rgInOutMode->ItemIndex() == 1);
+    SetInputKindsEnabled(editable && rgInOutMode && rgInOutMode->ItemIndex() == 1);
     const bool triggers = variant_.DeviceOptions & doTriggerTimesEditable;
     for (int i = 0; i < 7 && i < edWePob.size(); ++i)
         edWePob[i]->setEnabled(triggers);

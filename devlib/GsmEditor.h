@@ -93,6 +93,16 @@ struct TGsmEditorVariant {
     // switch per GPRS connection in place of rgProtocol, edProbGPRS and cbUseCipher; ports
     // below 16384. The GSM reactions and test then never depend on the mode.
     bool PerConnectionGprs = false;
+    // The working mode rgInOutMode with the panel's times (edWeOp, edCzasWyj), the arming
+    // reaction and the arming events with their SMS texts (edSBKodLong0, 1). Without it the
+    // transmitter's outputs only.
+    bool WorkingMode = true;
+    // edOpoznRap, the mains report delay.
+    bool ReportDelay = true;
+    // Without Gprs still the answering test (cbTestOnRing) and edMaxSMS.
+    bool RingTestAndSmsLimit = false;
+    // What an enabled empty edSBKod8 gets (nullptr: its factory value, else "00").
+    const char* TestTextDefault = nullptr;
 };
 
 class TGsmEditor : public TLibEditor {
@@ -108,11 +118,11 @@ public:
     QList<QComboBox*> cmWeRo, cmWeTyp, cmWeRG, cmWeRR;
     QList<TSpinEdit*> edWePob, edWeLicz, edWeWyz;
     QList<QLineEdit*> edWeOpis;
-    TSpinEdit* edWeOp;
-    TSpinEdit* edCzasWyj;
+    TSpinEdit* edWeOp = nullptr;
+    TSpinEdit* edCzasWyj = nullptr;
     TSpinEdit* edResetIlWyzw;
-    QLabel* laWeOp;
-    QLabel* laCzasWyj;
+    QLabel* laWeOp = nullptr;
+    QLabel* laCzasWyj = nullptr;
     // ---- page "Wyjścia" ----
     QWidget* tsWyjscia;
     QList<QLabel*> laWy;
@@ -120,7 +130,7 @@ public:
     QList<TStaticText*> txWyMonoBi;
     QList<TSpinEdit*> edWyCzas;
     QCheckBox* cbSN = nullptr;
-    TRadioGroup* rgInOutMode;
+    TRadioGroup* rgInOutMode = nullptr; // WorkingMode
     // ---- page "Stacje bazowe" ----
     QWidget* tsBazowe;
     QTabWidget* pgSB;
@@ -147,8 +157,8 @@ public:
     QGroupBox* gbZdarzeniaWeLong;
     QList<QLineEdit*> edSBLongWeA, edSBLongWeP;
     QGroupBox* gbZdarzeniaOgolneLong;
-    QList<QLineEdit*> edSBKodLong; // 0 ... 5
-    QComboBox* cbUzbReactionLong;
+    QList<QLineEdit*> edSBKodLong;          // 0 ... 5, nullptr where the model lacks the event
+    QComboBox* cbUzbReactionLong = nullptr; // WorkingMode
     QComboBox* cbUzbReactionGPRS = nullptr;
     // ---- page "Szyfrowanie i downloading" (Download) ----
     QWidget* tsDownload = nullptr;
@@ -168,7 +178,7 @@ public:
     QLineEdit* edTargetNum;
     TSpinEdit* edCzestSMS;
     TSpinEdit* edHBIlPow;
-    TSpinEdit* edOpoznRap;
+    TSpinEdit* edOpoznRap = nullptr;
     TSpinEdit* edMaxSMS = nullptr;
     // ---- page "GPRS" ----
     QWidget* tsGPRS = nullptr;

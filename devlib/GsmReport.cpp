@@ -73,8 +73,8 @@ void TGsmEditor::PrintInputs() {
         InputTable(columns, rows);
     Table(p, columns, rows);
     StartBlock(p, 55, 3, taRightJustify);
-    PrintControl(p, edWeOp);
-    PrintControl(p, edCzasWyj);
+    if (edWeOp) PrintControl(p, edWeOp);
+    if (edCzasWyj) PrintControl(p, edCzasWyj);
     PrintControlRow(p, QString(), edResetIlWyzw, true, QString());
     EndBlock(p);
 }
@@ -142,10 +142,12 @@ void TGsmEditor::PrintOutputs() {
     p->NewLine();
     p->GotoColumn(2);
     PrintSectionTitle(p, U("Wyjścia"), true);
-    StartBlock(p, 15, 20, taLeftJustify);
-    PrintControl(p, rgInOutMode);
-    EndBlock(p);
-    const bool panel = rgInOutMode->ItemIndex() == 1;
+    if (rgInOutMode) {
+        StartBlock(p, 15, 20, taLeftJustify);
+        PrintControl(p, rgInOutMode);
+        EndBlock(p);
+    }
+    const bool panel = rgInOutMode && rgInOutMode->ItemIndex() == 1;
     std::vector<QStringList> rows;
     for (int i = 0; i < 4; ++i) {
         const QString time = IsControlShowing(edWyCzas[i]) ? ValueOf(edWyCzas[i]) : QString();
@@ -221,7 +223,7 @@ void TGsmEditor::PrintEvents() {
     auto textRows = [](std::initializer_list<QLineEdit*> Edits) {
         std::vector<QStringList> rows;
         for (QLineEdit* e : Edits)
-            if (IsControlShowing(e)) rows.push_back({LabelOf(e), e->text()});
+            if (e && IsControlShowing(e)) rows.push_back({LabelOf(e), e->text()});
         return rows;
     };
     if (IsControlShowing(gbZdarzeniaOgolneLong)) {
@@ -230,7 +232,7 @@ void TGsmEditor::PrintEvents() {
             Table(p, {{"Zdarzenie", taLeftJustify, 29}, {"Kod", taLeftJustify, 20}},
                   textRows({edSBKodLong[0], edSBKodLong[1], edSBKodLong[2], edSBKodLong[3],
                             edSBKodLong[4], edSBKodLong[5]}));
-            if (cbUzbReactionLong->isEnabled()) {
+            if (cbUzbReactionLong && cbUzbReactionLong->isEnabled()) {
                 StartBlock(p, 10, 10, taRightJustify);
                 PrintControl(p, cbUzbReactionLong);
                 EndBlock(p);

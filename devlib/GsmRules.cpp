@@ -60,6 +60,11 @@ void TGsmEditor::RefreshDependentControls() {
     for (int i = 0; i < cmWeRo.size(); ++i)
         UpdateInputRow(i);
     FilterInputKinds(ArmingInputMode());
+    if (!rgInOutMode) {
+        for (int i = 0; i < cmWyMonoBi.size(); ++i)
+            cmWyMonoBiChange(i);
+        return;
+    }
     rgInOutModeClick();
     cbUzbReactionLongChange();
     if (cbUzbReactionGPRS) cbUzbReactionGPRSChange();
@@ -78,7 +83,7 @@ void TGsmEditor::UpdateInputRow(int Input) {
     const int m = Mode();
     const bool arming = IsArmingInput(Input);
     cmWeRR[Input]->setEnabled(!arming && (m == 0 || m == 2));
-    if (!cmWeRR[Input]->isEnabled() && !IsUpdating()) {
+    if (!cmWeRR[Input]->isEnabled() && !IsUpdating() && cbUzbReactionLong) {
         cbUzbReactionLongChange();
         if (cbUzbReactionGPRS) cbUzbReactionGPRSChange();
     }
@@ -209,7 +214,9 @@ void TGsmEditor::UpdateTestControls() {
     if (!message)
         edSBKod8->setText(QStringLiteral("  "));
     else if (edSBKod8->text().trimmed().isEmpty())
-        edSBKod8->setText(GetDefaultValue(QStringLiteral("edSBKod8"), QStringLiteral("00")));
+        edSBKod8->setText(variant_.TestTextDefault
+                              ? QString::fromUtf8(variant_.TestTextDefault)
+                              : GetDefaultValue(QStringLiteral("edSBKod8"), QStringLiteral("00")));
     if (!IsUpdating()) BuildStationEvents(false);
 }
 
@@ -235,7 +242,7 @@ void TGsmEditor::BuildStationEvents(bool All) {
     TObjectStrings items;
     items.append({sEvNone, 0});
     if (All || cmRodzPow->currentIndex() > 0) items.append({sEvTest, EventTest});
-    if (All || rgInOutMode->ItemIndex() == 1) {
+    if (rgInOutMode && (All || rgInOutMode->ItemIndex() == 1)) {
         const QString s = cbUzbReactionLong->currentIndex() > 0
                               ? QStringLiteral(" (") + cbUzbReactionLong->currentText() + u')'
                               : QStringLiteral(" (-)");
@@ -306,14 +313,16 @@ void TGsmEditor::UpdateSmsFields() {
         cbUzbReactionGPRS->setEnabled(anyArming && (m == 1 || m == 2));
         if (!cbUzbReactionGPRS->isEnabled()) cbUzbReactionGPRS->setCurrentIndex(0);
     }
+    for (int j = 2; j < 6; ++j)
+        if (edSBKodLong[j])
+            SetSmsFieldEnabled(special[j], edSBKodLong[j], nullptr, always, disabled);
+    if (!cbUzbReactionLong) return;
     cbUzbReactionLong->setEnabled((special[0] || special[1]) && (m == 0 || m == 2));
     if (!cbUzbReactionLong->isEnabled()) cbUzbReactionLong->setCurrentIndex(0);
     const bool gprsArming = cbUzbReactionGPRS && cbUzbReactionGPRS->currentIndex() > 0;
     for (int j = 0; j < 2; ++j)
         SetSmsFieldEnabled((special[j] && IsSmsReaction(cbUzbReactionLong)) || gprsArming,
                            edSBKodLong[j], nullptr, always, disabled);
-    for (int j = 2; j < 6; ++j)
-        SetSmsFieldEnabled(special[j], edSBKodLong[j], nullptr, always, disabled);
     for (int i = 0; i < inputs; ++i) {
         if (!IsArmingInput(i)) continue;
         cmWeRR[i]->setCurrentIndex(cbUzbReactionLong->currentIndex());

@@ -33,9 +33,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -213,29 +215,48 @@ void TLibEditor::LoadDefaultAccessCode() {
     if (edKodDostepu) edKodDostepu->setText(GetValueStr(FactoryValues, sCACode, QString()));
 }
 
+void TLibEditor::LoadContents(const QStringList* List) {
+    LooseSpinRanges(FormComponents(this));
+    RebuildStationEvents(true);
+    LoadDefaults();
+    if (List) {
+        LoadFromList(*List);
+        // A count beyond the list's lines could only add empty lines (and would run on).
+        const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
+        for (int64_t i = 0; edOpis && i < count; ++i)
+            edOpis->appendPlainText(GetValueStr(*List, sInfoText + QString::number(i), QString()));
+        // The code goes into every device command: no control character, at most the
+        // edit's length, as every loaded text.
+        if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
+            edKodDostepu->setText(ControlCharsToSpaces(GetValueStr(*List, sCACode, QString())));
+    } else {
+        LoadDefaultAccessCode();
+    }
+    RefreshDependentControls();
+    RestoreSpinRanges(FormComponents(this));
+}
+
+TLibEditor::THeld TLibEditor::Held() {
+    THeld held;
+    SaveControls(this, held.Controls);
+    held.Description = edOpis ? edOpis->toPlainText() : QString();
+    held.AccessCode = GetAccessCode();
+    return held;
+}
+
 void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
     {
         const TUpdateLock lock(this);
-        LooseSpinRanges(FormComponents(this));
-        RebuildStationEvents(true);
-        LoadDefaults();
-        if (List) {
-            LoadFromList(*List);
-            // A count beyond the list's lines could only add empty lines (and would run on).
-            const int64_t count =
-                std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
-            for (int64_t i = 0; edOpis && i < count; ++i)
-                edOpis->appendPlainText(
-                    GetValueStr(*List, sInfoText + QString::number(i), QString()));
-            // The code goes into every device command: no control character, at most the
-            // edit's length, as every loaded text.
-            if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
-                edKodDostepu->setText(ControlCharsToSpaces(GetValueStr(*List, sCACode, QString())));
-        } else {
-            LoadDefaultAccessCode();
+        // A list refused midway (a value of no number) leaves the editor as it was.
+        const THeld before = List ? Held() : THeld{};
+        try {
+            LoadContents(List);
+        } catch (...) {
+            LoadContents(&before.Controls);
+            if (edOpis) edOpis->setPlainText(before.Description);
+            if (edKodDostepu) edKodDostepu->setText(before.AccessCode);
+            throw;
         }
-        RefreshDependentControls();
-        RestoreSpinRanges(FormComponents(this));
         ClearChangedPackets();
         ResetDataChanged(false);
     }
@@ -246,16 +267,26 @@ void TLibEditor::UpdateConfig(const QStringList* List) {
     const TUpdateLock lock(this);
     LooseSpinRanges(FormComponents(this));
     RebuildStationEvents(true);
-    if (List) LoadFromList(*List);
+    std::exception_ptr refused;
+    try {
+        if (List) LoadFromList(*List);
+    } catch (...) {
+        refused = std::current_exception();
+    }
     RefreshDependentControls();
     RestoreSpinRanges(FormComponents(this));
+    if (refused) std::rethrow_exception(refused);
 }
 
 bool TLibEditor::SaveConfig(QStringList& List, int32_t) {
     if (!ValidateActiveEdit()) return false;
     SaveToList(List);
     SetValueStr(List, QStringLiteral("CfgVersion"), QStringLiteral("1"));
-    const QStringList info = edOpis ? TextLines(edOpis->toPlainText()) : QStringList();
+    // Every line of the description, an empty last one too (as loading appends them), so
+    // that a saved description loads back the same.
+    const QStringList info = edOpis && !edOpis->document()->isEmpty()
+                                 ? edOpis->toPlainText().split(u'\n')
+                                 : QStringList();
     SetValueStr(List, sInfoCount, QString::number(info.size()));
     for (int i = 0; i < info.size(); ++i)
         SetValueStr(List, sInfoText + QString::number(i), info[i]);

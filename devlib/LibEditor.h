@@ -99,6 +99,15 @@ protected:
 
 private:
     void BindPackets();
+    // The list, the description and the access code into the controls, the defaults first.
+    void LoadContents(const QStringList* List);
+
+    struct THeld {
+        QStringList Controls;
+        QString Description;
+        QString AccessCode;
+    };
+    THeld Held();
 
     int debugCheckIndex_ = 0;
 };

@@ -57,11 +57,41 @@ void SetIndexedItems(const QString& Text) {
         items.append({lines[i], i});
 }
 
+namespace {
+
+bool IsItem(const QComboBox* Combo, int Index, const TObjectString& Item) {
+    return ComboObject(Combo, Index) == Item.Object && Combo->itemText(Index) == Item.Text;
+}
+
+int FindItem(const QComboBox* Combo, int From, const TObjectString& Item) {
+    for (int i = From; i < Combo->count(); ++i)
+        if (IsItem(Combo, i, Item)) return i;
+    return -1;
+}
+
+} // namespace
+
 void AssignItems(QComboBox* Combo, const TObjectStrings& Items) {
     const QSignalBlocker block(Combo);
-    Combo->clear();
-    for (const TObjectString& item : Items)
-        AddComboItem(Combo, item.Text, item.Object);
+    // The forms assign their lists again on every load and change: only what differs changes.
+    // The items before at are those of the list.
+    int at = 0;
+    for (const TObjectString& item : Items) {
+        if (at < Combo->count() && !IsItem(Combo, at, item)) {
+            const int found = FindItem(Combo, at + 1, item);
+            if (found < 0)
+                Combo->insertItem(at, item.Text, QVariant::fromValue<qlonglong>(item.Object));
+            else
+                for (int i = at; i < found; ++i)
+                    Combo->removeItem(at);
+        } else if (at == Combo->count()) {
+            AddComboItem(Combo, item.Text, item.Object);
+        }
+        ++at;
+    }
+    while (Combo->count() > at)
+        Combo->removeItem(at);
+    Combo->setCurrentIndex(Items.isEmpty() ? -1 : 0);
 }
 
 QString ToSmsText(const QString& Text) {

@@ -39,7 +39,7 @@ int IndexOfObjectDef(const TObjectStrings& Items, int64_t Value, int Default);
 TObjectStrings& IndexedItems();
 // The shared item list := the lines of Text (broken by carriage returns), item i with object i.
 void SetIndexedItems(const QString& Text);
-// Combo's items := Items, with their objects.
+// Combo's items := Items, with their objects; the first selected (none without items).
 void AssignItems(QComboBox* Combo, const TObjectStrings& Items);
 
 // Polish letters as their plain letters; every other character outside " " to "Z", "_" and

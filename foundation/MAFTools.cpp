@@ -1,6 +1,7 @@
 #include "MAFTools.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/ModCodecs.h"
 #include "platform/Convert.h"
 #include "platform/Win1250.h"
 
@@ -22,6 +23,11 @@ const TDataRec* FindDataRec(const TDataRecs& Recs, const QString& Name) {
     for (const TDataRec& r : Recs)
         if (r.Name.compare(Name, Qt::CaseInsensitive) == 0) return &r;
     return nullptr;
+}
+
+bool DataRecHolds(const QString& Name, int64_t Value) {
+    const TDataRec* rec = FindDataRec(DataRecs, Name);
+    return !rec || FieldHoldsNumber(*rec, Value);
 }
 
 bool FindOperation(int Slot, int& Row) {

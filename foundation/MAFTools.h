@@ -124,6 +124,9 @@ extern QList<TCommOpRec> CommOpRecs;
 // The first row named Name (letter case ignored), or none.
 const TDataRec* FindDataRec(const TDataRecs& Recs, const QString& Name);
 
+// Whether the row of DataRecs named Name holds Value (FieldHoldsNumber); no such row: it does.
+bool DataRecHolds(const QString& Name, int64_t Value);
+
 // The row of the operation table for Slot; False (Row = -1) when the slot is outside 0 to 6 or
 // the device lacks the operation.
 bool FindOperation(int Slot, int& Row);

@@ -6,9 +6,11 @@
 #include "ModConsts.h"
 #include "mSimples.h"
 #include "platform/Convert.h"
+#include "platform/Errors.h"
 #include "platform/Win1250.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -133,6 +135,43 @@ uint32_t StrToRawInt(const QString& Text) {
     for (qsizetype i = bytes.size() - 1; i >= 0; --i)
         v = v << 8 | static_cast<uint8_t>(bytes[i]);
     return v;
+}
+
+bool FieldHoldsNumber(const TDataRec& Rec, int64_t Value) {
+    int64_t most = 0;
+    switch (Rec.Kind) {
+    case dkBit:
+        most = 1;
+        break;
+    case dkBitField:
+        most = Rec.Param2 < 32 ? (int64_t{1} << Rec.Param2) - 1 : UINT32_MAX;
+        break;
+    case dkByte:
+        most = UINT8_MAX;
+        break;
+    case dkWord:
+        most = UINT16_MAX;
+        break;
+    case dkWordMinus1:
+        most = UINT16_MAX + 1;
+        break;
+    case dkHours:
+        most = UINT16_MAX / 60 - 1; // with any minutes
+        break;
+    case dkMinutes:
+        most = 59;
+        break;
+    case dkDecimalText:
+    case dkBCD:
+        most = 1;
+        for (int i = 0; i < Rec.Param2 && most < INT64_MAX / 10; ++i)
+            most *= 10;
+        --most;
+        break;
+    default:
+        return true;
+    }
+    return Value >= 0 && Value <= most;
 }
 
 int PutBit(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Bit) {
@@ -297,7 +336,11 @@ void GetHexText(const uint8_t* Image, QStringList& List, int Pos, const QString&
 }
 
 int PutIPText(uint8_t* Image, const QStringList& List, int Pos, const QString& Name) {
-    const QString text = IPToText(static_cast<uint32_t>(GetValueInt(List, Name, 0)));
+    // The address as a signed or unsigned 32-bit number; any other is no address.
+    const int64_t v = GetValueInt(List, Name, 0);
+    if (v < INT32_MIN || v > UINT32_MAX)
+        throw EConvertError(QStringLiteral("'%1' is not a valid IP address").arg(v).toStdString());
+    const QString text = IPToText(static_cast<uint32_t>(v));
     StoreBytes(Image, Pos, text.toLatin1(), 15);
     return Pos + 15;
 }

@@ -29,6 +29,12 @@ QString IPToText(uint32_t Value);
 // The first up to four characters (Windows-1250) as the bytes of a number, first lowest.
 uint32_t StrToRawInt(const QString& Text);
 
+// Whether a number field of Rec's kind holds Value: a bit 0 to 1, a bit field its Param2 bits,
+// a byte, a word, a word less one 0 to 65536 (0 goes in as the word's 0xFFFF, as the defaults
+// have it), the hours of a word 0 to 1091 and its minutes 0 to 59, a decimal text or BCD
+// number its Param2 digits. A field of another kind holds any value.
+bool FieldHoldsNumber(const TDataRec& Rec, int64_t Value);
+
 int PutBit(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Bit);
 void GetBit(const uint8_t* Image, QStringList& List, int Pos, const QString& Name, int Bit);
 int PutBitField(uint8_t* Image, const QStringList& List, int Pos, const QString& Name, int Count,

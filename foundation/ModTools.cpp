@@ -75,8 +75,16 @@ QList<QWidget*> DataControls(QWidget* form, QWidget* parent) {
 }
 
 // A stored item index as the control takes it (a value beyond int selects nothing).
-int IndexValue(int64_t v) {
-    return v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int>(v);
+// The item index a loaded value selects among Count items: -1 (nothing selected) as stored; a
+// value of no item keeps the current index, the factory value a load starts from.
+int LoadedIndex(int64_t v, int Count, int Current) {
+    return v >= -1 && v < Count ? static_cast<int>(v) : Current;
+}
+
+// A radio group takes its last item for an index beyond it; a negative index other than -1,
+// or one beyond any index, keeps the current item.
+int LoadedItem(int64_t v, int Current) {
+    return v >= -1 && v <= INT32_MAX ? static_cast<int>(v) : Current;
 }
 
 int64_t ChoiceValue(int index, bool byObject, int64_t object) {
@@ -129,7 +137,9 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(w);
             const int64_t v = GetValueInt(List, name, combo->currentIndex());
-            combo->setCurrentIndex(byObject ? IndexOfObjectOr(combo, v, 0) : IndexValue(v));
+            combo->setCurrentIndex(byObject
+                                       ? IndexOfObjectOr(combo, v, 0)
+                                       : LoadedIndex(v, combo->count(), combo->currentIndex()));
             break;
         }
         case TControlKind::SpinEdit: {
@@ -148,7 +158,8 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
             auto* group = static_cast<TRadioGroup*>(w);
             const int64_t v = GetValueInt(List, name, group->ItemIndex());
             const bool groupByObject = byObject && FoundationOptions.RadioGroupItemObjects;
-            group->SetItemIndex(groupByObject ? IndexOfObjectOr(group, v, 0) : IndexValue(v));
+            group->SetItemIndex(groupByObject ? IndexOfObjectOr(group, v, 0)
+                                              : LoadedItem(v, group->ItemIndex()));
             break;
         }
         case TControlKind::MaskEdit: {

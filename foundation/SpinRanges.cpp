@@ -33,21 +33,32 @@ void LooseSpinRanges(const QList<QWidget*>& Controls) {
     }
 }
 
-void RestoreSpinRanges(const QList<QWidget*>& Controls) {
+void RestoreSpinRanges(const QList<QWidget*>& Controls,
+                       const std::function<bool(const TSpinEdit* Spin)>& Holds) {
     for (QWidget* w : Controls) {
         auto* spin = qobject_cast<TSpinEdit*>(w);
         if (!spin || !KeepsLoadedValue(spin)) continue;
         const double v = spin->Value();
-        if (v >= spin->property(RangeMin).toDouble() && v <= spin->property(RangeMax).toDouble())
+        const double min = spin->property(RangeMin).toDouble();
+        const double max = spin->property(RangeMax).toDouble();
+        if (v >= min && v <= max) {
             GiveRangeBack(spin);
+        } else if (Holds && !Holds(spin)) {
+            // A value its device field does not hold is cropped.
+            GiveRangeBack(spin);
+            spin->SetValue(v);
+        }
     }
 }
 
 void SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
-    if (KeepsLoadedValue(Spin))
+    if (KeepsLoadedValue(Spin)) {
         Spin->setProperty(RangeMin, Minimum);
-    else
-        Spin->SetMinValue(Minimum);
+        return;
+    }
+    Spin->SetMinValue(Minimum);
+    // A minimum at the maximum leaves one value; the spin would read an equal range as none.
+    if (Minimum != 0 && Spin->MinValue() == Spin->MaxValue()) Spin->SetValue(Minimum);
 }
 
 void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,

@@ -13,8 +13,10 @@ class TSpinEdit;
 
 // Every spin among Controls gives up its range; the first time it remembers it.
 void LooseSpinRanges(const QList<QWidget*>& Controls);
-// Every spin among Controls whose value fits its remembered range gets it back.
-void RestoreSpinRanges(const QList<QWidget*>& Controls);
+// Every spin among Controls whose value fits its remembered range gets it back, and so does
+// one whose value Holds says its device field does not hold, cropped to the range.
+void RestoreSpinRanges(const QList<QWidget*>& Controls,
+                       const std::function<bool(const TSpinEdit* Spin)>& Holds = nullptr);
 // Sets the minimum of Spin's range, the remembered one while it keeps a loaded value.
 void SetSpinMinimum(TSpinEdit* Spin, int Minimum);
 // The ends of Spin's range, the remembered ones while it keeps a loaded value.

@@ -3,6 +3,7 @@
 #include "QX417Form.h"
 
 #include "QX417Rules.h"
+#include "foundation/MAFTools.h"
 #include "foundation/SpinRanges.h"
 #include "platform/Components.h"
 #include "platform/SpinEdit.h"
@@ -219,7 +220,9 @@ void TFDevice::LooseSpinRanges() {
 }
 
 void TFDevice::RestoreSpinRanges() {
-    ::RestoreSpinRanges(FormComponents(this));
+    ::RestoreSpinRanges(FormComponents(this), [](const TSpinEdit* Spin) {
+        return DataRecHolds(Spin->objectName(), static_cast<int64_t>(Spin->Value()));
+    });
 }
 
 void TFDevice::SetSpinMinimum(const QString& Name, int Minimum) {

@@ -16,7 +16,7 @@
 #             template list and both hosts' installer windows;
 #   devlib:   the AT transmission window as the tools dialog and after a send (simulated device);
 #   qx2950k:  every page of the QX2950k editor in the Tolvern3 main window;
-#   qx6120:   the same for the QX6120 editor.
+#   qx6120, qx286: the same for the QX6120 and QX286 editors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -93,19 +93,16 @@ standalone() {
   rm -rf "$tree"
 }
 
-qx2950k() {
-  local size=$1 dir="$OUT/qx2950k/$1"
+# Every page of a device library's editor in the Tolvern3 main window.
+library_editor() {
+  local name=$1 library=$2 code=$3 size=$4 dir="$OUT/$1/$4"
   mkdir -p "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
-    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir"
+    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir" "$library" "$code"
 }
-
-qx6120() {
-  local size=$1 dir="$OUT/qx6120/$1"
-  mkdir -p "$dir"
-  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
-    "$BUILD_DIR/tests/bin/QX2950kShots" "$dir" QX6120 12
-}
+qx2950k() { library_editor qx2950k QX2950k 13 "$1"; }
+qx6120() { library_editor qx6120 QX6120 12 "$1"; }
+qx286() { library_editor qx286 QX286 14 "$1"; }
 
 hosts() {
   local size=$1 dir="$OUT/hosts/$1"

@@ -175,13 +175,14 @@ bool TStandaloneFrame::ReadAll() {
             ShowError(
                 QStringLiteral("Nie wszystkie dane zostały poprawnie odczytane z centralki."));
     });
-    ReadFromDevice = true;
+    // A failed reading leaves the configuration as it was, unsaved changes included.
     if (ok) {
         // A reading counts as a change of the whole configuration.
         ConfigValid = false;
+        ReadFromDevice = true;
         LoadConfigList(&list);
+        SetModified(false);
     }
-    SetModified(false);
     UpdateActions();
     return ok;
 }

@@ -457,7 +457,9 @@ void TFDevice::RefreshDependentControls() {
     rgTrybKomClick();
     OnDownloadChange();
     UpdateMandatoryMarks();
-    RestoreSpinRanges(LooseRangeSpins());
+    RestoreSpinRanges(LooseRangeSpins(), [](const TSpinEdit* Spin) {
+        return DataRecHolds(Spin->objectName(), static_cast<int64_t>(Spin->Value()));
+    });
 }
 
 void TFDevice::UpdateMandatoryMarks() {

@@ -70,6 +70,12 @@ protected:
         Write("reopened.txt", reopened);
         return File("reopened.txt");
     }
+    // The box of a failed send asking to repeat it.
+    static QString RepeatQuestion() {
+        return QString::fromUtf8(
+            "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
+            "Powtórzyć transmisję?");
+    }
     // The write commands of a whole send of the QX539, in the order of its group table.
     static QStringList WholeSendGroups() {
         return {"AT+PZWE",       "AT+PZWY",       "AT+PZSB",       "AT+PZGSM",

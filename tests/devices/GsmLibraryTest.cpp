@@ -1,5 +1,6 @@
-// The QX539 and QX547 libraries end to end: the built module in DevLibHost, the AT protocol
-// library of the run tree and the simulated transmitter as COM1.
+// The QX539 and QX547 libraries (and QX286 where it behaves as they do) end to end: the built
+// module in DevLibHost, the AT protocol library of the run tree and the simulated transmitter
+// as COM1.
 #include "GsmHostFixture.h"
 #include "foundation/ConfigFiles.h"
 
@@ -90,11 +91,25 @@ TEST_F(GsmLibraryTest, TheChangedPacketsNameTheGroupsOnce) {
     EXPECT_EQ(host.Value("GetDataChanged"), "0");
 }
 
-TEST_F(GsmLibraryTest, TheAccessCodeEditTakesNoTypedKey) {
-    TDevLibHost& host = Start();
-    host.Ok("LoadConfig -");
-    host.Ok("Type edKodDostepu 12");
-    EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
+// The access code changes only through its button, in every GSM library (the simulator as
+// the library's device).
+struct TAccessCodeCase {
+    const char* Library;
+    uint8_t Type;
+};
+const TAccessCodeCase AccessCodeCases[] = {{"QX539", 0x12}, {"QX286", 0x0E}};
+
+TEST_F(GsmLibraryTest, TheAccessCodeEditTakesNoTypedKeyAndAClickMarksNothing) {
+    for (const TAccessCodeCase& c : AccessCodeCases) {
+        SCOPED_TRACE(c.Library);
+        TDevLibHost& host = Start(c.Library);
+        host.Ok("LoadConfig -");
+        host.Ok("Type edKodDostepu 12");
+        EXPECT_EQ(host.Text("edKodDostepu"), "D4B8");
+        host.Ok("Click edKodDostepu");
+        EXPECT_EQ(host.Value("GetDataChanged"), "0");
+        host_.reset();
+    }
 }
 
 TEST_F(GsmLibraryTest, AChangedOnlySendWritesTheOneGroupAndKeepsTheSet) {
@@ -163,24 +178,32 @@ TEST_F(GsmLibraryTest, AWholeSendAndAWholeReadCarryTheConfiguration) {
 }
 
 TEST_F(GsmLibraryTest, TheAccessCodeChangeTellsTheHostOnlyOnSuccess) {
-    TDevLibHost& host = Start();
-    host.Ok("LoadConfig -");
-    host.Ok("Modal Type edKod 1234;Click OK");
-    host.Ok("Modal Click Yes");
-    const QStringList events = host.Ok("Click bbChangeKodDostepu");
-    EXPECT_EQ(Requests(), std::vector<std::string>({"AT+POVER", "AT+PZKDD4B81234"}));
-    EXPECT_EQ(Matching(events, "message 0x8001 "), QStringList{"0 0x34333231"});
-    EXPECT_EQ(host.Text("edKodDostepu"), "1234");
+    for (const TAccessCodeCase& c : AccessCodeCases) {
+        SCOPED_TRACE(c.Library);
+        Sim.SetVersion(c.Type, "010203");
+        Sim.SetAccessCode("D4B8");
+        TDevLibHost& host = Start(c.Library);
+        host.Ok("LoadConfig -");
+        Requests();
+        host.Ok("Modal Type edKod 1234;Click OK");
+        host.Ok("Modal Click Yes");
+        const QStringList events = host.Ok("Click bbChangeKodDostepu");
+        EXPECT_EQ(Requests(), std::vector<std::string>({"AT+POVER", "AT+PZKDD4B81234"}));
+        EXPECT_EQ(Matching(events, "message 0x8001 "), QStringList{"0 0x34333231"});
+        EXPECT_EQ(host.Text("edKodDostepu"), "1234");
 
-    Sim.InjectFault(sim::TAtFault::Error, 1, 1);
-    host.Ok("Modal Type edKod 5678;Click OK");
-    host.Ok("Modal Click Yes");
-    host.Ok("Modal Click OK");
-    const QStringList failed = host.Ok("Click bbChangeKodDostepu");
-    EXPECT_TRUE(Matching(failed, "message ").isEmpty());
-    EXPECT_TRUE(failed.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
-        << failed.join('\n').toStdString();
-    EXPECT_EQ(host.Text("edKodDostepu"), "1234");
+        Sim.InjectFault(sim::TAtFault::Error, 1, 1);
+        host.Ok("Modal Type edKod 5678;Click OK");
+        host.Ok("Modal Click Yes");
+        host.Ok("Modal Click OK");
+        const QStringList failed = host.Ok("Click bbChangeKodDostepu");
+        EXPECT_TRUE(Matching(failed, "message ").isEmpty());
+        EXPECT_TRUE(
+            failed.contains(QString::fromUtf8("box Błąd: Podczas zmiany kodu wystąpił błąd")))
+            << failed.join('\n').toStdString();
+        EXPECT_EQ(host.Text("edKodDostepu"), "1234");
+        host_.reset();
+    }
 }
 
 TEST_F(GsmLibraryTest, ACancelledChooserTouchesNothing) {
@@ -206,10 +229,7 @@ TEST_F(GsmLibraryTest, ASilentGroupOffersARepeatFromTheStart) {
     host.Ok("Modal Click Yes");
     const testsupport::TDevLibReply send = host.Run("SendAll");
     EXPECT_EQ(send.Result, "ok 1");
-    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
-        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
-        "Powtórzyć transmisję?")))
-        << send.Events.join('\n').toStdString();
+    EXPECT_TRUE(send.Events.contains(RepeatQuestion())) << send.Events.join('\n').toStdString();
     const std::vector<std::string> r = Requests();
     EXPECT_EQ(std::count(r.begin(), r.end(), "AT+POVER"), 2);
 

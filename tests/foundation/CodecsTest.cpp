@@ -140,12 +140,43 @@ TEST(Codecs, NumberFieldsThatDoNotParseGiveZero) {
     }
 }
 
+TEST(Codecs, NumberFieldsHoldTheirSpan) {
+    const struct {
+        TDataRec Rec;
+        int64_t Value;
+        bool Holds;
+    } cases[] = {
+        {Row(dkBit), 1, true},
+        {Row(dkBit), 2, false},
+        {Row(dkBitField, 0, 2, 3), 7, true},
+        {Row(dkBitField, 0, 2, 3), 8, false},
+        {Row(dkByte), 255, true},
+        {Row(dkByte), 256, false},
+        {Row(dkByte), -1, false},
+        {Row(dkWord), 65536, false},
+        {Row(dkWordMinus1), 0, true},
+        {Row(dkWordMinus1), 65536, true},
+        {Row(dkWordMinus1), 65537, false},
+        {Row(dkDecimalText, 0, 0, 5), 99999, true},
+        {Row(dkDecimalText, 0, 0, 5), 100000, false},
+        {Row(dkShortText), -5, true},
+        {Row(dkHours), 1091, true},
+        {Row(dkHours), 1092, false},
+        {Row(dkMinutes), 60, false},
+        {Row(dkBCD, 0, 0, 2), 99, true},
+        {Row(dkBCD, 0, 0, 2), 100, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldHoldsNumber(c.Rec, c.Value), c.Holds) << int(c.Rec.Kind) << " " << c.Value;
+}
+
 TEST(Codecs, BadValuesRaiseConversionErrors) {
     struct Case {
         uint8_t kind;
         const char* value;
-    } cases[] = {{dkByte, "x"},          {dkWord, ""},        {dkDHMHex, "1:00"},
-                 {dkDHMHex, "aa:bb:cc"}, {dkHMSWord, "12:3"}, {dkHMSWord, "0"}};
+    } cases[] = {
+        {dkByte, "x"},       {dkWord, ""},     {dkDHMHex, "1:00"},       {dkDHMHex, "aa:bb:cc"},
+        {dkHMSWord, "12:3"}, {dkHMSWord, "0"}, {dkIPText, "4294967296"}, {dkIPText, "-2147483649"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Image image;

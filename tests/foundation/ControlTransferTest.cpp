@@ -134,8 +134,14 @@ TEST(ControlTransfer, LoadRulesPerKind) {
     EXPECT_EQ(form.seCount->Value(), 100); // cropped to its range
 
     LoadControls(&form, {"coPlain=7", "rgMode=9"});
-    EXPECT_EQ(form.coPlain->currentIndex(), -1); // no such item: nothing selected
-    EXPECT_EQ(form.rgMode->ItemIndex(), 1);      // a radio group takes its last item
+    EXPECT_EQ(form.coPlain->currentIndex(), 0); // no such item: the value it had
+    EXPECT_EQ(form.rgMode->ItemIndex(), 1);     // a radio group takes its last item
+    LoadControls(&form, {"coPlain=-1", "rgMode=-5"});
+    EXPECT_EQ(form.coPlain->currentIndex(), -1); // nothing selected, as stored
+    EXPECT_EQ(form.rgMode->ItemIndex(), 1);      // no item: the one it had
+    LoadControls(&form, {"coPlain=99999999999", "rgMode=99999999999"});
+    EXPECT_EQ(form.coPlain->currentIndex(), -1);
+    EXPECT_EQ(form.rgMode->ItemIndex(), 1);
 }
 
 TEST(ControlTransfer, EditValuesStayRawInTheVariantThatAsksForIt) {

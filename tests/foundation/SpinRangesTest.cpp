@@ -55,6 +55,27 @@ TEST_F(LoadedSpins, ALaterMinimumWaitsForTheRangeOfASpinThatKeepsItsValue) {
     EXPECT_EQ(outside->Value(), 0);
 }
 
+// A value its field does not hold is cropped; a minimum at the maximum holds the spin to it.
+TEST_F(LoadedSpins, AValueItsFieldDoesNotHoldIsCroppedAndARangeOfOneValueHoldsIt) {
+    const auto word = [](const TSpinEdit* Spin) {
+        return Spin->Value() >= 0 && Spin->Value() <= 65535;
+    };
+    const struct {
+        double Loaded, Kept;
+    } cases[] = {{-1, 5}, {99999999999.0, 255}, {65536, 255}, {65535, 65535}, {2, 2}};
+    for (const auto& c : cases) {
+        loading = true;
+        LooseSpinRanges(controls);
+        outside->SetValue(c.Loaded);
+        RestoreSpinRanges(controls, word);
+        loading = false;
+        EXPECT_EQ(outside->Value(), c.Kept) << c.Loaded;
+    }
+    inside->SetValue(100);
+    SetSpinMinimum(inside, 255);
+    EXPECT_EQ(inside->Value(), 255);
+}
+
 TEST_F(LoadedSpins, ASecondLoadKeepsTheFirstRange) {
     loading = true;
     LooseSpinRanges(controls);

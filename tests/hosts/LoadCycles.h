@@ -19,14 +19,18 @@ struct TDevLibCase {
     const char* Name;
     std::filesystem::path File;
     int Interface; // 4 or 6
+    // The configuration loaded; empty: the one the new form saves.
+    std::vector<std::string> Config = {};
 };
 
 // A protocol library: bound, a connection opened to its simulated device on COM1 of the
-// settings folder (none: no connection), the version read, closed, unbound.
+// settings folder (none: no connection) or, for a network library, to the simulated network
+// device on loopback UDP, the version read, closed, unbound.
 struct TProtLibCase {
     const char* Name;
     int Interface; // 3, or 4/5 (the record of the standalone programs)
     std::function<std::unique_ptr<sim::TPtyDevice>()> Device;
+    bool Network = false;
 };
 
 // Every library of the suite that a host or program loads. A new library is one row here.
@@ -39,7 +43,8 @@ bool ProtLibCycle(const TProtLibCase& Case, std::string& Why);
 
 struct TProcessState {
     size_t Descriptors;
-    size_t Threads;
+    size_t Threads;                       // once the idle threads of Qt's shared pool have ended
+    std::vector<std::string> ThreadNames; // sorted
     std::vector<std::string> MappedFiles; // the files of every mapping, sorted
     long ResidentKb;
 };

@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 
 #include "BadConfigFiles.h"
+#include "ImageFields.h"
 
 #include "foundation/CommonTools.h"
 
@@ -186,8 +187,11 @@ TEST_F(ConfigFile, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
         EXPECT_TRUE(f.SaveConfig(file, false));
         return ReadConfigFile(file);
     };
+    badfiles::TProgram program{QStringLiteral("Tolvern2009"), 41, 26, ReadConfigFile(saved)};
+    program.Misfits = badfiles::ImageMisfits;
+    program.PastFields = badfiles::PastFields;
     badfiles::RunBadConfigFiles(
-        {QStringLiteral("Tolvern2009"), 41, 26, ReadConfigFile(saved)},
+        program,
         {[&](const QString& File) { return f.OpenConfig(File); }, list,
          [&] {
              return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : ""};

@@ -2,6 +2,8 @@
 // firmware, Get all and Send all through Memwire4 against the simulated QX273 on a
 // pseudo-terminal, the code change, the firmware check before programming, supervision and
 // files with the firmware controls' visibility.
+#include "CutLinks.h"
+#include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -358,6 +360,41 @@ TEST_F(QX273Editor, FilesKeepTheFirmwareControlsAndRefuseOtherDevices) {
         EXPECT_FALSE(g.OpenConfig(Path(r.Name), 0)) << r.Name;
         EXPECT_EQ(session.Boxes.Texts(), QStringList{r.Message}) << r.Name;
     }
+}
+
+// No identifier marks the device: a cut send leaves the blocks after the cut unwritten.
+TEST_F(QX273Editor, ASendCutAmongTheBlocksLeavesTheRestUnwrittenAndItsRepeatCompletesIt) {
+    for (const bool again : {false, true}) {
+        TFDevice& f = Form();
+        ConnectTo("010208");
+        Walk();
+        cutlinks::ExpectCutSend(session, f, 60, again);
+        f.Disconnect();
+    }
+}
+
+TEST_F(QX273Editor, AReadCutMidwayChangesNothingInTheEditor) {
+    TFDevice& f = Form();
+    ConnectTo("010208");
+    Edit("edKonto")->setText("999");
+    f.OnControlChange(Edit("edKonto"));
+    cutlinks::ExpectCutRead(session, f, 60);
+    EXPECT_EQ(Edit("edKonto")->text(), "999");
+    // Nothing was read: a file opened next shows the firmware controls it was saved with.
+    ASSERT_TRUE(Shown("cbRoaming"));
+    ASSERT_TRUE(f.SaveConfig(Path("r.CEN"), false, 0));
+    QStringList lines = FileLines(Path("r.CEN"));
+    SetValueStr(lines, "cbRoaming.Visible", "0");
+    ASSERT_TRUE(SaveConfigFile(Path("r.CEN"), lines));
+    ASSERT_TRUE(f.OpenConfig(Path("r.CEN"), 0));
+    EXPECT_FALSE(Shown("cbRoaming"));
+    f.Disconnect();
+}
+
+TEST_F(QX273Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
+    TFDevice& f = Form();
+    Walk();
+    badfiles::RunStandaloneBadFiles(f, session, 22);
 }
 
 // A remote connection reads the whole configuration: over a modified editor only when the

@@ -1,7 +1,8 @@
 // The QX391 editor end to end: the real form with its pages, files on disk, and Memwire4
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
-#include "BadConfigFiles.h"
+#include "CutLinks.h"
+#include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -510,79 +511,29 @@ TEST(QX391EditorNetwork, SupervisionFollowsTheLibraryFlagAndTheCodeChangeIsRefus
 // A link cut among the blocks of a whole send: the repetition question, the device never
 // "+"; answered Yes once the link is back, the send completes.
 TEST_F(QX391Editor, ASendCutAmongTheBlocksNeverMarksTheDeviceCompleteAndItsRepeatCompletesIt) {
-    const QString repeat =
-        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?");
     for (const bool again : {false, true}) {
-        SCOPED_TRACE(again ? "repeated" : "given up");
         TFDevice& f = Form();
         f.ConnectDirect(TRANSPORT_LOCAL, false);
         ASSERT_TRUE(f.Connected);
         Walk();
-        session.Device.WriteMemory(0x3F0E, "+2026010100000000000");
-        session.Device.ClearRecord();
-        session.Boxes.shown.clear();
-        size_t blocksAtCut = 0;
-        session.Boxes.OnText(repeat, [&] {
-            blocksAtCut = session.RequestsOf("00D4B8").size();
-            EXPECT_EQ(session.Device.ReadMemory(0x3F0E, 1), "?");
-            session.Device.ClearFaults(); // the link is back
-            return again ? idYes : idNo;
-        });
-        session.AtProgress(4, [this] { session.Device.CutAfter(0); });
-        EXPECT_EQ(f.SendAll(), again);
-        EXPECT_TRUE(session.Boxes.Texts().contains(repeat));
-        EXPECT_GT(blocksAtCut, 2u); // the mark and some blocks went through
-        const std::string id = session.Device.ReadMemory(0x3F0E, 20);
-        if (!again) {
-            EXPECT_EQ(id.substr(0, 1), "?");
-            continue;
-        }
-        EXPECT_EQ(id, f.edConfigID->text().toStdString());
-        EXPECT_EQ(id.substr(0, 1), "+");
-        EXPECT_EQ(session.Device.ReadMemory(0, 0x3EAB), EditorImage(f));
+        cutlinks::ExpectCutSend(session, f, 4, again);
     }
 }
 
 // A link cut in the middle of a whole read: the message, the editor as it was.
 TEST_F(QX391Editor, AReadCutMidwayChangesNothingInTheEditor) {
-    session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
     TFDevice& f = Form();
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     ASSERT_TRUE(f.Connected);
     Change("edKonto", "999");
-    QStringList before;
-    f.BuildConfigList(before, 0);
-    const QString id = f.edConfigID->text();
-    session.Boxes.shown.clear();
-    session.AtProgress(20, [this] { session.Device.CutAfter(0); });
-    EXPECT_FALSE(f.ReadAll());
-    EXPECT_TRUE(session.Boxes.Texts().contains(
-        U("Nie wszystkie dane zostały poprawnie odczytane z centralki.")));
-    QStringList after;
-    f.BuildConfigList(after, 0);
-    EXPECT_EQ(after, before);
+    cutlinks::ExpectCutRead(session, f, 20);
     EXPECT_EQ(Edit("edKonto")->text(), "999");
-    EXPECT_EQ(f.edConfigID->text(), id);
 }
 
 TEST_F(QX391Editor, BadFilesAreRefusedOrLoadedWithValuesOfTheirFields) {
     TFDevice& f = Form();
     Walk();
-    DialogFile = Path("saved.CEN");
-    ASSERT_TRUE(f.SaveConfigAs("Zapisz jako:"));
-    const auto list = [&] {
-        const QString file = Path("state.CEN");
-        EXPECT_TRUE(f.SaveConfig(file, false, 0));
-        return FileLines(file);
-    };
-    badfiles::RunBadConfigFiles(
-        {QStringLiteral("Tolvern2009"), 26, 41, FileLines(Path("saved.CEN"))},
-        {[&](const QString& File) { return f.OpenConfig(File, 0); }, list,
-         [&] {
-             return QStringList{f.FileName, f.windowTitle(), f.Modified ? "modified" : "",
-                                f.ConfigValid ? "valid" : ""};
-         }},
-        session.Boxes, session.Folder.path());
+    badfiles::RunStandaloneBadFiles(f, session, 41);
 }
 
 // The wizard's network step: a file of the data folder whose identifier starts with the

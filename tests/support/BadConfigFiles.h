@@ -34,6 +34,12 @@ struct TProgram {
     // An editor refuses files of another version or device and fits every value to its field;
     // a host's file reading leaves both to the device library.
     bool IsEditor = true;
+    // The values of a loaded list that do not fit their device fields (ImageFields.h); none:
+    // only the round trip through a file is checked.
+    std::function<QStringList(const QStringList& List)> Misfits = nullptr;
+    // Saved with every number just past its device field (ImageFields.h); none: that file is
+    // the program's own.
+    std::function<QStringList(const QStringList& Saved)> PastFields = nullptr;
 };
 
 // What opening a bad file must end in.
@@ -135,6 +141,10 @@ inline const std::vector<TBadFile>& Table() {
          [](const TProgram& P) {
              return TContent{{}, OutOfRange(P.Saved, TRange::Negative)};
          }},
+        {"numbers-past-their-fields", TOutcome::Loads,
+         [](const TProgram& P) {
+             return TContent{{}, P.PastFields ? P.PastFields(P.Saved) : P.Saved};
+         }},
         {"texts-too-long", TOutcome::Loads,
          [](const TProgram& P) {
              return TContent{{}, OutOfRange(P.Saved, TRange::Long)};
@@ -219,8 +229,16 @@ inline void RunBadConfigFiles(const TProgram& Program, const TEditor& Editor,
         }
         // At most the editor's own note of what it corrected.
         EXPECT_LE(Boxes.Texts().size(), 1) << Boxes.Texts().join(u'|').toStdString();
-        // What it holds saves and loads back unchanged.
+        // What it holds fits its fields and saves and loads back unchanged.
         const QStringList after = Editor.List();
+        if (Program.Misfits) {
+            // Beyond those of the program's own file (a value such as 0 in a field that
+            // stores the value less one).
+            QStringList misfits = Program.Misfits(after);
+            const QStringList own = Program.Misfits(Program.Saved);
+            misfits.removeIf([&own](const QString& m) { return own.contains(m); });
+            EXPECT_EQ(misfits.join(u'\n').toStdString(), "");
+        }
         const QString again = QString::fromStdString((Folder / "again.CEN").string());
         Write(again, {{}, after});
         Boxes.shown.clear();

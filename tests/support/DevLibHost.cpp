@@ -25,7 +25,9 @@
 //   A modal window is one that waits in its own loop; a window shown modal while the library
 //   works on (the automatic transmission window) asks nothing and is left alone.
 //   A check list reads as its items, each "[x] " or "[ ] " and its text, joined by "|".
-//   Mapped <text>: whether a mapping of the process names it; Quit.
+//   Mapped <text>: whether a mapping of the process names it; Quit (the form destroyed and the
+//   library unloaded first); Quit keep: "ok", then the application ends with the library
+//   loaded; Exit: "ok", then exit() at once, the library and its form as they are.
 // Each text the status grid of a window "Transmisja" takes is printed as "status <line>", but
 // the "..." ones of a step under way.
 // ProvideProtocol (the protocol handler) binds the interface-3 library of the protocols folder
@@ -236,6 +238,14 @@ private:
         QCoreApplication::exit(0);
     }
 
+    // As a process ends that never unloads its library.
+    void QuitKeeping() {
+        quitting_ = true;
+        stdin_->setEnabled(false);
+        Out(QStringLiteral("ok"));
+        QCoreApplication::exit(0);
+    }
+
     bool Bound() const { return ex_.Module != nullptr; }
 
     void Load() {
@@ -323,7 +333,11 @@ private:
         const QString arg = words.value(1);
         const QString rest = Line.section(u' ', 1).trimmed();
         if (command == u"Load") return Load();
-        if (command == u"Quit") return Quit();
+        if (command == u"Quit") return arg == u"keep" ? QuitKeeping() : Quit();
+        if (command == u"Exit") {
+            Out(QStringLiteral("ok"));
+            std::exit(0);
+        }
         if (command == u"Mapped") return Result(Mapped(arg));
         if (command == u"SubWindows")
             return Out(QStringLiteral("ok %1").arg(form_.Screen->subWindowList().size()));
@@ -634,6 +648,11 @@ private:
 };
 
 } // namespace
+
+// The font library keeps what it allocated when a process ends by exit() with its application.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -51,6 +51,14 @@ TDevLibHost::~TDevLibHost() {
     EXPECT_EQ(process_.exitCode(), 0) << "DevLibHost failed";
 }
 
+int TDevLibHost::WaitForEnd() {
+    process_.closeWriteChannel();
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(ReplyWaitMs))
+        return -1;
+    if (process_.exitStatus() != QProcess::NormalExit) return -1;
+    return process_.exitCode();
+}
+
 TDevLibReply TDevLibHost::Run(const QString& Command) {
     TDevLibReply reply;
     process_.write((Command + u'\n').toUtf8());

@@ -44,6 +44,9 @@ public:
     // "read <name> <checked> <enabled> <text>" of a main-window control: its text.
     QString Text(const QString& Control);
     bool Checked(const QString& Control);
+    // Waits until the host has ended by itself (after "Quit keep" or "Exit"): its exit code,
+    // -1 when it crashed or did not end.
+    int WaitForEnd();
 
 private:
     void Start(const QString& Program, const std::filesystem::path& Library,
