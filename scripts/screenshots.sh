@@ -8,8 +8,8 @@
 #   qx417:    the QX417 program's tour: the whole screen on the mode page and on every tab of
 #             both working modes (long pages also scrolled to their end); each picture's line
 #             in frames.txt says whether the window stayed on the screen;
-#   standalone: the standalone programs' start-up windows and dialogs, and their first screens;
-#             every page of the QX273 editor in GPRS and in CLIP/SMS mode;
+#   standalone: the standalone programs' start-up windows and dialogs, their first screens, and
+#             every page of the QX652, QX658 and QX273 editors on GPRS and on CLIP/SMS;
 #   hosts:    the hosts' device and protocol choosers and the transmission-parameters window
 #             (empty, after a recognition on a simulated COM1, its two other tabs, a silent line),
 #             the main windows of Tolvern2009 and Tolvern3 with a probe library's editor, the
@@ -74,6 +74,8 @@ standalone() {
   mkdir -p "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/tests/bin/StandaloneShots" "$dir"
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$BUILD_DIR/tests/bin/QX65xShots" "$dir"
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 ${size}x24" \
     "$BUILD_DIR/tests/bin/QX273Shots" "$dir"
   local tree

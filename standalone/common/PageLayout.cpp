@@ -52,10 +52,17 @@ const struct {
 
 } // namespace
 
-TDeviceOptions SharedItems(const QString& Family) {
+TDeviceOptions SharedChoiceItems(const QString& Family) {
     for (const auto& l : SharedLists)
         if (Family == QLatin1String(l.Family)) return l.Items;
     return {};
+}
+
+QList<TColumn> ReportColumns(const TReportColumns& R) {
+    return {{"", {R.Check, TKind::Check, nullptr, 0, 0, 18}, R.Group, 4},
+            {R.CodeTitle, {R.Code, TKind::Edit, nullptr, 0, 0, R.CodeWidth}},
+            {"Telefony\nCLIP/SMS", {R.Numbers, TKind::Numbers, nullptr, 0, 0, R.NumbersWidth}},
+            {"", {R.Button, TKind::Button, nullptr, 0, 0, 24}}};
 }
 
 QString FamilyOf(const QString& Name) {
@@ -66,6 +73,11 @@ QString FamilyOf(const QString& Name) {
 }
 
 QWidget* TLayout::Control(const TField& F, const QString& Name, QWidget* Parent) const {
+    if (F.Kind == TKind::Text) {
+        auto* text = new QLabel(QString::fromUtf8(F.Label), Parent);
+        text->setObjectName(Name);
+        return text;
+    }
     static constexpr TCtl Types[] = {TCtl::Check, TCtl::Edit,     TCtl::Spin,  TCtl::IP,
                                      TCtl::Combo, TCtl::ReadOnly, TCtl::Button};
     TControlRow row{F.Name};
@@ -115,8 +127,7 @@ void TLayout::AddRows(QFormLayout* Form, QWidget* Parent, std::initializer_list<
 }
 
 QGridLayout* TLayout::FamilyGrid(QWidget* Box, const char* NumberName, int Count,
-                                 std::initializer_list<TColumn> Columns,
-                                 const QString& NumberPrefix) const {
+                                 const QList<TColumn>& Columns, const QString& NumberPrefix) const {
     auto* grid = new QGridLayout(Box);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(2);
@@ -160,13 +171,24 @@ TRadioGroup* TLayout::Radio(QWidget* Parent, const char* Name, const char* Title
     return group;
 }
 
-QGroupBox* TLayout::ApnGroup(QWidget* Parent, int N, const char* Name, bool Buddies) const {
+void TLayout::ModePage(QWidget* Page, TTitles Groups) const {
+    QVBoxLayout* l = ScrolledPage(Page);
+    QHBoxLayout* row = Row();
+    for (const auto& g : Groups)
+        row->addWidget(Radio(Inner(l), g.first, g.second));
+    row->addStretch();
+    l->addLayout(row);
+    l->addStretch();
+}
+
+QGroupBox* TLayout::ApnGroup(QWidget* Parent, int N, const char* Name, const char* MarkPrefix,
+                             bool Buddies) const {
     QGroupBox* box = Group(Name, N == 1 ? "Połączenie podstawowe" : "Połączenie rezerwowe", Parent);
-    const QByteArray s = QByteArray::number(N);
+    const QByteArray s = QByteArray::number(N), marks = MarkPrefix;
     const QByteArray ip = "edRemoteIP" + s, port = "edRemotePort" + s, apn = "edNazwaAPN" + s,
                      user = "edUzytkownikAPN" + s, pass = "edHasloAPN" + s,
                      proto = "cmAPNProto" + s, cipher = "cbUseCipher" + s,
-                     ipMark = "mkRemoteIP" + s, apnMark = "mkNazwaAPN" + s;
+                     ipMark = marks + "RemoteIP" + s, apnMark = marks + "NazwaAPN" + s;
     AddRows(Form(box), box,
             {{ip.constData(), TKind::IP, "Adres IP"},
              {port.constData(), TKind::Spin, "Port", 0, 65535, 70},
@@ -180,6 +202,75 @@ QGroupBox* TLayout::ApnGroup(QWidget* Parent, int N, const char* Name, bool Budd
     return box;
 }
 
+void TLayout::ApnSets(QVBoxLayout* Column, QWidget* Parent, const char* Primary,
+                      const char* MarkPrefix, bool Buddies) const {
+    Column->addWidget(ApnGroup(Parent, 1, Primary, MarkPrefix, Buddies));
+    Column->addWidget(Control({"cbUzyjAPN2", TKind::Check,
+                               "Przy braku połączenia z APN podstawowym przejść na rezerwowy"},
+                              QStringLiteral("cbUzyjAPN2"), Parent));
+    Column->addWidget(ApnGroup(Parent, 2, "paAPN2", MarkPrefix, Buddies));
+}
+
+QGroupBox* TLayout::RemoteAccessGroup(QWidget* Parent, const char* Name, const char* Mark,
+                                      bool ServerFirst, const char* ClientNote) const {
+    QGroupBox* down = Group(Name, "Downloading", Parent);
+    auto* layout = new QVBoxLayout(down);
+    // Groups in a group: narrow margins.
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto client = [&] {
+        TRadioGroup* group =
+            Radio(down, "rbAccessCln", "Połączenie inicjowane przez nadajnik (APN publiczny)");
+        group->layout()->setContentsMargins(6, 4, 4, 4);
+        layout->addWidget(group);
+        if (!ClientNote) return;
+        auto* note = new QLabel(QString::fromUtf8(ClientNote), down);
+        note->setObjectName(QStringLiteral("laAccessClnNote"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    };
+    auto server = [&] {
+        TRadioGroup* group =
+            Radio(down, "rbAccessSrv", "Połączenie inicjowane przez Tolverna (APN prywatny)");
+        group->layout()->setContentsMargins(6, 4, 4, 4);
+        layout->addWidget(group);
+    };
+    if (ServerFirst) {
+        server();
+        client();
+    } else {
+        client();
+        server();
+    }
+    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", down);
+    AddRows(Form(allowed), allowed,
+            {{"edUser1IP", TKind::IP, "Adres 1"},
+             {"edUser2IP", TKind::IP, "Adres 2"},
+             {"edUser1Port", TKind::Spin, "Port", 1024, 65535, 70}},
+            {{"edUser1IP", Mark}});
+    layout->addWidget(allowed);
+    layout->addStretch();
+    return down;
+}
+
+void TLayout::GsmRows(QFormLayout* Form, QWidget* Box, TStandaloneFrame* Frame, const char* PinMark,
+                      bool PresetsBeside) const {
+    AddRows(Form, Box, {{"edPIN", TKind::Edit, "PIN karty SIM", 0, 0, 60}}, {{"edPIN", PinMark}});
+    QHBoxLayout* centreRow = Row();
+    QWidget* centre = Control({"edSMSCenter", TKind::Edit, nullptr, 0, 0, PresetsBeside ? 150 : 0},
+                              QStringLiteral("edSMSCenter"), Box);
+    centreRow->addWidget(centre);
+    auto* centreLabel = new QLabel(QStringLiteral("Centrum SMS"), Box);
+    centreLabel->setBuddy(centre);
+    Form->addRow(centreLabel, centreRow);
+    if (PresetsBeside) {
+        centreRow->addLayout(SmsCentreButtons(Frame, Box));
+        centreRow->addStretch();
+    } else {
+        Form->addRow(SmsCentreButtons(Frame, Box));
+    }
+    AddRows(Form, Box, {{"cbRoaming", TKind::Check, "Akceptuj roaming"}});
+}
+
 QGroupBox* TLayout::ProtectionsGroup(QWidget* Parent, const char* Name) const {
     QGroupBox* safety = Group(Name, "Zabezpieczenia", Parent);
     AddRows(Form(safety), safety,
@@ -191,39 +282,123 @@ QGroupBox* TLayout::ProtectionsGroup(QWidget* Parent, const char* Name) const {
     return safety;
 }
 
-QGroupBox* TLayout::AllowedAddresses(QWidget* Parent) const {
-    QGroupBox* allowed = Group("gbUprawnioneIP", "Uprawnione IP", Parent);
-    AddRows(Form(allowed), allowed,
-            {{"edUser1IP", TKind::IP, "Adres 1"},
-             {"edUser2IP", TKind::IP, "Adres 2"},
-             {"edUser1Port", TKind::Spin, "Port", 1024, 65535, 70}},
-            {{"edUser1IP", "mkUser1IP"}});
-    return allowed;
+QGroupBox* TLayout::ActivityTestGroup(QWidget* Parent, const char* Name, TTestChoice Choice) const {
+    const bool action = Choice == TTestChoice::Action;
+    QGroupBox* test = Group(Name, "Test aktywności", Parent);
+    auto* layout = new QVBoxLayout(test);
+    auto* top = new QFormLayout;
+    top->setVerticalSpacing(3);
+    if (action)
+        AddRows(top, test, {{"cmTestAction", TKind::Combo, "Rodzaj testu"}});
+    else
+        AddRows(top, test,
+                {{"cmRodzPowGPRS", TKind::Combo, "GPRS"}, {"cmRodzPow", TKind::Combo, "SMS/CLIP"}});
+    AddRows(top, test, {{"edSBKod8", TKind::Edit, "Kod testu"}});
+    AddNumbersRow(top, test, "Telefony CLIP/SMS", "edSBNumTest", "bbTest");
+    layout->addLayout(top);
+    const int leastMinutes = action ? 1 : 0;
+    layout->addWidget(IntervalGroup(test, "gbTestGPRS", "Testy GPRS", "edHBGodzGPRS", "edHBMinGPRS",
+                                    leastMinutes));
+    QGroupBox* clip =
+        IntervalGroup(test, "gbTest", "Testy SMS/CLIP", "edHBGodz", "edHBMin", leastMinutes);
+    layout->addWidget(clip);
+    auto* bottom = new QFormLayout;
+    bottom->setVerticalSpacing(3);
+    if (action) {
+        QHBoxLayout* row = Row();
+        // Its field has six bits: at most 63.
+        QWidget* length =
+            UnitSpin(row, clip, {"edDlugoscCLIP", TKind::Spin, nullptr, 15, 63, 50}, "s");
+        row->addStretch();
+        auto* label = new QLabel(QStringLiteral("Długość CLIP"), clip);
+        label->setBuddy(length);
+        static_cast<QFormLayout*>(clip->layout())->addRow(label, row);
+    } else {
+        AddRows(bottom, test, {{"cmDlugoscCLIP", TKind::Combo, "Długość CLIP"}});
+    }
+    AddRows(bottom, test, {{"cbTestOnRing", TKind::Check, "Odpowiadaj testem na dzwonienie"}});
+    if (action) AddRows(bottom, test, {{"cbSN", TKind::Check, "Raport rozszerzony"}});
+    layout->addLayout(bottom);
+    layout->addStretch();
+    return test;
 }
 
-void TLayout::AddIntervalRow(QFormLayout* Form, QWidget* Box, const char* Hours,
-                             const char* Minutes, int LeastMinutes) const {
-    auto* row = new QHBoxLayout;
-    QWidget* hours = Control({Hours, TKind::Spin, nullptr, 0, 999, 60}, QLatin1String(Hours), Box);
-    row->addWidget(hours);
-    row->addWidget(new QLabel(QStringLiteral("godz."), Box));
-    row->addWidget(Control({Minutes, TKind::Spin, nullptr, LeastMinutes, 59, 50},
-                           QLatin1String(Minutes), Box));
-    row->addWidget(new QLabel(QStringLiteral("min."), Box));
+QGroupBox* TLayout::IntervalGroup(QWidget* Parent, const char* Name, const char* Title,
+                                  const char* Hours, const char* Minutes, int LeastMinutes) const {
+    QGroupBox* box = Group(Name, Title, Parent);
+    QFormLayout* form = Form(box);
+    form->setContentsMargins(6, 2, 6, 2);
+    QHBoxLayout* row = Row();
+    QWidget* hours = UnitSpin(row, box, {Hours, TKind::Spin, nullptr, 0, 999, 60}, "godz.");
+    UnitSpin(row, box, {Minutes, TKind::Spin, nullptr, LeastMinutes, 59, 50}, "min.");
     row->addStretch();
-    auto* label = new QLabel(QStringLiteral("Powtarzaj co"), Box);
+    auto* label = new QLabel(QStringLiteral("Powtarzaj co"), box);
     label->setBuddy(hours);
-    Form->addRow(label, row);
+    form->addRow(label, row);
+    return box;
 }
 
 void TLayout::AddNumbersRow(QFormLayout* Form, QWidget* Box, const char* Label, const char* Numbers,
                             const char* Button) const {
-    auto* row = new QHBoxLayout;
+    QHBoxLayout* row = Row();
     QWidget* numbers = Control({Numbers, TKind::Numbers}, QLatin1String(Numbers), Box);
     row->addWidget(numbers, 1);
     row->addWidget(Control({Button, TKind::Button, nullptr, 0, 0, 24}, QLatin1String(Button), Box));
     auto* label = new QLabel(QString::fromUtf8(Label), Box);
     label->setBuddy(numbers);
+    Form->addRow(label, row);
+}
+
+QGridLayout* TLayout::ReportGrid(QWidget* Box, const QList<TReportRow>& Rows, int CodeWidth,
+                                 const char* NumbersTitle, const char* NumbersName) const {
+    auto* grid = new QGridLayout(Box);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(new QLabel(QStringLiteral("Kod raportu"), Box), 0, 1);
+    auto* numbersTitle = new QLabel(QString::fromUtf8(NumbersTitle), Box);
+    if (NumbersName) numbersTitle->setObjectName(QLatin1String(NumbersName));
+    grid->addWidget(numbersTitle, 0, 2);
+    int row = 1;
+    for (const TReportRow& r : Rows) {
+        const TField fields[] = {{r.Check, TKind::Check, r.Caption},
+                                 {r.Code, TKind::Edit, nullptr, 0, 0, CodeWidth},
+                                 {r.Numbers, TKind::Numbers},
+                                 {r.Button, TKind::Button, nullptr, 0, 0, 24}};
+        int column = 0;
+        for (const TField& f : fields)
+            grid->addWidget(Control(f, QLatin1String(f.Name), Box), row, column++);
+        ++row;
+    }
+    if (CodeWidth == 0) grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 2);
+    return grid;
+}
+
+QWidget* TLayout::UnitSpin(QHBoxLayout* Row, QWidget* Parent, const TField& Spin,
+                           const char* Unit) const {
+    QWidget* spin = Control(Spin, QLatin1String(Spin.Name), Parent);
+    Row->addWidget(spin);
+    Row->addWidget(new QLabel(QString::fromUtf8(Unit), Parent));
+    Row->addSpacing(6);
+    return spin;
+}
+
+QHBoxLayout* Row() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    return row;
+}
+
+void AccessCodeRow(QFormLayout* Form, TStandaloneFrame* Frame, QWidget* Box) {
+    QHBoxLayout* row = Row();
+    Frame->edKodDostepu->setParent(Box);
+    Frame->bbChangeKodDostepu->setParent(Box);
+    Frame->edKodDostepu->setFixedWidth(60);
+    row->addWidget(Frame->edKodDostepu);
+    row->addWidget(Frame->bbChangeKodDostepu);
+    row->addStretch();
+    auto* label = new QLabel(QStringLiteral("Kod dostępu"), Box);
+    label->setBuddy(Frame->edKodDostepu);
     Form->addRow(label, row);
 }
 

@@ -4,18 +4,13 @@
 #include "standalone/qx273/QX273Form.h"
 
 #include "foundation/PageBuilder.h"
-#include "platform/RadioGroup.h"
 #include "standalone/common/PageLayout.h"
 #include "standalone/qx273/QX273Defs.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -32,7 +27,7 @@ TDeviceOptions ChoiceItems(const QString& Family) {
         return {{"brak", 0}, {"CLIP", 1}, {"CLIP+SMS", 2}, {"CLIP/SMS", 3}, {"SMS", 4}};
     if (Family == u"cmRodzPowGPRS") return {{"NIE", 0}, {"TAK oraz...", 1}, {"TAK lub...", 2}};
     if (Family == u"cmDlugoscCLIP") return {{"Krótki", 0}, {"Średni", 1}, {"Długi", 2}};
-    return SharedItems(Family);
+    return SharedChoiceItems(Family);
 }
 
 int EditLength(const QString& Name) {
@@ -42,15 +37,6 @@ int EditLength(const QString& Name) {
 const TLayout& Kit() {
     static const TLayout kit(ChoiceItems, EditLength);
     return kit;
-}
-
-void BuildModePage(QWidget* Page) {
-    QVBoxLayout* l = ScrolledPage(Page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(Kit().Radio(Inner(l), "rgTrybKom", "Podstawowe medium komunikacji"));
-    row->addStretch();
-    l->addLayout(row);
-    l->addStretch();
 }
 
 // The labels of the forms as wide as the widest, so that nested forms line up.
@@ -72,24 +58,8 @@ QVBoxLayout* CodesAndGprsColumn(TFDevice* Form_, QWidget* P) {
     auto* column = new QVBoxLayout;
     QGroupBox* codes = Group("gbKody", "Kody", P);
     QFormLayout* codeForm = Form(codes);
-    auto* code = new QWidget(codes);
-    auto* codeRow = new QHBoxLayout(code);
-    codeRow->setContentsMargins(0, 0, 0, 0);
-    Form_->edKodDostepu->setParent(code);
-    Form_->bbChangeKodDostepu->setParent(code);
-    Form_->edKodDostepu->setFixedWidth(60);
-    codeRow->addWidget(Form_->edKodDostepu);
-    codeRow->addWidget(Form_->bbChangeKodDostepu);
-    codeRow->addStretch();
-    auto* codeLabel = new QLabel(QStringLiteral("Kod dostępu"), codes);
-    codeLabel->setBuddy(Form_->edKodDostepu);
-    codeForm->addRow(codeLabel, code);
-    Kit().AddRows(codeForm, codes,
-                  {{"edPIN", TKind::Edit, "PIN karty SIM", 0, 0, 60},
-                   {"edSMSCenter", TKind::Edit, "Centrum SMS"}},
-                  {{"edPIN", "mkPIN"}});
-    codeForm->addRow(SmsCentreButtons(Form_, codes));
-    Kit().AddRows(codeForm, codes, {{"cbRoaming", TKind::Check, "Akceptuj roaming"}});
+    AccessCodeRow(codeForm, Form_, codes);
+    Kit().GsmRows(codeForm, codes, Form_, "mkPIN", false);
     column->addWidget(codes);
 
     // GPRS only.
@@ -132,43 +102,9 @@ QWidget* ConnectionsColumn(QWidget* P) {
     panel->setObjectName(QStringLiteral("paGPRS"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    for (int n = 1; n <= 2; ++n) {
-        column->addWidget(Kit().ApnGroup(panel, n, n == 1 ? "paAPN1" : "paAPN2", true));
-        if (n == 1) {
-            auto* use2 = new QCheckBox(
-                QStringLiteral("Przy braku połączenia z APN podstawowym przejść na rezerwowy"),
-                panel);
-            use2->setObjectName(QStringLiteral("cbUzyjAPN2"));
-            column->addWidget(use2);
-        }
-    }
+    Kit().ApnSets(column, panel, "paAPN1", "mk", true);
     column->addStretch();
     return panel;
-}
-
-// Right, GPRS only: remote access and the addresses it admits.
-QGroupBox* DownloadingColumn(QWidget* P) {
-    QGroupBox* down = Group("gbDownloading", "Downloading", P);
-    auto* layout = new QVBoxLayout(down);
-    // Groups in a group: narrow margins.
-    layout->setContentsMargins(4, 4, 4, 4);
-    const std::pair<const char*, const char*> access[] = {
-        {"rbAccessSrv", "Połączenie inicjowane przez Tolverna (APN prywatny)"},
-        {"rbAccessCln", "Połączenie inicjowane przez nadajnik (APN publiczny)"}};
-    for (const auto& [name, title] : access) {
-        TRadioGroup* group = Kit().Radio(down, name, title);
-        group->layout()->setContentsMargins(6, 4, 4, 4);
-        layout->addWidget(group);
-    }
-    auto* note = new QLabel(QStringLiteral("Połączenia inicjowane przez nadajnik są obsługiwane "
-                                           "przez urządzenia z wersją firmware 2.0B lub wyższą."),
-                            down);
-    note->setObjectName(QStringLiteral("laAccessClnNote"));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addWidget(Kit().AllowedAddresses(down));
-    layout->addStretch();
-    return down;
 }
 
 void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
@@ -184,7 +120,12 @@ void BuildParamsPage(TFDevice* Form_, QWidget* Page) {
     left->setLayout(leftColumn);
     columns->addWidget(left);
     columns->addWidget(ConnectionsColumn(p), 1);
-    columns->addWidget(DownloadingColumn(p), 1);
+    // Right, GPRS only: remote access and the addresses it admits.
+    columns->addWidget(
+        Kit().RemoteAccessGroup(p, "gbDownloading", "mkUser1IP", true,
+                                "Połączenia inicjowane przez nadajnik są obsługiwane przez "
+                                "urządzenia z wersją firmware 2.0B lub wyższą."),
+        1);
     columns->addStretch();
     l->addLayout(columns);
     l->addStretch();
@@ -194,19 +135,16 @@ QGroupBox* InputsGrid(QWidget* P) {
     QGroupBox* inputs = Group("grWejscia", "Linie wejściowe", P);
     Kit().FamilyGrid(
         inputs, "laWe", 8,
-        {{"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 130}},
-         {"Typ", {"cmWeTyp", TKind::Combo, nullptr, 0, 0, 52}},
-         {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 64}},
-         {"Ilość\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 64}},
-         {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 128}},
-         {"", {"cbAlarm", TKind::Check, nullptr, 0, 0, 18}, "Wyzwolenie", 4},
-         {"Kod alarmu", {"edSBLongWeA", TKind::Edit, nullptr, 0, 0, 72}},
-         {"Telefony\nCLIP/SMS", {"edSBNumA", TKind::Numbers, nullptr, 0, 0, 88}},
-         {"", {"bbAlarm", TKind::Button, nullptr, 0, 0, 24}},
-         {"", {"cbPowrot", TKind::Check, nullptr, 0, 0, 18}, "Powrót", 4},
-         {"Kod powrotu", {"edSBLongWeP", TKind::Edit, nullptr, 0, 0, 72}},
-         {"Telefony\nCLIP/SMS", {"edSBNumP", TKind::Numbers, nullptr, 0, 0, 88}},
-         {"", {"bbPowrot", TKind::Button, nullptr, 0, 0, 24}}});
+        QList<TColumn>{
+            {"Opis", {"edWeOpis", TKind::Edit, nullptr, 0, 0, 130}},
+            {"Typ", {"cmWeTyp", TKind::Combo, nullptr, 0, 0, 52}},
+            {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 64}},
+            {"Ilość\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 64}},
+            {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 128}}} +
+            ReportColumns({"Wyzwolenie", "cbAlarm", "Kod alarmu", "edSBLongWeA", 72, "edSBNumA", 88,
+                           "bbAlarm"}) +
+            ReportColumns({"Powrót", "cbPowrot", "Kod powrotu", "edSBLongWeP", 72, "edSBNumP", 88,
+                           "bbPowrot"}));
     // The sixth alarm button has a name of its own.
     inputs->findChild<QWidget*>(QStringLiteral("bbAlarm6"))->setObjectName(QStringLiteral("V6"));
     return inputs;
@@ -224,31 +162,11 @@ QGroupBox* ProtectionsGroup(QWidget* P) {
 // The power reports: switch, code and numbers with their button, one row each.
 QGroupBox* PowerReportsGroup(QWidget* P) {
     QGroupBox* power = Group("gbTechAlarms", "Raporty o zasilaniu", P);
-    auto* grid = new QGridLayout(power);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    grid->addWidget(new QLabel(QStringLiteral("Kod raportu"), power), 0, 1);
-    auto* numbersTitle = new QLabel(QStringLiteral("GPRS/SMS"), power);
-    numbersTitle->setObjectName(QStringLiteral("laSBNumV"));
-    grid->addWidget(numbersTitle, 0, 2);
-    const struct {
-        const char *Check, *Caption, *Code, *Numbers, *Button;
-    } reports[] = {
-        {"cbAlarmV", "Niskie napięcie zasilania", "edSBKodLong4", "edSBNumVA", "bbAlarmV"},
-        {"cbPowrotV", "Napięcie zasilania OK", "edSBKodLong5", "edSBNumVP", "bbPowrotV"},
-    };
-    int row = 1;
-    for (const auto& r : reports) {
-        const TField fields[] = {{r.Check, TKind::Check, r.Caption},
-                                 {r.Code, TKind::Edit, nullptr, 0, 0, 60},
-                                 {r.Numbers, TKind::Numbers},
-                                 {r.Button, TKind::Button, nullptr, 0, 0, 24}};
-        int column = 0;
-        for (const TField& f : fields)
-            grid->addWidget(Kit().Control(f, QLatin1String(f.Name), power), row, column++);
-        ++row;
-    }
-    grid->setColumnStretch(2, 1);
+    Kit().ReportGrid(
+        power,
+        {{"cbAlarmV", "Niskie napięcie zasilania", "edSBKodLong4", "edSBNumVA", "bbAlarmV"},
+         {"cbPowrotV", "Napięcie zasilania OK", "edSBKodLong5", "edSBNumVP", "bbPowrotV"}},
+        60, "GPRS/SMS", "laSBNumV");
     return power;
 }
 
@@ -274,40 +192,6 @@ QGroupBox* GprsHints(QWidget* P) {
     return hints;
 }
 
-// "Powtarzaj co" hours "godz." minutes "min." in a group of its own.
-QGroupBox* IntervalGroup(QWidget* Parent, const char* Name, const char* Title, const char* Hours,
-                         const char* Minutes) {
-    QGroupBox* box = Group(Name, Title, Parent);
-    QFormLayout* form = Form(box);
-    form->setContentsMargins(6, 2, 6, 2);
-    Kit().AddIntervalRow(form, box, Hours, Minutes, 0);
-    return box;
-}
-
-QGroupBox* ActivityTestGroup(QWidget* P) {
-    QGroupBox* test = Group("gbSBTestAkt", "Test aktywności", P);
-    auto* layout = new QVBoxLayout(test);
-    auto* top = new QFormLayout;
-    top->setVerticalSpacing(3);
-    Kit().AddRows(top, test,
-                  {{"cmRodzPowGPRS", TKind::Combo, "GPRS"},
-                   {"cmRodzPow", TKind::Combo, "SMS/CLIP"},
-                   {"edSBKod8", TKind::Edit, "Kod testu"}});
-    Kit().AddNumbersRow(top, test, "Telefony CLIP/SMS", "edSBNumTest", "bbTest");
-    layout->addLayout(top);
-    layout->addWidget(
-        IntervalGroup(test, "gbTestGPRS", "Testy GPRS", "edHBGodzGPRS", "edHBMinGPRS"));
-    layout->addWidget(IntervalGroup(test, "gbTest", "Testy SMS/CLIP", "edHBGodz", "edHBMin"));
-    auto* bottom = new QFormLayout;
-    bottom->setVerticalSpacing(3);
-    Kit().AddRows(bottom, test,
-                  {{"cmDlugoscCLIP", TKind::Combo, "Długość CLIP"},
-                   {"cbTestOnRing", TKind::Check, "Odpowiadaj testem na dzwonienie"}});
-    layout->addLayout(bottom);
-    layout->addStretch();
-    return test;
-}
-
 void BuildInOutPage(QWidget* Page) {
     QVBoxLayout* l = ScrolledPage(Page);
     QWidget* p = Inner(l);
@@ -326,7 +210,7 @@ void BuildInOutPage(QWidget* Page) {
     second->addWidget(GprsHints(p));
     second->addStretch();
     columns->addLayout(second);
-    columns->addWidget(ActivityTestGroup(p), 1);
+    columns->addWidget(Kit().ActivityTestGroup(p, "gbSBTestAkt", TTestChoice::Medium), 1);
     l->addLayout(columns);
     l->addStretch();
 }
@@ -334,7 +218,7 @@ void BuildInOutPage(QWidget* Page) {
 } // namespace
 
 void TFDevice::BuildPages() {
-    BuildModePage(tsMode);
+    Kit().ModePage(tsMode, {{"rgTrybKom", "Podstawowe medium komunikacji"}});
     BuildParamsPage(this, tsParams);
     BuildInOutPage(tsWe);
     // QX273 has no page of other settings: the walk goes from the inputs to the end.

@@ -1,5 +1,4 @@
-// The QX652 controls on the frame's pages, in a plain layout (a group per part of a page,
-// numbered families as columns of a grid), the phone book and the frame's program steps.
+// The QX652 editor's phone book and the frame's program steps (the pages: QX652Pages.cpp).
 #include "standalone/qx652/QX652Form.h"
 
 #include "foundation/CommonTools.h"
@@ -15,71 +14,20 @@
 #include "standalone/common/ConfigReport.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
-#include "standalone/common/SimplePages.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX65xEvents.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
-using namespace StandalonePages;
 
 namespace {
 
 constexpr TPhonePoolVariant QX65xPhones = {10, 0xFFFF, 13, 19};
-
-TDeviceOptions Options(std::initializer_list<TDeviceOption> Items) {
-    return TDeviceOptions(Items);
-}
-
-// The items of a choice control by its family key.
-TDeviceOptions ChoiceItems(const QString& Key) {
-    if (Key == QLatin1String("cmWeRR") || Key == QLatin1String("cmTestAction"))
-        return GprsReportModes;
-    if (Key == QLatin1String("cmKomutR")) return QX652::DiallerReportModesGprs;
-    if (Key == QLatin1String("cmWeTyp")) return Options({{"NO", 0}, {"NC", 1}});
-    if (Key == QLatin1String("cmWyTyp")) return Options({{"monostabilne", 0}, {"bistabilne", 1}});
-    if (Key == QLatin1String("cmAPNProto")) return Options({{"Prywatny", 0}, {"Publiczny", 1}});
-    if (Key == QLatin1String("rgTrybKom")) return Options({{"GPRS", 1}, {"CLIP/SMS", 0}});
-    if (Key == QLatin1String("rbAccessCln"))
-        return Options({{"Dostęp zdalny nieaktywny", 0},
-                        {"Weryfikuj tylko kod dostępu", 1},
-                        {"Weryfikuj kod dostępu i numer telefonu z listy", 2}});
-    if (Key == QLatin1String("rbAccessSrv"))
-        return Options({{"Dostęp zdalny nieaktywny", 0},
-                        {"Weryfikuj tylko kod dostępu", 1},
-                        {"Weryfikuj kod dostępu i IP", 2}});
-    return {};
-}
-
-// Widths that keep the pages inside the programs' 1024x768 window.
-void FitWidths(const TFDevice& Form) {
-    const struct {
-        const char* Family;
-        int Min, Max;
-    } widths[] = {{"edWeOpis", 90, 0},    {"edWePob", 0, 70},     {"edWeWyz", 0, 70},
-                  {"edSBLongWeA", 60, 0}, {"edSBLongWeP", 60, 0}, {"edSBNumA", 0, 70},
-                  {"edSBNumP", 0, 70},    {"cmWeRR", 0, 120}};
-    for (const auto& w : widths)
-        for (int n = 1; n <= 4; ++n)
-            if (QWidget* c = Form.Ctl(QLatin1String(w.Family) + QString::number(n))) {
-                if (w.Min) c->setMinimumWidth(w.Min);
-                if (w.Max) c->setMaximumWidth(w.Max);
-            }
-    for (const char* n : {"edResetIlWyzw", "edCzestSMS", "edHBIlPow", "edMaxSMS"})
-        if (QWidget* c = Form.Ctl(QLatin1String(n))) c->setMinimumWidth(70);
-}
 
 } // namespace
 
@@ -109,7 +57,6 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 0x8000});
 
     BuildPages();
-    FitWidths(*this);
     Report = std::make_unique<TConfigReport>(this);
     Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // Seven status panels.
@@ -153,187 +100,7 @@ void TFDevice::SetHooks() {
     Hooks.EnableAfterLoad = [this] { EnableAfterLoadActions(); };
     Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
     Hooks.Print = [this] { PrintConfiguration(); };
-    Hooks.Help = [] { ShowHintWindow(QApplication::focusWidget()); };
-}
-
-void TFDevice::BuildPages() {
-    const TPageBuilder Pages(ChoiceItems);
-    const bool mains = Switches.MainsReports;
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsMode);
-        QWidget* p = l->parentWidget();
-        QWidget* mode =
-            Pages.Control({"rgTrybKom", 0, TControlKind::Radio}, QStringLiteral("rgTrybKom"), p);
-        static_cast<QGroupBox*>(mode)->setTitle(QStringLiteral("Podstawowe medium komunikacji"));
-        l->addWidget(mode);
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsParams);
-        QWidget* p = l->parentWidget();
-        auto* gprs = new QWidget(p);
-        gprs->setObjectName(QStringLiteral("paGPRS"));
-        auto* columns = new QHBoxLayout(gprs);
-        columns->addWidget(
-            Pages.Group(gprs, "paAPN1", "Połączenie podstawowe",
-                        {{"edRemoteIP1", 0, TControlKind::Edit, "Adres IP", 0, 15},
-                         {"edRemotePort1", 0, TControlKind::Spin, "Port", 0, 65535},
-                         {"edNazwaAPN1", 0, TControlKind::Edit, "Nazwa APN", 0, 100},
-                         {"edUzytkownikAPN1", 0, TControlKind::Edit, "Użytkownik", 0, 50},
-                         {"edHasloAPN1", 0, TControlKind::Edit, "Hasło", 0, 50},
-                         {"cmAPNProto1", 0, TControlKind::Combo, "Rodzaj APN"},
-                         {"cbUseCipher1", 0, TControlKind::Check, "Szyfruj dane"}}));
-        columns->addWidget(
-            Pages.Group(gprs, "paAPN2", "Połączenie rezerwowe",
-                        {{"edRemoteIP2", 0, TControlKind::Edit, "Adres IP", 0, 15},
-                         {"edRemotePort2", 0, TControlKind::Spin, "Port", 0, 65535},
-                         {"edNazwaAPN2", 0, TControlKind::Edit, "Nazwa APN", 0, 100},
-                         {"edUzytkownikAPN2", 0, TControlKind::Edit, "Użytkownik", 0, 50},
-                         {"edHasloAPN2", 0, TControlKind::Edit, "Hasło", 0, 50},
-                         {"cmAPNProto2", 0, TControlKind::Combo, "Rodzaj APN"},
-                         {"cbUseCipher2", 0, TControlKind::Check, "Szyfruj dane"}}));
-        columns->addWidget(Pages.Group(
-            gprs, "gbGPRS", "GPRS",
-            {{"cbUzyjAPN2", 0, TControlKind::Check,
-              "Przy braku połączenia z APN podstawowym przejść na rezerwowy"},
-             {"edLocalPort", 0, TControlKind::Spin, "Port lokalny", 0, 65535},
-             {"edCipherKey", 0, TControlKind::Edit, "Klucz szyfrowania", 0, 32},
-             // The account's field holds 14 characters after its length byte.
-             {"edKonto", 0, TControlKind::Edit, "Konto", 0, 14},
-             {"edIntGPRS", 0, TControlKind::Spin, "Odstęp pomiędzy sesjami [min]", 30, 255}}));
-        l->addWidget(gprs);
-        l->addWidget(Pages.Group(p, "gbDownloading", "Downloading",
-                                 {{"rbAccessCln", 0, TControlKind::Radio,
-                                   "Połączenie inicjowane przez nadajnik (APN publiczny)"},
-                                  {"rbAccessSrv", 0, TControlKind::Radio,
-                                   "Połączenie inicjowane przez Tolverna (APN prywatny)"},
-                                  {"edUser1IP", 0, TControlKind::Edit, "Adres 1", 0, 15},
-                                  {"edUser2IP", 0, TControlKind::Edit, "Adres 2", 0, 15},
-                                  {"edUser1Port", 0, TControlKind::Spin, "Port", 1024, 65535}}));
-        QGroupBox* codes =
-            Pages.Group(p, "gbKody", "Kody",
-                        {{"cbRoaming", 0, TControlKind::Check, "Akceptuj roaming"},
-                         {"edPIN", 0, TControlKind::Edit, "PIN karty SIM", 0, 4},
-                         {"edSMSCenter", 0, TControlKind::Edit, "Centrum SMS", 0, 19}});
-        auto* codeRow = new QHBoxLayout;
-        edKodDostepu->setParent(codes);
-        bbChangeKodDostepu->setParent(codes);
-        codeRow->addWidget(edKodDostepu);
-        codeRow->addWidget(bbChangeKodDostepu);
-        static_cast<QFormLayout*>(codes->layout())
-            ->insertRow(0, QStringLiteral("Kod dostępu"), codeRow);
-        l->addWidget(codes);
-        l->addWidget(new QLabel(QStringLiteral("Pola wyróżnione na czerwono są obowiązkowe"), p));
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWe);
-        QWidget* p = l->parentWidget();
-        l->addWidget(Pages.Grid(
-            p, "grWejscia", "Linie wejściowe pomocnicze", 4,
-            {{"edWeOpis", 0, TControlKind::Edit, "Opis", 0, 19},
-             {"cmWeTyp", 0, TControlKind::Combo, "Typ"},
-             {"edWePob", 0, TControlKind::Spin, "Czas\npobudzenia\n[x 100 ms]", 1, 100},
-             {"edWeWyz", 0, TControlKind::Spin, "Liczba\nwyzwoleń\n(0 = zawsze)", 0, 255},
-             {"cmWeRR", 0, TControlKind::Combo, "Reakcja"},
-             {"cbWeA", 0, TControlKind::Check, "Wyzwolenie"},
-             {"edSBLongWeA", 0, TControlKind::Edit, "Kod", 0, 160},
-             {"edSBNumA", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-             {"bbWeA", 0, TControlKind::Button, ""},
-             {"cbWeP", 0, TControlKind::Check, "Powrót"},
-             {"edSBLongWeP", 0, TControlKind::Edit, "Kod", 0, 160},
-             {"edSBNumP", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-             {"bbWeP", 0, TControlKind::Button, ""}}));
-        l->addWidget(
-            Pages.Grid(p, "grWyjscia", "Wyjścia", 2,
-                       {{"cmWyTyp", 0, TControlKind::Combo, "Typ"},
-                        {"edWyCzas", 0, TControlKind::Spin, "Czas działania [s]", 1, 9999}}));
-        l->addWidget(Pages.Group(
-            p, "gbKomut", "Linia wejściowa główna (dialerowa)",
-            {{"cmKomutR", 0, TControlKind::Combo, "Reakcja na zdarzenie"},
-             {"edKomuPotw", 0, TControlKind::Spin, "Długość potwierdzenia [x100 ms]", 2, 15},
-             {"edSBNumKomut", 0, TControlKind::Edit, "Numer stacji bazowej ", 0, 19},
-             {"edSBNumMonit", 0, TControlKind::Numbers, "Telefony SMS"},
-             {"bbMonit", 0, TControlKind::Button, "Telefony"}}));
-        l->addStretch();
-    }
-    {
-        QVBoxLayout* l = TPageBuilder::ScrolledPage(tsWy);
-        QWidget* p = l->parentWidget();
-        auto* columns = new QHBoxLayout;
-        columns->addWidget(Pages.Group(
-            p, "gbZabezp", "Zabezpieczenia",
-            {{"edResetIlWyzw", 0, TControlKind::Spin, "Reset ilości wyzwoleń wejść [h]", 1, 24},
-             {"edCzestSMS", 0, TControlKind::Spin, "Czas blokowania wejść po wyzwoleniu [min]", 0,
-              9},
-             {"edHBIlPow", 0, TControlKind::Spin, "Liczba prób komunikacji (CLIP/SMS)", 1, 10},
-             {"edMaxSMS", 0, TControlKind::Spin, "Maks. liczba SMSów wysyłanych w ciągu 1 godz.", 1,
-              255},
-             {"cbBezZabezp", 0, TControlKind::Check, "Bez zabezpieczeń"}}));
-        columns->addWidget(Pages.Group(
-            p, "gbSBTestAkt", "Test aktywności",
-            {{"cmTestAction", 0, TControlKind::Combo, "Rodzaj testu"},
-             {"edSBKod8", 0, TControlKind::Edit, "Kod testu", 0, 160},
-             {"edSBNumTest", 0, TControlKind::Numbers, "Telefony CLIP/SMS"},
-             {"bbTest", 0, TControlKind::Button, "Telefony"},
-             {"edHBGodzGPRS", 0, TControlKind::Spin, "Testy GPRS: powtarzaj co [godz.]", 0, 999},
-             {"edHBMinGPRS", 0, TControlKind::Spin, "Testy GPRS: powtarzaj co [min.]", 1, 59},
-             {"edHBGodz", 0, TControlKind::Spin, "Testy SMS/CLIP: powtarzaj co [godz.]", 0, 999},
-             {"edHBMin", 0, TControlKind::Spin, "Testy SMS/CLIP: powtarzaj co [min.]", 1, 59},
-             // Its field has six bits: at most 63.
-             {"edDlugoscCLIP", 0, TControlKind::Spin, "Długość CLIP [s]", 15, 63},
-             {"cbTestOnRing", 0, TControlKind::Check, "Odpowiadaj testem na dzwonienie"},
-             {"cbSN", 0, TControlKind::Check, "Raport rozszerzony"}}));
-        l->addLayout(columns);
-        // One row a report: its switch, code, numbers and button under laSBNumV.
-        auto* power = new QGroupBox(QStringLiteral("Raporty o zasilaniu"), p);
-        power->setObjectName(QStringLiteral("gbTechAlarms"));
-        auto* grid = new QGridLayout(power);
-        grid->addWidget(new QLabel(QStringLiteral("Kod raportu"), power), 0, 1);
-        auto* numbersTitle = new QLabel(QStringLiteral("GPRS/SMS"), power);
-        numbersTitle->setObjectName(QStringLiteral("laSBNumV"));
-        grid->addWidget(numbersTitle, 0, 2);
-        struct TPowerRow {
-            const char *Check, *Caption, *Code, *Numbers, *Button;
-        };
-        QList<TPowerRow> rows = {
-            {"cbAV", "Niskie napięcie zasilania", "edSBKodLong4", "edSBNumVA", "bbAV"},
-            {"cbPV", "Napięcie zasilania OK", "edSBKodLong5", "edSBNumVP", "bbPV"}};
-        if (mains)
-            rows += QList<TPowerRow>{
-                {"cbA230", "Brak zasilania głównego", "edSBKodA230", "edSBNumA230", "bbA230"},
-                {"cbP230", "Zasilanie główne OK", "edSBKodP230", "edSBNumP230", "bbP230"}};
-        int r = 1;
-        for (const TPowerRow& row : rows) {
-            auto* box = static_cast<QCheckBox*>(Pages.Control({row.Check, 0, TControlKind::Check},
-                                                              QLatin1String(row.Check), power));
-            box->setText(QString::fromUtf8(row.Caption));
-            grid->addWidget(box, r, 0);
-            grid->addWidget(Pages.Control({row.Code, 0, TControlKind::Edit, "", 0, 160},
-                                          QLatin1String(row.Code), power),
-                            r, 1);
-            grid->addWidget(Pages.Control({row.Numbers, 0, TControlKind::Numbers},
-                                          QLatin1String(row.Numbers), power),
-                            r, 2);
-            grid->addWidget(Pages.Control({row.Button, 0, TControlKind::Button},
-                                          QLatin1String(row.Button), power),
-                            r, 3);
-            ++r;
-        }
-        grid->setColumnStretch(2, 1);
-        if (mains) {
-            auto* delay = new QLabel(
-                QStringLiteral("Opóźnienie raportu o braku zasilania głównego [min]"), power);
-            delay->setObjectName(QStringLiteral("Label10"));
-            QWidget* spin = Pages.Control({"edOpRaportu230", 0, TControlKind::Spin, "", 0, 255},
-                                          QStringLiteral("edOpRaportu230"), power);
-            delay->setBuddy(spin);
-            grid->addWidget(delay, r, 0, 1, 2);
-            grid->addWidget(spin, r, 2);
-        }
-        l->addWidget(power);
-        l->addStretch();
-    }
+    Hooks.Help = [this] { ShowHintWindow(focusWidget()); };
 }
 
 bool TFDevice::IsGprsMode() const {
@@ -429,8 +196,8 @@ void TFDevice::EditEventNumbers(const TReportList& List) {
     if (auto* edit = qobject_cast<QLineEdit*>(Ctl(List.Numbers)))
         edit->setText(numbers.join(QStringLiteral(", ")));
     if (!othersChanged) return;
-    for (const TReportList& l : m_reportLists)
-        if (l.Bit != bit) RefreshNumberList(l, false);
+    for (const QString& l : RebuildOrder())
+        if (l != List.Numbers) RefreshNumberList(*ReportListOf(l), false);
 }
 
 // ---- frame steps ----------------------------------------------------------------------------

@@ -89,9 +89,15 @@ public:
     void UpdatePowerReport(const QString& Numbers);
     // The power reports' number lists: the battery ones, with the mains ones on QX652.
     QStringList PowerReportLists() const;
+    // The order in which the number-list dialog rebuilds the other lists: the power reports,
+    // the test, the monitoring, then each line's alarm and restore.
+    QStringList RebuildOrder() const;
     void UpdateDiallerLine();
     void cbBezZabezpClick();
     void OnDownloadChange();
+    // The red marks of the parameters page: an address, APN name or port while its field is
+    // enabled; the account and the PIN always.
+    void UpdateMandatoryMarks();
     void cbUzyjAPN2Click();
     void rgTrybKomClick();
     void edHBGodzChange();

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,14 +55,6 @@ const char* const TestHintGsm =
     "stacji monitorującej o swojej sprawności. Interwał może być ustawiony w przedziale, 0 - 999 "
     "godz. i 0 - 59 min\n\n· długości \"CLIPa\", czyli czasu próby dodzwonienia się do stacji "
     "monitorującej (zakres od 15 do 255 sekund).";
-
-// The caption label of a control in a form layout, or nullptr.
-QLabel* RowLabel(QWidget* Control) {
-    auto* form = Control && Control->parentWidget()
-                     ? qobject_cast<QFormLayout*>(Control->parentWidget()->layout())
-                     : nullptr;
-    return form ? qobject_cast<QLabel*>(form->labelForField(Control)) : nullptr;
-}
 
 } // namespace
 
@@ -155,8 +146,8 @@ void TFDevice::UpdateInputLine(int I) {
 void TFDevice::UpdateTestSettings() {
     const TReaction r = DecodeReaction(ComboObject(Combo(QStringLiteral("cmTestAction"))));
     const bool tel = r.Clip || r.Sms;
-    Ctl(QStringLiteral("edHBGodz"))->setEnabled(tel);
-    Ctl(QStringLiteral("edHBMin"))->setEnabled(tel);
+    for (const char* n : {"edHBGodz", "edHBMin", "gbTest"})
+        W(QLatin1String(n))->setEnabled(tel);
     EnableNumbersButton(QStringLiteral("edSBNumTest"),
                         tel || Check(QStringLiteral("cbTestOnRing"))->isChecked());
     TSpinEdit* hours = Spin(QStringLiteral("edHBGodzGPRS"));
@@ -194,6 +185,14 @@ QStringList TFDevice::PowerReportLists() const {
     return lists;
 }
 
+QStringList TFDevice::RebuildOrder() const {
+    QStringList lists = PowerReportLists();
+    lists << QStringLiteral("edSBNumTest") << QStringLiteral("edSBNumMonit");
+    for (int n = 1; n <= 4; ++n)
+        lists << Nm("edSBNumA", n) << Nm("edSBNumP", n);
+    return lists;
+}
+
 void TFDevice::UpdateDiallerLine() {
     EnableNumbersButton(QStringLiteral("edSBNumMonit"),
                         (ComboObject(Combo(QStringLiteral("cmKomutR"))) & 4) != 0);
@@ -226,7 +225,20 @@ void TFDevice::OnDownloadChange() {
     const bool addresses = cln > 0 || srv == 2;
     Ctl(QStringLiteral("edUser1IP"))->setEnabled(addresses);
     Ctl(QStringLiteral("edUser2IP"))->setEnabled(addresses);
+    W(QStringLiteral("shUser1IP"))->setVisible(addresses);
     Ctl(QStringLiteral("edUser1Port"))->setEnabled(cln > 0 || srv > 0);
+}
+
+void TFDevice::UpdateMandatoryMarks() {
+    const std::pair<const char*, const char*> marks[] = {{"edRemoteIP1", "shRemoteIP1"},
+                                                         {"edRemoteIP2", "shRemoteIP2"},
+                                                         {"edNazwaAPN1", "shNazwaAPN1"},
+                                                         {"edNazwaAPN2", "shNazwaAPN2"},
+                                                         {"edLocalPort", "shLocalPort"}};
+    for (const auto& [field, mark] : marks)
+        W(QLatin1String(mark))->setVisible(OwnEnabled(W(QLatin1String(field))));
+    for (const char* n : {"shKonto", "shPIN"})
+        W(QLatin1String(n))->setVisible(true);
 }
 
 void TFDevice::cbUzyjAPN2Click() {
@@ -240,13 +252,8 @@ void TFDevice::rgTrybKomClick() {
         ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
     for (int n = 1; n <= 4; ++n)
         Ctl(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"paGPRS", "gbDownloading"})
-        Ctl(QLatin1String(n))->setVisible(gprs);
-    for (const char* n : {"edHBGodzGPRS", "edHBMinGPRS"}) {
-        QWidget* w = Ctl(QLatin1String(n));
-        w->setVisible(gprs);
-        if (QLabel* label = RowLabel(w)) label->setVisible(gprs);
-    }
+    for (const char* n : {"paGPRS", "gbDownloading", "gbTestGPRS"})
+        W(QLatin1String(n))->setVisible(gprs);
     const QString numbersTitle = gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS");
     if (auto* label = findChild<QLabel*>(QStringLiteral("laSBNumV"))) label->setText(numbersTitle);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgTrybKom")));
@@ -279,6 +286,7 @@ void TFDevice::cmWyTypChange(int N) {
 }
 
 void TFDevice::ResetDependentLists() {
+    UpdateMandatoryMarks();
     Check(QStringLiteral("cbBezZabezp"))->setChecked(false);
     RefillReactionCombos(true);
     SetConfigValid(false);

@@ -146,7 +146,7 @@ TEST_F(QX652Editor, FieldsHoldWhatTheirDeviceFieldsHold) {
     f.LoadConfigList(&loaded);
     auto* clip = static_cast<TSpinEdit*>(f.Ctl("edDlugoscCLIP"));
     EXPECT_EQ(clip->Value(), 63);
-    EXPECT_EQ(clip->toolTip(), "15..63");
+    EXPECT_EQ(clip->toolTip(), "15 - 63");
     EXPECT_EQ(Edit("edKonto")->text(), "12345678901234");
     QStringList list;
     auto* dialler = qobject_cast<QComboBox*>(f.Ctl("cmKomutR"));

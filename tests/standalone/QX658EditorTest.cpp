@@ -9,6 +9,7 @@
 #include "foundation/MAFTrans.h"
 #include "foundation/ProtTools.h"
 #include "platform/RadioGroup.h"
+#include "standalone/common/StandaloneMain.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,6 +17,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -217,6 +221,54 @@ TEST(QX658Wizard, TheRemoteAddressForTcpAndUdpWithoutFlagBits) {
     }
     ConnWizardOptions = TConnWizardOptions{};
     unsetenv("TESTNET_FLAGS");
+}
+
+// The same through the QX658 editor with the options the program's start-up sets: Connect on
+// a network link asks for the transmitter's address for TCP as for UDP, sums it up, and the
+// library receives the record with flag bits 0 and 1 clear for UDP.
+TEST(QX658Wizard, TheEditorConnectsThroughTheProgramsWizard) {
+    for (const int tcp : {1, 0}) {
+        SCOPED_TRACE(tcp);
+        setenv("TESTNET_FLAGS", "0", 1);
+        TStandaloneSession session(TStandaloneModel::QX658, true);
+        session.Device.SetAccessCode("D4B8");
+        InitStandaloneProgram(TStandaloneModel::QX658,
+                              QString::fromStdString(session.Folder.path().string()));
+        InitQX658Defs();
+        const std::string received = (session.Folder / "params.txt").string();
+        setenv("TESTNET_PARAMS", received.c_str(), 1);
+        SettingsFile().WriteString("Port", "RemoteIP", "10.0.0.5");
+        SettingsFile().WriteInteger("Port", "TCP", tcp);
+        TFDevice form({}, QX658Switches());
+        form.RunCommandLine();
+        QString label;
+        bool addressShown = false;
+        QStringList summary;
+        WhenModal<TConnWizardForm>([&](TConnWizardForm* w) {
+            for (int i = 0; i < 5 && w->ActivePage() != w->wpIPParams; ++i)
+                w->bbNext->click();
+            label = w->laRIP->text();
+            addressShown = w->paRIP->isVisibleTo(w->wpIPParams);
+            w->bbNext->click();
+            summary = w->Memo->toPlainText().split('\n');
+            w->bbNext->click();
+        });
+        form.ConnectWithWizard(true);
+        ASSERT_TRUE(form.Connected) << session.Boxes.Texts().join("|").toStdString();
+        EXPECT_EQ(label, "Adres IP nadajnika:");
+        EXPECT_TRUE(addressShown);
+        EXPECT_TRUE(summary.contains("Adres IP nadajnika: 10.0.0.5"));
+        std::ifstream in(received);
+        std::stringstream lines;
+        lines << in.rdbuf();
+        EXPECT_NE(lines.str().find("Host=10.0.0.5\n"), std::string::npos) << lines.str();
+        EXPECT_NE(lines.str().find(tcp ? "Flags=1\n" : "Flags=0\n"), std::string::npos)
+            << lines.str();
+        form.Disconnect();
+        form.Modified = false;
+    }
+    ConnWizardOptions = TConnWizardOptions{};
+    FoundationOptions = TFoundationOptions{};
 }
 
 } // namespace

@@ -70,9 +70,9 @@ protected:
         form->BeginUpdate();
         Edit("edPIN")->setText("4321");
         Edit("edKonto")->setText("1234");
-        Edit("edRemoteIP1")->setText("167772161");
+        Edit("edRemoteIP1")->setText("10.0.0.1");
         Edit("edNazwaAPN1")->setText("internet");
-        Edit("edUser1IP")->setText("167772162");
+        Edit("edUser1IP")->setText("10.0.0.2");
         form->PhoneBook[4].Mask = 0xF000 | form->PhoneBook[4].Mask;
         if (form->PhoneBook[4].Number.isEmpty()) form->PhoneBook[4].Number = "600";
         form->RefreshDependentControls();

@@ -238,10 +238,12 @@ TEST(QX65xEventText, NameDetailAndTime) {
 TEST_F(QX65xPages, PrintoutFollowsThePages) {
     TFDevice& f = Form();
     Complete();
+    Choose("cmTestAction", 11);
     QString text = Print();
     for (const char* t :
          {"Parametry", "Połączenie podstawowe", "Downloading", "Kody", "Linie wejściowe pomocnicze",
-          "Raporty o zasilaniu", "Linia wejściowa główna (dialerowa)", "Opóźnienie raportu"})
+          "Raporty o zasilaniu", "Linia wejściowa główna (dialerowa)", "Opóźnienie raportu",
+          "Adres IP", "Testy GPRS - Powtarzaj co", "Testy SMS/CLIP - Powtarzaj co", "Długość CLIP"})
         EXPECT_TRUE(text.contains(U(t))) << t;
     // Secrets print as stars only.
     for (const char* t : {"D4B8", "9F3B6D1E8A4C7F25B0E9D3A61C8F4B72", "4321"})
@@ -292,7 +294,7 @@ TEST_F(QX65xPages, SaveOpenSaveGivesTheSameFile) {
     Box("cbWeP1")->click();
     Box("cbUzyjAPN2")->setChecked(true);
     Edit("edNazwaAPN2")->setText("backup");
-    Edit("edRemoteIP2")->setText("167772163");
+    Edit("edRemoteIP2")->setText("10.0.0.3");
     Choose("cmTestAction", 20);
     Spin("edWeWyz3")->SetValue(7);
     f.Combo("cmWyTyp1")->setCurrentIndex(1);
