@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 namespace FormParts {
@@ -79,8 +81,25 @@ void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
     }
 }
 
+namespace {
+
+// Wide enough for the spin's largest value: its own size hint counts no digits.
+void FitLargestValue(TSpinEdit* Spin) {
+    QStyleOptionSpinBox option;
+    option.initFrom(Spin);
+    const QFontMetrics metrics = Spin->fontMetrics();
+    const QString largest = QString::number(static_cast<int>(Spin->MaxValue()));
+    const QSize text(metrics.horizontalAdvance(largest + u'0'), metrics.height());
+    Spin->setMinimumWidth(
+        Spin->style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, Spin).width());
+}
+
+} // namespace
+
 void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes) {
     QWidget* box = Hours->parentWidget();
+    FitLargestValue(Hours);
+    FitLargestValue(Minutes);
     auto* period = new QHBoxLayout;
     period->addWidget(Hours);
     auto* hours = new QLabel(U("godz."), box);

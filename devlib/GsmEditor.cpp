@@ -333,7 +333,7 @@ void TGsmEditor::BuildStationsPage() {
     buttons->addWidget(bbDelete);
     numbersLayout->addLayout(buttons);
     // The visible rows stay at the top of the list.
-    if (sideBySide) grid->setRowStretch(37, 1);
+    grid->setRowStretch(37, 1);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
     QBoxLayout* events = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBZdarzenia))

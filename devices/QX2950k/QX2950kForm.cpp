@@ -336,6 +336,8 @@ void TQX2950kForm::BuildStationsPage() {
         grid->addWidget(cmSBOpis.back(), n, 2);
         grid->addWidget(cbDelete.back(), n, 3);
     }
+    // The visible rows stay at the top of the list.
+    grid->setRowStretch(StationRows + 1, 1);
     auto* buttons = new QHBoxLayout;
     bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
     bbAdd->setText(U("Dodaj"));
