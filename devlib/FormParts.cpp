@@ -1,13 +1,17 @@
 #include "FormParts.h"
 
 #include "foundation/ModTools.h"
+#include "platform/ExitHandler.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 namespace FormParts {
@@ -75,6 +79,49 @@ void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
         Grid->addWidget(Alarm.back(), n, 1);
         Grid->addWidget(Restore.back(), n, 2);
     }
+}
+
+namespace {
+
+// Wide enough for the spin's largest value: its own size hint counts no digits.
+void FitLargestValue(TSpinEdit* Spin) {
+    QStyleOptionSpinBox option;
+    option.initFrom(Spin);
+    const QFontMetrics metrics = Spin->fontMetrics();
+    const QString largest = QString::number(static_cast<int>(Spin->MaxValue()));
+    const QSize text(metrics.horizontalAdvance(largest + u'0'), metrics.height());
+    Spin->setMinimumWidth(
+        Spin->style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, Spin).width());
+}
+
+} // namespace
+
+void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes) {
+    QWidget* box = Hours->parentWidget();
+    FitLargestValue(Hours);
+    FitLargestValue(Minutes);
+    auto* period = new QHBoxLayout;
+    period->addWidget(Hours);
+    auto* hours = new QLabel(U("godz."), box);
+    period->addWidget(hours);
+    period->addWidget(Minutes);
+    auto* minutes = new QLabel(U("min."), box);
+    minutes->setBuddy(Minutes);
+    period->addWidget(minutes);
+    period->addStretch(1);
+    const int row = Grid->rowCount();
+    auto* caption = new QLabel(U("Powtarzaj co"), box);
+    caption->setBuddy(Hours);
+    Grid->addWidget(caption, row, 0);
+    Grid->addLayout(period, row, 1);
+}
+
+void HexCodeEdit(QLineEdit* Edit) {
+    new TOvertypeGate(Edit, QStringLiteral("0123456789ABCDEFabcdef"), true);
+    SetOnExit(Edit, [](QWidget* Sender) {
+        auto* e = static_cast<QLineEdit*>(Sender);
+        if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
+    });
 }
 
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {

@@ -56,6 +56,10 @@ template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Contr
     return Control;
 }
 
+// The period row of a grid: "Powtarzaj co" (the buddy of Hours, its name in the report), Hours,
+// "godz.", Minutes, "min.".
+void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes);
+
 // The "Nadajnik" rows of a page built from a table of its controls: the PIN (shown only while
 // edited), the SMS centre, the target number and the operators' SMS centres text.
 void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
@@ -72,6 +76,10 @@ void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins);
 // the edits edSBLongWeA n and edSBLongWeP n of MaxLength, appended to Alarm and Restore.
 void InputCodeRows(QWidget* Box, QGridLayout* Grid, int Count, int MaxLength,
                    QList<QLineEdit*>& Alarm, QList<QLineEdit*>& Restore);
+
+// A hexadecimal code: its digits typed over in upper case, on leaving left-filled with "0" to
+// its maximum length.
+void HexCodeEdit(QLineEdit* Edit);
 
 // The caption label of a control on a page.
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);

@@ -252,11 +252,27 @@ void TGsmEditor::BuildStationsPage() {
     gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
     config->addWidget(gbTestAktywnosci, 0, sideBySide ? Qt::AlignTop : Qt::Alignment());
     auto* tests = new QGridLayout(gbTestAktywnosci);
-    const bool code = variant_.TestCodeLength > 0;
-    cmRodzPow = Row(tests, U(variant_.PanelCaptions ? "Rodzaj testu" : "Test GSM"),
-                    Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
-    edSBKod8 = Row(tests, U(code ? "- Kod SMS" : "Wiadomość"),
-                   Edit(gbTestAktywnosci, "edSBKod8", code ? variant_.TestCodeLength : 160));
+    const TGsmTestGroup& group = variant_.TestGroup;
+    const int textLength = variant_.TestCodeLength > 0 ? variant_.TestCodeLength : 160;
+    cmRodzPow =
+        Row(tests, U(group.KindCaption), Combo(gbTestAktywnosci, "cmRodzPow", GsmReactions));
+    auto period = [](QGridLayout* Grid, QWidget* Box, const char* Hours, const char* Minutes,
+                     TSpinEdit*& HoursSpin, TSpinEdit*& MinutesSpin) {
+        HoursSpin = Spin(Box, Hours, 0, 999);
+        MinutesSpin = Spin(Box, Minutes, 1, 59);
+        IntervalRow(Grid, HoursSpin, MinutesSpin);
+    };
+    auto clipLength = [&group](QGridLayout* Grid, QWidget* Box) {
+        return Row(Grid, U(group.ClipCaption),
+                   Combo(Box, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
+    };
+    if (!group.SubGroups) {
+        period(tests, gbTestAktywnosci, "edHBGodz", "edHBMin", edHBGodz, edHBMin);
+        cmDlugoscCLIP = clipLength(tests, gbTestAktywnosci);
+    }
+    edSBKod8 = Row(tests, U(group.TextCaption), Edit(gbTestAktywnosci, "edSBKod8", textLength));
+    // Bound to nothing, the text's report row has no name.
+    if (!group.TextCaptionBound) BuddyLabel(gbTestAktywnosci, edSBKod8)->setBuddy(nullptr);
     if (variant_.Gprs)
         cmRodzPowGPRS =
             Row(tests, U("Test GPRS"), Combo(gbTestAktywnosci, "cmRodzPowGPRS", GprsReactions));
@@ -265,19 +281,18 @@ void TGsmEditor::BuildStationsPage() {
         cbTestOnRing->setText(U("Odpowiadaj testem na dzwonienie"));
         tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
     }
-    gbTest = Group(gbTestAktywnosci, "gbTest", U("Testy SMS/CLIP"));
-    tests->addWidget(gbTest, tests->rowCount(), 0, 1, 2);
-    auto* gsm = new QGridLayout(gbTest);
-    edHBGodz = Row(gsm, U("Powtarzaj co"), Spin(gbTest, "edHBGodz", 0, 999));
-    edHBMin = Row(gsm, U("minut"), Spin(gbTest, "edHBMin", 1, 59));
-    cmDlugoscCLIP = Row(gsm, U("Długość CLIP"),
-                        Combo(gbTest, "cmDlugoscCLIP", {U("Krótki"), U("Średni"), U("Długi")}));
+    if (group.SubGroups) {
+        gbTest = Group(gbTestAktywnosci, "gbTest", U("Testy SMS/CLIP"));
+        tests->addWidget(gbTest, tests->rowCount(), 0, 1, 2);
+        auto* gsm = new QGridLayout(gbTest);
+        period(gsm, gbTest, "edHBGodz", "edHBMin", edHBGodz, edHBMin);
+        cmDlugoscCLIP = clipLength(gsm, gbTest);
+    }
     if (variant_.Gprs) {
         gbTestGPRS = Group(gbTestAktywnosci, "gbTestGPRS", U("Testy GPRS"));
         tests->addWidget(gbTestGPRS, tests->rowCount(), 0, 1, 2);
-        auto* gprs = new QGridLayout(gbTestGPRS);
-        edHBGodzGPRS = Row(gprs, U("Powtarzaj co"), Spin(gbTestGPRS, "edHBGodzGPRS", 0, 999));
-        edHBMinGPRS = Row(gprs, U("minut"), Spin(gbTestGPRS, "edHBMinGPRS", 1, 59));
+        period(new QGridLayout(gbTestGPRS), gbTestGPRS, "edHBGodzGPRS", "edHBMinGPRS", edHBGodzGPRS,
+               edHBMinGPRS);
     }
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
@@ -318,7 +333,7 @@ void TGsmEditor::BuildStationsPage() {
     buttons->addWidget(bbDelete);
     numbersLayout->addLayout(buttons);
     // The visible rows stay at the top of the list.
-    if (sideBySide) grid->setRowStretch(37, 1);
+    grid->setRowStretch(37, 1);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
     QBoxLayout* events = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBZdarzenia))
@@ -566,12 +581,8 @@ void TGsmEditor::ConnectHandlers() {
     if (variant_.TestCodeLength > 0) {
         // The test code: hexadecimal digits typed over, left-padded with "0" on leaving.
         connect(edSBKod8, &QLineEdit::textChanged, this, change(edSBKod8));
-        new TOvertypeGate(edSBKod8, QStringLiteral("0123456789ABCDEFabcdef"), true);
+        HexCodeEdit(edSBKod8);
         new TSelectAllOnClick(edSBKod8);
-        SetOnExit(edSBKod8, [](QWidget* Sender) {
-            auto* e = static_cast<QLineEdit*>(Sender);
-            if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
-        });
     }
     if (cbSN) connect(cbSN, &QCheckBox::toggled, this, change(cbSN));
     connect(edHBGodz, &TSpinEdit::Changed, this, &TGsmEditor::edHBGodzChange);
@@ -601,12 +612,8 @@ void TGsmEditor::ConnectHandlers() {
     if (variant_.Download) {
         if (cbUseCipher) connect(cbUseCipher, &QCheckBox::toggled, this, change(cbUseCipher));
         connect(edCipherKey, &QLineEdit::textChanged, this, change(edCipherKey));
-        new TOvertypeGate(edCipherKey, QStringLiteral("0123456789ABCDEFabcdef"), true);
+        HexCodeEdit(edCipherKey);
         edCipherKey->setReadOnly(false);
-        SetOnExit(edCipherKey, [](QWidget* Sender) {
-            auto* e = static_cast<QLineEdit*>(Sender);
-            if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
-        });
         for (TRadioGroup* r : {rbAccess, rgProtocol}) {
             if (!r) continue;
             connect(r, &TRadioGroup::Clicked, this, [this, r] {

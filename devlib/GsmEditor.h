@@ -46,6 +46,23 @@ struct TGsmReport {
     std::array<const char*, 4> TestNames;
 };
 
+// The group "Test aktywności": the captions of its rows and their layout.
+struct TGsmTestGroup {
+    const char* KindCaption = "Test GSM";     // cmRodzPow
+    const char* TextCaption = "Wiadomość";    // edSBKod8
+    const char* ClipCaption = "Długość CLIP"; // cmDlugoscCLIP
+    // The caption of edSBKod8 names its report row; else the row has no name.
+    bool TextCaptionBound = true;
+    // The transmitters' layout: the kinds and the text first, the period and the CLIP length in
+    // the sub-group "Testy SMS/CLIP" (gbTest), the GPRS period in "Testy GPRS". Else the rows
+    // stand in the group itself: kind, period, CLIP length, text (gbTest stays nullptr).
+    bool SubGroups = true;
+};
+
+// The panels' group, the rows in the group itself.
+inline constexpr TGsmTestGroup PanelTestGroup = {"Rodzaj testu", "- Kod SMS", "- Długość CLIP",
+                                                 true, false};
+
 struct TGsmEditorVariant {
     uint8_t DeviceOptions = 0x5E;
     // Arming, disarming, mains loss, mains return, battery fault, battery OK, not armed in
@@ -79,7 +96,8 @@ struct TGsmEditorVariant {
     const char* TransmitterModeName = "Nadajnik";
     // edSBKod8: 0 an SMS text of 160 characters; else a hexadecimal code of this length.
     int TestCodeLength = 0;
-    // The captions of the panels' pages ("Reakcja", "Ilość wyzwoleń", "Rodzaj testu").
+    TGsmTestGroup TestGroup;
+    // The captions of the panels' pages ("Reakcja", "Ilość wyzwoleń").
     bool PanelCaptions = false;
     // A panel device: its packets are those of its operation table.
     const PanelTrans::TPanelDevice* Panel = nullptr;
@@ -141,7 +159,7 @@ public:
     QLineEdit* edSBKod8;
     QComboBox* cmRodzPowGPRS = nullptr;
     QCheckBox* cbTestOnRing = nullptr;
-    QGroupBox* gbTest;
+    QGroupBox* gbTest = nullptr; // TestGroup.SubGroups
     TSpinEdit* edHBGodz;
     TSpinEdit* edHBMin;
     QComboBox* cmDlugoscCLIP;

@@ -267,26 +267,8 @@ void TGsmEditor::PrintEvents() {
 }
 
 void TGsmEditor::PrintDownload() {
-    TPlinPrinter* p = PlinPrinter;
-    p->NewLine();
-    p->GotoColumn(2);
-    PrintSectionTitle(p, U("Downloading"), true);
-    StartBlock(p, 14, 64, taCenter);
-    PrintControl(p, rbAccess);
-    EndBlock(p);
-    StartBlock(p, 8, 15, taRightJustify);
-    PrintControl(p, edUser1IP);
-    PrintControl(p, edUser2IP);
-    PrintControl(p, edUser1Port);
-    if (ColumnDataSet()->rowCount() > 0) {
-        PrintSectionTitle(p, U("Uprawnione IP"), false);
-        EndBlock(p);
-    }
-    PrintSectionTitle(p, U("Szyfrowanie"), true);
-    StartBlock(p, 17, 32, taCenter);
-    if (cbUseCipher) PrintControl(p, cbUseCipher);
-    SecretRow(edCipherKey);
-    EndBlock(p);
+    DownloadSections(PlinPrinter, rbAccess, {edUser1IP, edUser2IP, edUser1Port}, cbUseCipher,
+                     edCipherKey);
 }
 
 void TGsmEditor::PrintOther() {

@@ -206,7 +206,7 @@ void TGsmEditor::UpdateTestControls() {
     const bool gsmTest = (smsTest || clipTest) && m != 1;
     for (QWidget* w : {static_cast<QWidget*>(gbTest), static_cast<QWidget*>(edHBGodz),
                        static_cast<QWidget*>(edHBMin)})
-        w->setEnabled(gsmTest);
+        if (w) w->setEnabled(gsmTest);
     if (edHBMin->Value() < SpinRangeMin(edHBMin)) edHBMin->SetValue(SpinRangeMin(edHBMin));
     cmDlugoscCLIP->setEnabled(clipTest);
     const bool message = smsTest || gprsTest;

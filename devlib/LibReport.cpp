@@ -100,6 +100,29 @@ void SecretRow(const QLineEdit* Edit, bool Force) {
     AppendRecord(ColumnDataSet(), {LabelOf(Edit), Masked(Edit->text())});
 }
 
+void DownloadSections(TPlinPrinter* P, const QWidget* Access,
+                      std::initializer_list<const QWidget*> Permitted, const QWidget* UseCipher,
+                      const QLineEdit* CipherKey) {
+    P->NewLine();
+    P->GotoColumn(2);
+    PrintSectionTitle(P, QStringLiteral("Downloading"), true);
+    StartBlock(P, 14, 64, taCenter);
+    PrintControl(P, Access);
+    EndBlock(P);
+    StartBlock(P, 8, 15, taRightJustify);
+    for (const QWidget* w : Permitted)
+        PrintControl(P, w);
+    if (ColumnDataSet()->rowCount() > 0)
+        PrintSectionTitle(P, QString::fromUtf8("Uprawnione IP"), false);
+    EndBlock(P);
+    P->NewLine();
+    PrintSectionTitle(P, QStringLiteral("Szyfrowanie"), true);
+    StartBlock(P, 17, 32, taCenter);
+    if (UseCipher) PrintControl(P, UseCipher);
+    SecretRow(CipherKey);
+    EndBlock(P);
+}
+
 void TextRow(const QString& Name, const QString& Value) {
     AppendRecord(ColumnDataSet(), {Name, Value});
 }

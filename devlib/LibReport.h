@@ -61,6 +61,12 @@ void EndBlock(TPlinPrinter* P);
 void SecretRow(const QLineEdit* Edit, bool Force = false);
 // A row of Name and Value.
 void TextRow(const QString& Name, const QString& Value);
+// The section "Downloading" and the section "Szyfrowanie": the access rule, the permitted
+// addresses and port (under "Uprawnione IP" when any of them prints), the cipher switch (none
+// where the model has none) and the key masked.
+void DownloadSections(TPlinPrinter* P, const QWidget* Access,
+                      std::initializer_list<const QWidget*> Permitted, const QWidget* UseCipher,
+                      const QLineEdit* CipherKey);
 // A table of Columns with Rows (nothing without rows).
 void Table(TPlinPrinter* P, const std::vector<TColumn>& Columns,
            const std::vector<QStringList>& Rows);

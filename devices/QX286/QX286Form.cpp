@@ -31,6 +31,9 @@ TGsmEditorVariant MakeEditor() {
     v.CompactReport = true;
     v.Gprs = false;
     v.PanelCaptions = true;
+    v.TestGroup = PanelTestGroup;
+    // The test text's caption is bound to nothing: its report row has no name.
+    v.TestGroup.TextCaptionBound = false;
     v.WorkingMode = false;
     v.ReportDelay = false;
     v.RingTestAndSmsLimit = true;
@@ -72,19 +75,12 @@ void SetOwnCaptions(TGsmEditor* Form) {
         const char* Caption;
     } captions[] = {
         {Form->edResetIlWyzw, "Reset ilości wyzwoleń [h] "},
-        {Form->edHBMin, "min."},
-        {Form->cmDlugoscCLIP, "- Długość CLIP"},
         {Form->edSBKodLong[4], "Niskie napięcie\nakumulatora"},
         {Form->edSBKodLong[5], "Powrót sprawności\nakumulatora"},
     };
     for (const auto& c : captions)
         if (QLabel* label = FormParts::BuddyLabel(Form, c.Control))
             label->setText(QString::fromUtf8(c.Caption));
-    // The test text's caption is bound to nothing: its report row has no name.
-    if (QLabel* label = FormParts::BuddyLabel(Form, Form->edSBKod8)) {
-        label->setText(QString::fromUtf8("- Kod SMS"));
-        label->setBuddy(nullptr);
-    }
 }
 
 TMDIChild* CreateEditor(QWidget* Parent) {

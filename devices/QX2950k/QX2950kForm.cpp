@@ -336,6 +336,8 @@ void TQX2950kForm::BuildStationsPage() {
         grid->addWidget(cmSBOpis.back(), n, 2);
         grid->addWidget(cbDelete.back(), n, 3);
     }
+    // The visible rows stay at the top of the list.
+    grid->setRowStretch(StationRows + 1, 1);
     auto* buttons = new QHBoxLayout;
     bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
     bbAdd->setText(U("Dodaj"));
@@ -350,17 +352,16 @@ void TQX2950kForm::BuildStationsPage() {
     auto* tests = new QGridLayout(gbTestAktywnosci);
     cmRodzPow = Row(tests, U("Rodzaj testu"),
                     Combo(gbTestAktywnosci, QStringLiteral("cmRodzPow"), Reactions()));
-    edHBGodz = Row(tests, U("Powtarzaj co"), Spin(gbTestAktywnosci, "edHBGodz", 0, 999));
-    tests->addWidget(new QLabel(U("godz."), gbTestAktywnosci), tests->rowCount() - 1, 2);
-    edHBMin = Row(tests, QString(), Spin(gbTestAktywnosci, "edHBMin", 1, 59));
-    tests->addWidget(new QLabel(U("min."), gbTestAktywnosci), tests->rowCount() - 1, 2);
+    edHBGodz = Spin(gbTestAktywnosci, "edHBGodz", 0, 999);
+    edHBMin = Spin(gbTestAktywnosci, "edHBMin", 1, 59);
+    IntervalRow(tests, edHBGodz, edHBMin);
     cmDlugoscCLIP = Row(tests, U("- Długość CLIP"),
                         Combo(gbTestAktywnosci, QStringLiteral("cmDlugoscCLIP"),
                               {U("Krótki"), U("Średni"), U("Długi")}));
     edSBKod8 = Row(tests, U("- Kod SMS"), Edit(gbTestAktywnosci, "edSBKod8", 2));
     cbTestOnRing = Check(gbTestAktywnosci, QStringLiteral("cbTestOnRing"),
                          U("Odpowiadaj testem na dzwonienie"));
-    tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 3);
+    tests->addWidget(cbTestOnRing, tests->rowCount(), 0, 1, 2);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
     auto* events = new QHBoxLayout(tsSBZdarzenia);
@@ -518,11 +519,7 @@ void TQX2950kForm::ConnectHandlers() {
     connect(cbTestOnRing, &QCheckBox::toggled, this, change(cbTestOnRing));
     connect(edHBGodz, &TSpinEdit::Changed, this, &TQX2950kForm::edHBGodzChange);
     connect(edSBKod8, &QLineEdit::textChanged, this, change(edSBKod8));
-    new TOvertypeGate(edSBKod8, QStringLiteral("0123456789ABCDEFabcdef"), true);
-    SetOnExit(edSBKod8, [](QWidget* Sender) {
-        auto* e = static_cast<QLineEdit*>(Sender);
-        e->setText(e->text().rightJustified(2, u'0'));
-    });
+    HexCodeEdit(edSBKod8);
     for (QLineEdit* e : edSBWeA + edSBWeP + edSBKod) {
         connect(e, &QLineEdit::textChanged, this, change(e));
         KeyRule(e, IsSmsTextKey);

@@ -25,6 +25,7 @@ TGsmEditorVariant MakeEditor() {
     v.Gprs = false;
     v.TransmitterModeName = "Wyzwalanie SMSami";
     v.TestCodeLength = 2;
+    v.TestGroup = PanelTestGroup;
     v.PanelCaptions = true;
     v.Panel = &QX6120Trans::Device();
     v.InputColumns = {"cmWeRo", "cmWeTyp", "edWePob", "edWeWyz", "edWeLicz", "cmWeRR", "edWeOpis"};

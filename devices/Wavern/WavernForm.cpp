@@ -749,25 +749,9 @@ void TWavernForm::PrintPages() {
             Table(p, {{" ", taLeftJustify, 18}, {l.Column, taCenter, 3}}, rows);
         }
     }
-    if (IsControlShowing(tsDownload)) {
-        p->NewLine();
-        p->GotoColumn(2);
-        PrintSectionTitle(p, QStringLiteral("Downloading"), true);
-        StartBlock(p, 14, 64, taCenter);
-        PrintControl(p, rbAccess);
-        EndBlock(p);
-        StartBlock(p, 8, 15, taRightJustify);
-        for (QWidget* w : std::initializer_list<QWidget*>{edUser1IP, edUser2IP, edUser1Port})
-            PrintControl(p, w);
-        if (ColumnDataSet()->rowCount() > 0) PrintSectionTitle(p, U("Uprawnione IP"), false);
-        EndBlock(p);
-        p->NewLine();
-        PrintSectionTitle(p, QStringLiteral("Szyfrowanie"), true);
-        StartBlock(p, 17, 32, taCenter);
-        PrintControl(p, cbUseCipher);
-        SecretRow(edCipherKey);
-        EndBlock(p);
-    }
+    if (IsControlShowing(tsDownload))
+        DownloadSections(p, rbAccess, {edUser1IP, edUser2IP, edUser1Port}, cbUseCipher,
+                         edCipherKey);
     if (IsControlShowing(tsInne)) {
         p->NewLine();
         p->GotoColumn(2);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 
@@ -52,4 +55,38 @@ inline QStringList Items(const QComboBox* Combo) {
     for (int i = 0; i < Combo->count(); ++i)
         items << Combo->itemText(i);
     return items;
+}
+
+// The rows of a group as a user reads them, left to right: a caption's text, a control's name; a
+// sub-group as its title in brackets, its own rows indented below it.
+inline QStringList GroupRows(const QGroupBox* Group, const QString& Indent = QString()) {
+    QStringList rows;
+    auto* grid = qobject_cast<QGridLayout*>(Group->layout());
+    if (!grid) return rows;
+    auto piece = [](const QWidget* Widget) {
+        const auto* label = qobject_cast<const QLabel*>(Widget);
+        return label ? label->text() : Widget->objectName();
+    };
+    QList<QLayoutItem*> seen;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        QList<const QGroupBox*> groups;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QLayoutItem* item = grid->itemAtPosition(r, c);
+            if (!item || seen.contains(item)) continue;
+            seen << item;
+            if (const auto* box = qobject_cast<const QGroupBox*>(item->widget()))
+                groups << box;
+            else if (item->widget())
+                row << piece(item->widget());
+            else if (QLayout* inner = item->layout())
+                for (int i = 0; i < inner->count(); ++i)
+                    if (inner->itemAt(i)->widget()) row << piece(inner->itemAt(i)->widget());
+        }
+        if (!row.isEmpty()) rows << Indent + row.join(u' ');
+        for (const QGroupBox* box : groups)
+            rows << Indent + u'[' + box->title() + u']'
+                 << GroupRows(box, Indent + QStringLiteral("  "));
+    }
+    return rows;
 }

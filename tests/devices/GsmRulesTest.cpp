@@ -157,6 +157,21 @@ TEST_F(GsmRulesTest, TheTestMinutesHaveAMinimumWhileTheHoursAreZero) {
     EXPECT_EQ(Form->edHBMin->Value(), 0);
 }
 
+// The test kinds and text first, each period in its sub-group as "Powtarzaj co" hours "godz."
+// minutes "min.", the CLIP length with the GSM period.
+TEST_F(GsmRulesTest, TheActivityTestHasItsSubGroupsAndPeriodRows) {
+    const QStringList expected = {QString::fromUtf8("Test GSM cmRodzPow"),
+                                  QString::fromUtf8("Wiadomość edSBKod8"),
+                                  "Test GPRS cmRodzPowGPRS",
+                                  "cbTestOnRing",
+                                  "[Testy SMS/CLIP]",
+                                  "  Powtarzaj co edHBGodz godz. edHBMin min.",
+                                  QString::fromUtf8("  Długość CLIP cmDlugoscCLIP"),
+                                  "[Testy GPRS]",
+                                  "  Powtarzaj co edHBGodzGPRS godz. edHBMinGPRS min."};
+    EXPECT_EQ(GroupRows(Form->gbTestAktywnosci), expected);
+}
+
 // A load marks nothing, keeps a value outside a spin's range until it is edited, and a value
 // that is no number is refused with the lock released.
 TEST_F(GsmRulesTest, LoadedValuesAreKeptAndABadOneIsRefused) {

@@ -187,6 +187,33 @@ TEST_F(QX286Test, TheTestKindRulesPeriodLengthAndText) {
     EXPECT_EQ(Form->edSBKod8->text(), "TEST");
 }
 
+// The rows stand in the group itself, the period on one row; the report names its rows by
+// their captions, the text's row by none.
+TEST_F(QX286Test, TheActivityTestRowsStandInTheGroupAndNameTheReportRows) {
+    const QStringList expected = {
+        "Rodzaj testu cmRodzPow", "Powtarzaj co edHBGodz godz. edHBMin min.",
+        U("- Długość CLIP cmDlugoscCLIP"), "- Kod SMS edSBKod8", "cbTestOnRing"};
+    EXPECT_EQ(GroupRows(Form->gbTestAktywnosci), expected);
+    EXPECT_FALSE(Form->gbTest);
+
+    ChooseText(Form->cmRodzPow, "CLIP/SMS");
+    Form->edHBGodz->SetValue(3);
+    Form->edHBMin->SetValue(7);
+    Form->edSBKod8->setText("TESTX");
+    const QString report = Report();
+    const qsizetype test = report.indexOf(U("Test aktywności"));
+    ASSERT_GE(test, 0);
+    const QStringList names = {"Rodzaj testu", "TESTX", U("- Długość CLIP"),
+                               "Powtarzaj co", "3:07",  "Odpowiadaj testem na dzwonienie"};
+    qsizetype at = test;
+    for (const QString& name : names) {
+        const qsizetype next = report.indexOf(name, at);
+        EXPECT_GT(next, at) << name.toStdString();
+        at = std::max(at, next);
+    }
+    EXPECT_FALSE(report.contains("Kod SMS"));
+}
+
 TEST_F(QX286Test, NoHoursKeepAtLeastOneMinute) {
     ChooseText(Form->cmRodzPow, "CLIP");
     Form->edHBGodz->SetValue(2);

@@ -231,6 +231,15 @@ TEST_F(QX6120Test, AChangeNamesItsPanelPacket) {
 }
 
 // The inputs page: the rows "We 1" to "We 14", the columns in the panel's order.
+// The panel's test rows stand in the group itself, the period on one row.
+TEST_F(QX6120Test, TheActivityTestRowsStandInTheGroup) {
+    const QStringList expected = {
+        "Rodzaj testu cmRodzPow", "Powtarzaj co edHBGodz godz. edHBMin min.",
+        QString::fromUtf8("- Długość CLIP cmDlugoscCLIP"), "- Kod SMS edSBKod8"};
+    EXPECT_EQ(GroupRows(Form->gbTestAktywnosci), expected);
+    EXPECT_FALSE(Form->gbTest);
+}
+
 TEST_F(QX6120Test, TheInputsPageHasThePanelsColumnsAndRowCaptions) {
     QGridLayout* rows = nullptr;
     for (QGridLayout* g : Form->tsWejscia->findChildren<QGridLayout*>())

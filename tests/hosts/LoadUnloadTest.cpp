@@ -9,7 +9,7 @@ namespace {
 
 using namespace hosttest;
 
-constexpr int Warmup = 3;
+constexpr int Warmup = 6; // the heap of the larger GSM editors settles within these
 constexpr int Cycles = 30;
 constexpr int ProtocolCycles = 20; // a serial connection opens in about 100 ms
 // Allocator noise over the cycles; a leak of a form or a list per cycle shows well above.
