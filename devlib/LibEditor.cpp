@@ -222,7 +222,7 @@ void TLibEditor::LoadContents(const QStringList* List) {
     LoadDefaults();
     if (List) {
         LoadFromList(*List);
-        if (edOpis) AppendDescription(DescriptionLines(*List));
+        if (edOpis) LoadDescription(DescriptionLines(*List));
         // The code goes into every device command: no control character, at most the
         // edit's length, as every loaded text.
         if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
@@ -234,13 +234,14 @@ void TLibEditor::LoadContents(const QStringList* List) {
     RestoreSpinRanges(FormComponents(this));
 }
 
-// The lines appended one by one to the empty memo, in one append: while the memo is empty an
-// empty line adds nothing, after it each line is a paragraph of its own.
-void TLibEditor::AppendDescription(const QStringList& Lines) {
-    qsizetype first = 0;
-    while (first < Lines.size() && Lines[first].isEmpty())
-        ++first;
-    if (first < Lines.size()) edOpis->appendPlainText(Lines.mid(first).join(u'\n'));
+// The lines into the memo, an empty first one too; a line's own breaks make lines of their own,
+// and the memo keeps no more lines than a load takes, so that what it saves loads back the same.
+void TLibEditor::LoadDescription(const QStringList& Lines) {
+    if (Lines.isEmpty()) return;
+    edOpis->setPlainText(Lines.join(u'\n'));
+    const QStringList shown = edOpis->toPlainText().split(u'\n');
+    if (shown.size() > MaxDescriptionLines)
+        edOpis->setPlainText(shown.mid(0, MaxDescriptionLines).join(u'\n'));
 }
 
 TLibEditor::THeld TLibEditor::Held() {

@@ -130,8 +130,8 @@ TEST_F(LibraryReliabilityTest, BadFilesLoadWholeOrChangeNothing) {
 }
 
 // A description whose last lines are empty keeps them: what it saves loads back as it was
-// (empty lines are kept as a count and lines without a value). A count beyond the file's lines
-// is bounded by a fixed number of lines, never by the lines the file has.
+// (empty lines, the first ones too, are kept as a count and lines without a value). A count beyond
+// the file's lines is bounded by a fixed number of lines, never by the lines the file has.
 TEST_F(LibraryReliabilityTest, ADescriptionSavesAsItLoads) {
     const struct {
         const char* File;
@@ -140,6 +140,7 @@ TEST_F(LibraryReliabilityTest, ADescriptionSavesAsItLoads) {
         {"InfoCount=5\nInfoText0=Biuro\nInfoText1=\nInfoText2=Piętro 2\nInfoText3=\nInfoText4=\n",
          {"InfoCount=5", "InfoText0=Biuro", QString::fromUtf8("InfoText2=Piętro 2")}},
         {"InfoCount=99999\nInfoText0=Biuro\n", {"InfoCount=1000", "InfoText0=Biuro"}},
+        {"InfoCount=2\nInfoText1=Biuro\n", {"InfoCount=2", "InfoText1=Biuro"}},
     };
     for (const TLibrary& library : Libraries) {
         SCOPED_TRACE(library.Name);
