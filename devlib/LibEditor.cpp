@@ -9,6 +9,7 @@
 #include "devlib/FormParts.h"
 #include "devlib/LibEngine.h"
 #include "foundation/CommonTools.h"
+#include "foundation/EditorTools.h"
 #include "foundation/FCode.h"
 #include "foundation/Misc.h"
 #include "foundation/ModCodecs.h"
@@ -221,10 +222,7 @@ void TLibEditor::LoadContents(const QStringList* List) {
     LoadDefaults();
     if (List) {
         LoadFromList(*List);
-        // A count beyond the list's lines could only add empty lines (and would run on).
-        const int64_t count = std::min<int64_t>(GetValueInt(*List, sInfoCount, 0), List->size());
-        for (int64_t i = 0; edOpis && i < count; ++i)
-            edOpis->appendPlainText(GetValueStr(*List, sInfoText + QString::number(i), QString()));
+        if (edOpis) LoadDescription(DescriptionLines(*List));
         // The code goes into every device command: no control character, at most the
         // edit's length, as every loaded text.
         if (edKodDostepu && IndexOfName(*List, sCACode) >= 0)
@@ -234,6 +232,16 @@ void TLibEditor::LoadContents(const QStringList* List) {
     }
     RefreshDependentControls();
     RestoreSpinRanges(FormComponents(this));
+}
+
+// The lines into the memo, an empty first one too; a line's own breaks make lines of their own,
+// and the memo keeps no more lines than a load takes, so that what it saves loads back the same.
+void TLibEditor::LoadDescription(const QStringList& Lines) {
+    if (Lines.isEmpty()) return;
+    edOpis->setPlainText(Lines.join(u'\n'));
+    const QStringList shown = edOpis->toPlainText().split(u'\n');
+    if (shown.size() > MaxDescriptionLines)
+        edOpis->setPlainText(shown.mid(0, MaxDescriptionLines).join(u'\n'));
 }
 
 TLibEditor::THeld TLibEditor::Held() {
@@ -288,8 +296,10 @@ bool TLibEditor::SaveConfig(QStringList& List, int32_t) {
                                  ? edOpis->toPlainText().split(u'\n')
                                  : QStringList();
     SetValueStr(List, sInfoCount, QString::number(info.size()));
+    // The controls' list holds no description line: each line that has a value appended (an
+    // empty value is no line).
     for (int i = 0; i < info.size(); ++i)
-        SetValueStr(List, sInfoText + QString::number(i), info[i]);
+        if (!info[i].isEmpty()) List.append(sInfoText + QString::number(i) + u'=' + info[i]);
     SetValueStr(List, sCACode, GetAccessCode());
     SetValueStr(List, QStringLiteral("Device"),
                 QString::number(DeviceDefinitions().Info.DeviceCode));

@@ -101,6 +101,8 @@ private:
     void BindPackets();
     // The list, the description and the access code into the controls, the defaults first.
     void LoadContents(const QStringList* List);
+    // The description's lines into the memo emptied by the defaults.
+    void LoadDescription(const QStringList& Lines);
 
     struct THeld {
         QStringList Controls;

@@ -170,14 +170,19 @@ void SetDescriptionLines(QStringList& List, const QString& Text, TDescriptionLin
     }
 }
 
-QString DescriptionText(const QStringList& List) {
-    // No more lines than the list holds, whatever count a file gives.
+QStringList DescriptionLines(const QStringList& List) {
+    // A fixed bound, not the list's length: empty lines are saved as no line at all.
     const int64_t count =
-        std::min<int64_t>(GetValueInt(List, QStringLiteral("InfoCount"), 0), List.size());
+        std::min<int64_t>(GetValueInt(List, QStringLiteral("InfoCount"), 0), MaxDescriptionLines);
+    const TListNameIndex names(List);
     QStringList lines;
     for (int64_t i = 0; i < count; ++i)
         lines << GetValueStr(List, QStringLiteral("InfoText") + QString::number(i), QString());
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+QString DescriptionText(const QStringList& List) {
+    return DescriptionLines(List).join(QLatin1Char('\n'));
 }
 
 // ---- sending ----------------------------------------------------------------------------------

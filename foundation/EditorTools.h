@@ -91,6 +91,10 @@ enum class TDescriptionLines { ByValue, Every };
 void SetDescriptionLines(QStringList& List, const QString& Text,
                          TDescriptionLines Lines = TDescriptionLines::ByValue);
 QString DescriptionText(const QStringList& List);
+// The description's lines of a list: "InfoCount" of them (at most MaxDescriptionLines, so
+// that a count of a broken file cannot run on), a missing "InfoText"N an empty one.
+constexpr int64_t MaxDescriptionLines = 1000;
+QStringList DescriptionLines(const QStringList& List);
 
 // ---- sending ----------------------------------------------------------------------------------
 

@@ -1,22 +1,33 @@
 #include "foundation/SpinRanges.h"
 
+#include "platform/ObjectTable.h"
 #include "platform/SpinEdit.h"
-
-#include <QVariant>
 
 namespace {
 
-const char* const RangeMin = "RangeMin";
-const char* const RangeMax = "RangeMax";
+// The range a spin gives up while it keeps a loaded value outside it.
+struct TRange {
+    double Min = 0;
+    double Max = 0;
+};
+
+TObjectTable<TRange>& HeldRanges() {
+    static TObjectTable<TRange> ranges;
+    return ranges;
+}
+
+const TRange* HeldRange(const TSpinEdit* Spin) {
+    return HeldRanges().Find(Spin);
+}
 
 bool KeepsLoadedValue(const TSpinEdit* Spin) {
-    return Spin->property(RangeMin).isValid();
+    return HeldRange(Spin) != nullptr;
 }
 
 void GiveRangeBack(TSpinEdit* Spin) {
-    Spin->SetRange(Spin->property(RangeMin).toDouble(), Spin->property(RangeMax).toDouble());
-    Spin->setProperty(RangeMin, QVariant());
-    Spin->setProperty(RangeMax, QVariant());
+    const TRange range = *HeldRange(Spin);
+    HeldRanges().Remove(Spin);
+    Spin->SetRange(range.Min, range.Max);
 }
 
 } // namespace
@@ -25,10 +36,7 @@ void LooseSpinRanges(const QList<QWidget*>& Controls) {
     for (QWidget* w : Controls) {
         auto* spin = qobject_cast<TSpinEdit*>(w);
         if (!spin) continue;
-        if (!KeepsLoadedValue(spin)) {
-            spin->setProperty(RangeMin, spin->MinValue());
-            spin->setProperty(RangeMax, spin->MaxValue());
-        }
+        if (!KeepsLoadedValue(spin)) HeldRanges().Set(spin, {spin->MinValue(), spin->MaxValue()});
         spin->SetRange(0, 0);
     }
 }
@@ -39,9 +47,8 @@ void RestoreSpinRanges(const QList<QWidget*>& Controls,
         auto* spin = qobject_cast<TSpinEdit*>(w);
         if (!spin || !KeepsLoadedValue(spin)) continue;
         const double v = spin->Value();
-        const double min = spin->property(RangeMin).toDouble();
-        const double max = spin->property(RangeMax).toDouble();
-        if (v >= min && v <= max) {
+        const TRange range = *HeldRange(spin);
+        if (v >= range.Min && v <= range.Max) {
             GiveRangeBack(spin);
         } else if (Holds && !Holds(spin)) {
             // A value its device field does not hold is cropped.
@@ -52,8 +59,8 @@ void RestoreSpinRanges(const QList<QWidget*>& Controls,
 }
 
 void SetSpinMinimum(TSpinEdit* Spin, int Minimum) {
-    if (KeepsLoadedValue(Spin)) {
-        Spin->setProperty(RangeMin, Minimum);
+    if (const TRange* range = HeldRange(Spin)) {
+        HeldRanges().Set(Spin, {static_cast<double>(Minimum), range->Max});
         return;
     }
     Spin->SetMinValue(Minimum);
@@ -72,9 +79,11 @@ void RestoreSpinRangesOnEdit(const QList<QWidget*>& Controls, QObject* Context,
 }
 
 double SpinRangeMin(const TSpinEdit* Spin) {
-    return KeepsLoadedValue(Spin) ? Spin->property(RangeMin).toDouble() : Spin->MinValue();
+    const TRange* range = HeldRange(Spin);
+    return range ? range->Min : Spin->MinValue();
 }
 
 double SpinRangeMax(const TSpinEdit* Spin) {
-    return KeepsLoadedValue(Spin) ? Spin->property(RangeMax).toDouble() : Spin->MaxValue();
+    const TRange* range = HeldRange(Spin);
+    return range ? range->Max : Spin->MaxValue();
 }

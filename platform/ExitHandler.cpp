@@ -1,17 +1,29 @@
 #include "ExitHandler.h"
 
+#include "ObjectTable.h"
+
 #include <QFocusEvent>
 
 namespace {
+
+class ExitFilter;
+
+// The filter of each control that has one (a load and a save run every control's).
+TObjectTable<ExitFilter*>& Filters() {
+    static TObjectTable<ExitFilter*> filters;
+    return filters;
+}
 
 // Child object of the control that holds its handler and watches its focus.
 class ExitFilter : public QObject {
 public:
     ExitFilter(QWidget* control, TNotifyEvent handler)
-        : QObject(control), handler_(std::move(handler)) {
+        : QObject(control), control_(control), handler_(std::move(handler)) {
         setObjectName(QStringLiteral("qt_onexit"));
         control->installEventFilter(this);
+        Filters().Set(control, this);
     }
+    ~ExitFilter() override { Filters().Remove(control_); }
     void SetHandler(TNotifyEvent handler) { handler_ = std::move(handler); }
     bool HasHandler() const { return static_cast<bool>(handler_); }
     void Run(QWidget* sender) {
@@ -33,14 +45,13 @@ protected:
     }
 
 private:
+    QWidget* control_;
     TNotifyEvent handler_;
 };
 
 ExitFilter* FilterOf(const QWidget* control) {
-    if (!control) return nullptr;
-    for (QObject* child : control->children())
-        if (auto* f = dynamic_cast<ExitFilter*>(child)) return f;
-    return nullptr;
+    ExitFilter* const* f = Filters().Find(control);
+    return f ? *f : nullptr;
 }
 
 } // namespace

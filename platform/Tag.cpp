@@ -1,17 +1,21 @@
 #include "Tag.h"
 
-#include <QVariant>
+#include "ObjectTable.h"
 
 namespace {
-constexpr const char* kTagProperty = "Tag";
+
+TObjectTable<int32_t>& Tags() {
+    static TObjectTable<int32_t> tags;
+    return tags;
 }
 
+} // namespace
+
 int32_t GetTag(const QObject* o) {
-    if (!o) return 0;
-    const QVariant v = o->property(kTagProperty);
-    return v.isValid() ? static_cast<int32_t>(v.toLongLong()) : 0;
+    const int32_t* tag = Tags().Find(o);
+    return tag ? *tag : 0;
 }
 
 void SetTag(QObject* o, int32_t tag) {
-    if (o) o->setProperty(kTagProperty, QVariant::fromValue<qint32>(tag));
+    Tags().Set(o, tag);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The VCL Tag of a control: a 32-bit integer kept as a dynamic property.
+// The VCL Tag of a control: a 32-bit integer kept in a table of this module (ObjectTable.h);
+// each library keeps the tags of its own controls.
 #include <QObject>
 #include <cstdint>
 

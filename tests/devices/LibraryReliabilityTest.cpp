@@ -130,23 +130,33 @@ TEST_F(LibraryReliabilityTest, BadFilesLoadWholeOrChangeNothing) {
 }
 
 // A description whose last lines are empty keeps them: what it saves loads back as it was
-// (empty lines are kept as a count and lines without a value).
+// (empty lines, the first ones too, are kept as a count and lines without a value). A count beyond
+// the file's lines is bounded by a fixed number of lines, never by the lines the file has.
 TEST_F(LibraryReliabilityTest, ADescriptionSavesAsItLoads) {
+    const struct {
+        const char* File;
+        QStringList Info;
+    } cases[] = {
+        {"InfoCount=5\nInfoText0=Biuro\nInfoText1=\nInfoText2=Piętro 2\nInfoText3=\nInfoText4=\n",
+         {"InfoCount=5", "InfoText0=Biuro", QString::fromUtf8("InfoText2=Piętro 2")}},
+        {"InfoCount=99999\nInfoText0=Biuro\n", {"InfoCount=1000", "InfoText0=Biuro"}},
+        {"InfoCount=2\nInfoText1=Biuro\n", {"InfoCount=2", "InfoText1=Biuro"}},
+    };
     for (const TLibrary& library : Libraries) {
         SCOPED_TRACE(library.Name);
         TDevLibHost& host = Start(library);
-        {
-            std::ofstream out(App / "info.txt", std::ios::binary);
-            out << "InfoCount=5\nInfoText0=Biuro\nInfoText1=\nInfoText2=Piętro 2\nInfoText3=\n"
-                   "InfoText4=\n";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File);
+            {
+                std::ofstream out(App / "info.txt", std::ios::binary);
+                out << c.File;
+            }
+            host.Ok("LoadConfig " + File("info.txt"));
+            const QStringList saved = Saved();
+            EXPECT_EQ(saved.filter(QRegularExpression("^Info")), c.Info);
+            host.Ok("LoadConfig " + File("saved.txt"));
+            EXPECT_EQ(Saved(), saved);
         }
-        host.Ok("LoadConfig " + File("info.txt"));
-        const QStringList saved = Saved();
-        EXPECT_EQ(saved.filter(QRegularExpression("^Info")),
-                  QStringList(
-                      {"InfoCount=5", "InfoText0=Biuro", QString::fromUtf8("InfoText2=Piętro 2")}));
-        host.Ok("LoadConfig " + File("saved.txt"));
-        EXPECT_EQ(Saved(), saved);
         host_.reset();
     }
 }
