@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <set>
 #include <thread>
 
@@ -218,6 +219,8 @@ TProcessState ProcessState() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) state.ResidentKb = std::stol(line.substr(6));
+    const struct mallinfo2 heap = mallinfo2();
+    state.HeapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
     return state;
 }
 
@@ -279,9 +282,9 @@ std::vector<std::string> Leaks(const TCycleRun& Run, const fs::path& Library, lo
         if (!std::binary_search(Run.Before.MappedFiles.begin(), Run.Before.MappedFiles.end(), file))
             leaks.push_back("mapped anew: " + file);
     if (Mapped(Run.After, Library)) leaks.push_back("still mapped: " + Library.string());
-    const long growth = Run.After.ResidentKb - Run.Before.ResidentKb;
+    const long growth = Run.After.HeapKb - Run.Before.HeapKb;
     if (MemoryMeasurable() && growth > MaxGrowthKb)
-        leaks.push_back("resident memory grew by " + std::to_string(growth) + " KiB");
+        leaks.push_back("heap in use grew by " + std::to_string(growth) + " KiB");
     return leaks;
 }
 

@@ -47,6 +47,7 @@ struct TProcessState {
     std::vector<std::string> ThreadNames; // sorted
     std::vector<std::string> MappedFiles; // the files of every mapping, sorted
     long ResidentKb;
+    long HeapKb; // the allocator's blocks in use: unlike the resident size, no freed page counts
 };
 TProcessState ProcessState();
 // True when a mapping of this process names File.
@@ -64,7 +65,7 @@ TCycleRun RunCycles(const TDevLibCase& Case, int Warmup, int Cycles);
 TCycleRun RunCycles(const TProtLibCase& Case, const std::filesystem::path& Folder, int Warmup,
                     int Cycles);
 // What the run left behind, one text each: more descriptors, threads or mapped files than
-// before, Library still mapped, the resident memory grown by more than MaxGrowthKb (when
+// before, Library still mapped, the heap in use grown by more than MaxGrowthKb (when
 // measurable), a failed cycle.
 std::vector<std::string> Leaks(const TCycleRun& Run, const std::filesystem::path& Library,
                                long MaxGrowthKb);

@@ -21,11 +21,11 @@ constexpr long MaxGrowthKb = 1024;
 bool Report(const char* Name, const loadcycles::TCycleRun& Run,
             const std::vector<std::string>& Leaks) {
     std::printf("%-12s %7.2f ms/cycle  fds %zu->%zu  threads %zu->%zu  maps %zu->%zu  "
-                "rss %ld->%ld KiB  %s\n",
+                "rss %ld->%ld KiB  heap %ld->%ld KiB  %s\n",
                 Name, Run.MsPerCycle, Run.Before.Descriptors, Run.After.Descriptors,
                 Run.Before.Threads, Run.After.Threads, Run.Before.MappedFiles.size(),
                 Run.After.MappedFiles.size(), Run.Before.ResidentKb, Run.After.ResidentKb,
-                Leaks.empty() ? "clean" : "LEAK");
+                Run.Before.HeapKb, Run.After.HeapKb, Leaks.empty() ? "clean" : "LEAK");
     for (const std::string& leak : Leaks)
         std::printf("    %s\n", leak.c_str());
     return Leaks.empty();

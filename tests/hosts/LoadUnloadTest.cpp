@@ -12,8 +12,9 @@ using namespace hosttest;
 constexpr int Warmup = 6; // the heap of the larger GSM editors settles within these
 constexpr int Cycles = 30;
 constexpr int ProtocolCycles = 20; // a serial connection opens in about 100 ms
-// Allocator noise over the cycles; a leak of a form or a list per cycle shows well above.
-constexpr long MaxGrowthKb = 1024;
+// The heap in use grows by some ten KiB over a hundred cycles (Qt's own caches); a leaked form
+// or configuration list per cycle shows well above.
+constexpr long MaxGrowthKb = 256;
 
 class LoadUnload : public HostFixture {};
 
