@@ -114,18 +114,18 @@ void TGsmEditor::PanelInputTable(std::vector<TColumn>& Columns, std::vector<QStr
     Titles.reserve(variant_.InputColumns.size());
     std::vector<QList<const QWidget*>> families;
     for (const char* key : variant_.InputColumns) {
-        const TInputColumn* spec = nullptr;
+        const TInputColumn* column = nullptr;
         for (const TInputColumn& c : PanelInputColumns)
-            if (std::string_view(c.Family) == key) spec = &c;
+            if (std::string_view(c.Family) == key) column = &c;
         QList<const QWidget*> members;
         for (int i = 1; i <= variant_.InputCount; ++i)
             members << tsWejscia->findChild<QWidget*>(FormParts::Numbered(key, i));
         const QLabel* header = members.front() ? GridLabel(members.front(), 0, -1) : nullptr;
-        if (!spec || !header || !IsControlShowing(header)) continue;
+        if (!column || !header || !IsControlShowing(header)) continue;
         QStringList lines = header->text().split(u'\n');
-        if (spec->HeadOnly && lines.size() > 1) lines.removeLast();
+        if (column->HeadOnly && lines.size() > 1) lines.removeLast();
         Titles.push_back(lines.join(QStringLiteral("\r\n")).toUtf8());
-        Columns.push_back({Titles.back().constData(), spec->Alignment, spec->Width});
+        Columns.push_back({Titles.back().constData(), column->Alignment, column->Width});
         families.push_back(members);
     }
     for (int i = 0; i < variant_.InputCount; ++i) {
