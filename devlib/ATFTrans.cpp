@@ -484,3 +484,7 @@ TTransmitWindow* CreateATTransmitWindow(TVersionCheck CheckDeviceVersion) {
         return DevLib::TModTransmitForm::CreateWithCheck(nullptr, CheckDeviceVersion);
     return new DevLib::TModTransmitForm();
 }
+
+TTransmitWindow* CreateATTransmitWindow() {
+    return CreateATTransmitWindow(nullptr);
+}

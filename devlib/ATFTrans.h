@@ -101,4 +101,6 @@ private:
 
 // The window of the AT family's definitions (TDeviceDefinitions::CreateTransmitWindow): the
 // interface-6 build when the library is one of interface 6, with CheckDeviceVersion as its gate.
-TTransmitWindow* CreateATTransmitWindow(TVersionCheck CheckDeviceVersion = nullptr);
+TTransmitWindow* CreateATTransmitWindow(TVersionCheck CheckDeviceVersion);
+// The window without a version check: a device definition's CreateTransmitWindow as it stands.
+TTransmitWindow* CreateATTransmitWindow();

@@ -91,10 +91,6 @@ TMDIChild* CreateEditor(QWidget* Parent) {
     return form;
 }
 
-TTransmitWindow* CreateTransmitWindow() {
-    return CreateATTransmitWindow();
-}
-
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
@@ -105,7 +101,7 @@ const TDeviceDefinitions& DeviceDefinitions() {
         QStringLiteral("D4B8"),
         QX286Defs::BuildTables,
         CreateEditor,
-        CreateTransmitWindow,
+        CreateATTransmitWindow,
         nullptr};
     return defs;
 }

@@ -71,10 +71,6 @@ TMDIChild* CreateEditor(QWidget* Parent) {
     return new TGsmEditor(editor, Parent);
 }
 
-TTransmitWindow* CreateTransmitWindow() {
-    return CreateATTransmitWindow();
-}
-
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
@@ -84,7 +80,7 @@ const TDeviceDefinitions& DeviceDefinitions() {
         QStringLiteral("D4B8"),
         BuildDeviceTables,
         CreateEditor,
-        CreateTransmitWindow,
+        CreateATTransmitWindow,
         nullptr};
     return defs;
 }

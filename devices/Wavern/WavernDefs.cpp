@@ -229,10 +229,6 @@ TMDIChild* CreateEditor(QWidget* Parent) {
     return new TWavernForm(Parent);
 }
 
-TTransmitWindow* CreateTransmitWindow() {
-    return CreateATTransmitWindow();
-}
-
 } // namespace
 
 const TDeviceDefinitions& DeviceDefinitions() {
@@ -242,7 +238,7 @@ const TDeviceDefinitions& DeviceDefinitions() {
         QStringLiteral("D4B8"),
         Wavern::BuildDeviceTables,
         CreateEditor,
-        CreateTransmitWindow,
+        CreateATTransmitWindow,
         FillWavernConnectionParams,
         nullptr,
         true};
