@@ -243,14 +243,13 @@ void TGsmEditor::BuildStationsPage() {
     pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
     page->addWidget(pgSB);
     tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
-    // The panels have the groups of each sub-page side by side: the numbers and the activity
-    // test on its right, the technical alarms and the inputs' alarms on their right.
-    const bool sideBySide = variant_.PanelCaptions;
-    QBoxLayout* config = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBConfig))
-                                    : new QVBoxLayout(tsSBConfig);
+    // The groups of each sub-page stand side by side, so that each sub-page fits a 1280x800
+    // screen: the numbers and the activity test on its right, the technical alarms and the
+    // inputs' alarms on their right.
+    auto* config = new QHBoxLayout(tsSBConfig);
 
     gbTestAktywnosci = Group(tsSBConfig, "gbTestAktywnosci", U("Test aktywności"));
-    config->addWidget(gbTestAktywnosci, 0, sideBySide ? Qt::AlignTop : Qt::Alignment());
+    config->addWidget(gbTestAktywnosci, 0, Qt::AlignTop);
     auto* tests = new QGridLayout(gbTestAktywnosci);
     const TGsmTestGroup& group = variant_.TestGroup;
     const int textLength = variant_.TestCodeLength > 0 ? variant_.TestCodeLength : 160;
@@ -296,10 +295,7 @@ void TGsmEditor::BuildStationsPage() {
     }
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
-    if (sideBySide)
-        config->insertWidget(0, numbers, 1);
-    else
-        config->addWidget(numbers);
+    config->insertWidget(0, numbers, 1);
     auto* numbersLayout = new QVBoxLayout(numbers);
     auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
     scroll->setWidgetResizable(true);
@@ -336,17 +332,13 @@ void TGsmEditor::BuildStationsPage() {
     grid->setRowStretch(37, 1);
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
-    QBoxLayout* events = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout(tsSBZdarzenia))
-                                    : new QVBoxLayout(tsSBZdarzenia);
+    auto* events = new QHBoxLayout(tsSBZdarzenia);
     gbZdarzeniaWeLong = Group(tsSBZdarzenia, "gbZdarzeniaWeLong", U("Alarmy linii wejściowych"));
-    events->addWidget(gbZdarzeniaWeLong);
+    events->addWidget(gbZdarzeniaWeLong, 0, Qt::AlignTop);
     auto* inputs = new QGridLayout(gbZdarzeniaWeLong);
     InputCodeRows(gbZdarzeniaWeLong, inputs, variant_.InputCount, 160, edSBLongWeA, edSBLongWeP);
     gbZdarzeniaOgolneLong = Group(tsSBZdarzenia, "gbZdarzeniaOgolneLong", U("Alarmy techniczne"));
-    if (sideBySide)
-        events->insertWidget(0, gbZdarzeniaOgolneLong, 0, Qt::AlignTop);
-    else
-        events->addWidget(gbZdarzeniaOgolneLong);
+    events->insertWidget(0, gbZdarzeniaOgolneLong, 0, Qt::AlignTop);
     auto* technical = new QGridLayout(gbZdarzeniaOgolneLong);
     const char* const captions[] = {"Uzbrojenie",
                                     "Rozbrojenie",
