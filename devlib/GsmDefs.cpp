@@ -286,20 +286,24 @@ TGsmSecrets ReadGsmSecrets() {
                            BuiltInUserCode)};
 }
 
+void AddGsmIoFactoryValues(TListBuilder& List, const TGsmSecrets& Secrets) {
+    List.Add(QStringLiteral("CACode"), Secrets.AccessCode);
+    List.Family("edWePob", 14, QStringLiteral("4"));
+    List.Family("edWeWyz", 14, QStringLiteral("10"));
+    List.Family("edWeLicz", 14, QStringLiteral("1"));
+    List.Family("cmWeRo", 14, QStringLiteral("0"));
+    List.Family("cmWeTyp", 14, QStringLiteral("1"));
+    List.Add(QStringLiteral("edWeOp"), QStringLiteral("1"));
+    List.Add(QStringLiteral("edCzasWyj"), QStringLiteral("0"));
+    List.Add(QStringLiteral("edResetIlWyzw"), QStringLiteral("1"));
+    List.Family("edWyCzas", 4, QStringLiteral("1"));
+    List.Family("cmWyMonoBi", 4, QStringLiteral("1"));
+    List.Add(QStringLiteral("rgInOutMode"), QStringLiteral("0"));
+}
+
 QStringList GsmFactoryValues(const TGsmTableVariant& V, const TGsmSecrets& Secrets) {
     TListBuilder l;
-    l.Add(QStringLiteral("CACode"), Secrets.AccessCode);
-    l.Family("edWePob", 14, QStringLiteral("4"));
-    l.Family("edWeWyz", 14, QStringLiteral("10"));
-    l.Family("edWeLicz", 14, QStringLiteral("1"));
-    l.Family("cmWeRo", 14, QStringLiteral("0"));
-    l.Family("cmWeTyp", 14, QStringLiteral("1"));
-    l.Add(QStringLiteral("edWeOp"), QStringLiteral("1"));
-    l.Add(QStringLiteral("edCzasWyj"), QStringLiteral("0"));
-    l.Add(QStringLiteral("edResetIlWyzw"), QStringLiteral("1"));
-    l.Family("edWyCzas", 4, QStringLiteral("1"));
-    l.Family("cmWyMonoBi", 4, QStringLiteral("1"));
-    l.Add(QStringLiteral("rgInOutMode"), QStringLiteral("0"));
+    AddGsmIoFactoryValues(l, Secrets);
     const char* const tests[][2] = {
         {"cmRodzPow", "0"},         {"cmRodzPowGPRS", "0"}, {"edSBKod8", "FF"},
         {"edHBGodz", "0"},          {"edHBMin", "30"},      {"edHBGodzGPRS", "0"},

@@ -97,5 +97,8 @@ RTransmissionSets GsmTransmissionSets(std::span<const TSetRow> Rows);
 // Fills ATFTools' tables, SpecialOps, FactoryValues and DefaultValues for a model.
 void BuildGsmTables(const TGsmTableVariant& Variant, const RTransmissionSets& Sets);
 
+// The head of a GSM model's factory text: the access code, the inputs and the outputs.
+void AddGsmIoFactoryValues(TListBuilder& List, const TGsmSecrets& Secrets);
+
 // The default configuration of a model, in the order of its factory text.
 QStringList GsmFactoryValues(const TGsmTableVariant& Variant, const TGsmSecrets& Secrets);

@@ -88,18 +88,7 @@ namespace {
 QStringList Factory(const TGsmSecrets& Secrets) {
     TListBuilder l;
     const QString empty;
-    l.Add(QStringLiteral("CACode"), Secrets.AccessCode);
-    l.Family("edWePob", 14, QStringLiteral("4"));
-    l.Family("edWeWyz", 14, QStringLiteral("10"));
-    l.Family("edWeLicz", 14, QStringLiteral("1"));
-    l.Family("cmWeRo", 14, QStringLiteral("0"));
-    l.Family("cmWeTyp", 14, QStringLiteral("1"));
-    l.Add(QStringLiteral("edWeOp"), QStringLiteral("1"));
-    l.Add(QStringLiteral("edCzasWyj"), QStringLiteral("0"));
-    l.Add(QStringLiteral("edResetIlWyzw"), QStringLiteral("1"));
-    l.Family("edWyCzas", 4, QStringLiteral("1"));
-    l.Family("cmWyMonoBi", 4, QStringLiteral("1"));
-    l.Add(QStringLiteral("rgInOutMode"), QStringLiteral("0"));
+    AddGsmIoFactoryValues(l, Secrets);
     l.Add(QStringLiteral("cmRodzPow"), QStringLiteral("0"));
     l.Add(QStringLiteral("edSBKod8"), QStringLiteral("FF"));
     l.Add(QStringLiteral("edHBGodz"), QStringLiteral("0"));
