@@ -1,9 +1,12 @@
 #include "ReportRules.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/ModTools.h"
+#include "platform/RadioGroup.h"
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 TReaction DecodeReaction(int K) {
     const int path = K & 7;
@@ -55,4 +58,16 @@ bool Blank(const QLineEdit* Edit) {
 bool EmptyAddress(const QLineEdit* Edit) {
     const QString t = Edit->text().trimmed();
     return t.isEmpty() || t == u"0.0.0.0";
+}
+
+bool GprsModeChosen(const TRadioGroup* Mode) {
+    return Mode && Mode->ItemIndex() >= 0 && Mode->ItemObject(Mode->ItemIndex()) != 0;
+}
+
+bool CheckTestSettings(QLineEdit* TestCode, QPushButton* Test, const QLineEdit* TestNumbers) {
+    if (ShowInvalidControl(OwnEnabled(TestCode) && Blank(TestCode), TestCode,
+                           QStringLiteral("Puste pole kodu!")))
+        return false;
+    return !ShowInvalidControl(OwnEnabled(Test) && Blank(TestNumbers), Test,
+                               QStringLiteral("Brak przypisanych numerów telefonów!"));
 }

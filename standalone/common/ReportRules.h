@@ -4,7 +4,9 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
+class TRadioGroup;
 
 struct TReaction {
     bool Gprs = false;
@@ -32,3 +34,10 @@ bool OwnEnabled(const QWidget* W);
 bool Blank(const QLineEdit* Edit);
 // An address edit with no address: empty or "0.0.0.0".
 bool EmptyAddress(const QLineEdit* Edit);
+
+// The communication mode list has an item chosen whose object is not 0 (GPRS).
+bool GprsModeChosen(const TRadioGroup* Mode);
+
+// The test code is filled in where it is enabled and the switched-on test button has numbers;
+// else the faulty control is shown with its message and false comes back.
+bool CheckTestSettings(QLineEdit* TestCode, QPushButton* Test, const QLineEdit* TestNumbers);

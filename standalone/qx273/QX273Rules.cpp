@@ -68,8 +68,7 @@ const char* const TestHintGsm =
 // ---- values ---------------------------------------------------------------------------------
 
 bool TFDevice::IsGprsMode() const {
-    const TRadioGroup* g = Radio(QStringLiteral("rgTrybKom"));
-    return g->ItemIndex() >= 0 && g->ItemObject(g->ItemIndex()) != 0;
+    return GprsModeChosen(Radio(QStringLiteral("rgTrybKom")));
 }
 
 TReaction TFDevice::InputReaction(int I) const {

@@ -62,8 +62,7 @@ const char* const TestHintGsm =
 // ---- values ---------------------------------------------------------------------------------
 
 bool TFDevice::IsGprsMode() const {
-    const TRadioGroup* g = Radio(QStringLiteral("rgTrybKom"));
-    return g->ItemIndex() >= 0 && g->ItemObject(g->ItemIndex()) != 0;
+    return GprsModeChosen(Radio(QStringLiteral("rgTrybKom")));
 }
 
 bool TFDevice::IsPanelMode() const {
@@ -566,12 +565,8 @@ bool TFDevice::CheckInputsOutputs() {
 bool TFDevice::CheckOtherSettings() {
     const QString emptyCode = QStringLiteral("Puste pole kodu!");
     const QString noNumbers = QStringLiteral("Brak przypisanych numerów telefonów!");
-    QLineEdit* testCode = Edit(QStringLiteral("edSBKod8"));
-    if (ShowInvalidControl(OwnEnabled(testCode) && Blank(testCode), testCode, emptyCode))
-        return false;
-    QPushButton* test = Button(QStringLiteral("bbTest"));
-    if (ShowInvalidControl(OwnEnabled(test) && Blank(Edit(QStringLiteral("edSBNumTest"))), test,
-                           noNumbers))
+    if (!CheckTestSettings(Edit(QStringLiteral("edSBKod8")), Button(QStringLiteral("bbTest")),
+                           Edit(QStringLiteral("edSBNumTest"))))
         return false;
     for (const char* n : {"edSBKodLong2", "edSBKodLong3", "edSBKodLong4", "edSBKodLong5"}) {
         QLineEdit* code = Edit(QLatin1String(n));

@@ -14,6 +14,7 @@
 #include "standalone/common/ConfigReport.h"
 #include "standalone/common/NumberLists.h"
 #include "standalone/common/PhonePool.h"
+#include "standalone/common/ReportRules.h"
 #include "standalone/qx652/QX652Defs.h"
 #include "standalone/qx652/QX65xEvents.h"
 
@@ -104,8 +105,7 @@ void TFDevice::SetHooks() {
 }
 
 bool TFDevice::IsGprsMode() const {
-    auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgTrybKom")));
-    return mode && mode->ItemIndex() >= 0 && mode->ItemObject(mode->ItemIndex()) != 0;
+    return GprsModeChosen(qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgTrybKom"))));
 }
 
 // ---- phone book -----------------------------------------------------------------------------

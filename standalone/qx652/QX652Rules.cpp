@@ -434,12 +434,8 @@ bool TFDevice::CheckInputsOutputs() {
 bool TFDevice::CheckOtherSettings() {
     const QString emptyCode = QStringLiteral("Puste pole kodu!");
     const QString noNumbers = QStringLiteral("Brak przypisanych numerów telefonów!");
-    QLineEdit* testCode = Edit(QStringLiteral("edSBKod8"));
-    if (ShowInvalidControl(OwnEnabled(testCode) && Blank(testCode), testCode, emptyCode))
-        return false;
-    QPushButton* test = Button(QStringLiteral("bbTest"));
-    if (ShowInvalidControl(OwnEnabled(test) && Blank(Edit(QStringLiteral("edSBNumTest"))), test,
-                           noNumbers))
+    if (!CheckTestSettings(Edit(QStringLiteral("edSBKod8")), Button(QStringLiteral("bbTest")),
+                           Edit(QStringLiteral("edSBNumTest"))))
         return false;
     const QStringList power = PowerReportLists();
     for (const QString& l : power) {
