@@ -1,6 +1,7 @@
 #include "FormParts.h"
 
 #include "foundation/ModTools.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -120,7 +121,7 @@ void HexCodeEdit(QLineEdit* Edit) {
     new TOvertypeGate(Edit, QStringLiteral("0123456789ABCDEFabcdef"), true);
     SetOnExit(Edit, [](QWidget* Sender) {
         auto* e = static_cast<QLineEdit*>(Sender);
-        if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
+        if (e->maxLength() > 0) SetEditText(e, e->text().rightJustified(e->maxLength(), u'0'));
     });
 }
 

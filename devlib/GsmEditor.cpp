@@ -5,6 +5,7 @@
 
 #include "devlib/LibEngine.h"
 #include "devlib/PanelTrans.h"
+#include "devlib/StationRows.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
@@ -320,6 +321,7 @@ void TGsmEditor::BuildStationsPage() {
         grid->addWidget(cbDelete.back(), n, 3);
         laSB.back()->setBuddy(edStacja.back());
     }
+    ShareStationEventItems(cmSBOpis);
     auto* buttons = new QHBoxLayout;
     bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
     bbAdd->setText(U("Dodaj"));

@@ -267,11 +267,7 @@ void TGsmEditor::BuildStationEvents(bool All) {
         items.append(
             {FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, true), text}), 0x60 + i});
     }
-    for (QComboBox* c : cmSBOpis) {
-        const int code = SelectedCode(c);
-        AssignItems(c, items);
-        c->setCurrentIndex(IndexOfObjectOr(c, code, 0));
-    }
+    AssignStationEvents(cmSBOpis, items);
     UpdateSmsFields();
 }
 

@@ -33,7 +33,7 @@ public:
         // Names equal without regard to case have as many code units.
         friend bool operator==(TName A, TName B) {
             return A.Text.size() == B.Text.size() &&
-                   A.Text.compare(B.Text, Qt::CaseInsensitive) == 0;
+                   (A.Text == B.Text || A.Text.compare(B.Text, Qt::CaseInsensitive) == 0);
         }
         friend size_t qHash(TName Name, size_t Seed);
     };

@@ -7,9 +7,11 @@
 #include "platform/CalcEdit.h"
 #include "platform/Components.h"
 #include "platform/Convert.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/MaskEdit.h"
+#include "platform/ObjectTable.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -62,14 +64,48 @@ TControlKind KindOf(const QWidget* w) {
     return TControlKind::None;
 }
 
+struct TDataControl {
+    QWidget* Widget;
+    TControlKind Kind;
+    QString Name;
+};
+
+// Every data control of a form with its kind and name, found again only after the form's
+// components changed: the walks of a load and a save take them from here.
+struct TDataControlSet {
+    uint64_t Stamp = 0;
+    bool TextAndCalc = false;
+    QList<TDataControl> Controls;
+};
+
+TObjectTable<TDataControlSet>& DataControlSets() {
+    static TObjectTable<TDataControlSet> sets;
+    return sets;
+}
+
+const QList<TDataControl>& AllDataControls(QWidget* form) {
+    const uint64_t stamp = FormComponentsStamp(form);
+    const bool textAndCalc = !FoundationOptions.NoTextOrCalcControls;
+    const TDataControlSet* set = DataControlSets().Find(form);
+    if (!set || set->Stamp != stamp || set->TextAndCalc != textAndCalc) {
+        TDataControlSet fresh{stamp, textAndCalc, {}};
+        for (QWidget* w : FormComponents(form))
+            if (const TControlKind kind = KindOf(w); kind != TControlKind::None)
+                fresh.Controls.append({w, kind, w->objectName()});
+        DataControlSets().Set(form, std::move(fresh));
+        set = DataControlSets().Find(form);
+    }
+    return set->Controls;
+}
+
 // The data controls of a walk: in component order, without self-handled ones and, with a
 // Parent, only those inside it.
-QList<QWidget*> DataControls(QWidget* form, QWidget* parent) {
-    QList<QWidget*> controls;
-    for (QWidget* w : FormComponents(form)) {
-        if (GetTag(w) & tfSelfHandled) continue;
-        if (parent && !IsInside(w, parent)) continue;
-        if (KindOf(w) != TControlKind::None) controls.append(w);
+QList<TDataControl> DataControls(QWidget* form, QWidget* parent) {
+    QList<TDataControl> controls;
+    for (const TDataControl& c : AllDataControls(form)) {
+        if (GetTag(c.Widget) & tfSelfHandled) continue;
+        if (parent && !IsInside(c.Widget, parent)) continue;
+        controls.append(c);
     }
     return controls;
 }
@@ -106,10 +142,11 @@ bool IsFormBoundary(const QWidget* Widget) {
 
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     const TListNameIndex names(List);
-    for (QWidget* w : DataControls(Form, Parent)) {
-        const QString name = w->objectName();
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        QWidget* const w = c.Widget;
+        const QString& name = c.Name;
         const bool byObject = GetTag(w) & tfItemObject;
-        switch (KindOf(w)) {
+        switch (c.Kind) {
         case TControlKind::CheckBox: {
             auto* box = static_cast<QCheckBox*>(w);
             const int32_t tag = GetTag(w);
@@ -125,7 +162,8 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(w);
             const QString v = GetValueStr(List, name, edit->text());
-            edit->setText(FoundationOptions.EditValuesRaw ? v : ControlCharsToSpaces(v));
+            const QString text = FoundationOptions.EditValuesRaw ? v : ControlCharsToSpaces(v);
+            SetEditText(edit, text);
             CallOnExit(w);
             break;
         }
@@ -182,10 +220,11 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
 
 void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append) {
     if (!Append) List.clear();
-    for (QWidget* w : DataControls(Form, Parent)) {
-        const QString name = w->objectName();
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        QWidget* const w = c.Widget;
+        const QString& name = c.Name;
         const bool byObject = GetTag(w) & tfItemObject;
-        switch (KindOf(w)) {
+        switch (c.Kind) {
         case TControlKind::CheckBox:
             if (GetTag(w) & tfTagValue)
                 AddValueInt(List, name, GetTag(w) & tfAddressMask);

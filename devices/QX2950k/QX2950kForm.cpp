@@ -4,12 +4,14 @@
 #include "QX2950kDefs.h"
 #include "devlib/FormParts.h"
 #include "devlib/LibEngine.h"
+#include "devlib/StationRows.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PageBuilder.h"
 #include "platform/Components.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -336,6 +338,7 @@ void TQX2950kForm::BuildStationsPage() {
         grid->addWidget(cmSBOpis.back(), n, 2);
         grid->addWidget(cbDelete.back(), n, 3);
     }
+    ShareStationEventItems(cmSBOpis);
     // The visible rows stay at the top of the list.
     grid->setRowStretch(StationRows + 1, 1);
     auto* buttons = new QHBoxLayout;
@@ -491,7 +494,7 @@ void TQX2950kForm::ConnectHandlers() {
         new TSelectAllOnClick(code);
         SetOnExit(code, [](QWidget* Sender) {
             auto* e = static_cast<QLineEdit*>(Sender);
-            e->setText(e->text().trimmed().isEmpty() ? QString() : PaddedCode(e->text(), 4));
+            SetEditText(e, e->text().trimmed().isEmpty() ? QString() : PaddedCode(e->text(), 4));
         });
         for (QLineEdit* e : edMobilSMS[g]) {
             connect(e, &QLineEdit::textChanged, this, change(e));
@@ -499,7 +502,7 @@ void TQX2950kForm::ConnectHandlers() {
             new TSelectAllOnClick(e);
             SetOnExit(e, [](QWidget* Sender) {
                 auto* t = static_cast<QLineEdit*>(Sender);
-                t->setText(t->text().trimmed());
+                SetEditText(t, t->text().trimmed());
             });
         }
         for (QCheckBox* c : cbMobilAT[g])
@@ -534,7 +537,7 @@ void TQX2950kForm::ConnectHandlers() {
             auto* e = static_cast<QLineEdit*>(Sender);
             if (!e->isEnabled()) return;
             const QString text = e->text().trimmed();
-            e->setText(text.isEmpty() ? QStringLiteral("0000") : PaddedCode(text, 4));
+            SetEditText(e, text.isEmpty() ? QStringLiteral("0000") : PaddedCode(text, 4));
         });
         for (QCheckBox* c : {cbKbUzb[u], cbKbRozb[u], cbKbBlok[u]}) {
             connect(c, &QCheckBox::toggled, this, change(c));
