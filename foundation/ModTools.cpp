@@ -68,6 +68,7 @@ struct TDataControl {
     QWidget* Widget;
     TControlKind Kind;
     QString Name;
+    int32_t Tag = 0; // as a walk finds it
 };
 
 // Every data control of a form with its kind and name, found again only after the form's
@@ -103,9 +104,11 @@ const QList<TDataControl>& AllDataControls(QWidget* form) {
 QList<TDataControl> DataControls(QWidget* form, QWidget* parent) {
     QList<TDataControl> controls;
     for (const TDataControl& c : AllDataControls(form)) {
-        if (GetTag(c.Widget) & tfSelfHandled) continue;
+        const int32_t tag = GetTag(c.Widget);
+        if (tag & tfSelfHandled) continue;
         if (parent && !IsInside(c.Widget, parent)) continue;
         controls.append(c);
+        controls.back().Tag = tag;
     }
     return controls;
 }
@@ -145,11 +148,11 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     for (const TDataControl& c : DataControls(Form, Parent)) {
         QWidget* const w = c.Widget;
         const QString& name = c.Name;
-        const bool byObject = GetTag(w) & tfItemObject;
+        const bool byObject = c.Tag & tfItemObject;
         switch (c.Kind) {
         case TControlKind::CheckBox: {
             auto* box = static_cast<QCheckBox*>(w);
-            const int32_t tag = GetTag(w);
+            const int32_t tag = c.Tag;
             if (tag & tfTagValue) {
                 const int64_t v = GetValueInt(List, name, tag & tfAddressMask);
                 SetTag(w, static_cast<int32_t>((static_cast<uint32_t>(tag) & 0xFF000000u) |
@@ -218,16 +221,44 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     }
 }
 
+void CheckControlNumbers(QWidget* Form, const QStringList& List, QWidget* Parent) {
+    const TListNameIndex names(List);
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        switch (c.Kind) {
+        case TControlKind::CheckBox:
+            if (c.Tag & tfTagValue)
+                GetValueInt(List, c.Name, 0);
+            else
+                GetValueBool(List, c.Name, false);
+            break;
+        case TControlKind::ComboBox:
+        case TControlKind::SpinEdit:
+        case TControlKind::IPAddressEdit:
+        case TControlKind::RadioGroup:
+            GetValueInt(List, c.Name, 0);
+            break;
+        case TControlKind::CalcEdit:
+            GetValueFloat(List, c.Name, 0);
+            break;
+        case TControlKind::Edit:
+        case TControlKind::StaticText:
+        case TControlKind::MaskEdit:
+        case TControlKind::None:
+            break;
+        }
+    }
+}
+
 void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append) {
     if (!Append) List.clear();
     for (const TDataControl& c : DataControls(Form, Parent)) {
         QWidget* const w = c.Widget;
         const QString& name = c.Name;
-        const bool byObject = GetTag(w) & tfItemObject;
+        const bool byObject = c.Tag & tfItemObject;
         switch (c.Kind) {
         case TControlKind::CheckBox:
-            if (GetTag(w) & tfTagValue)
-                AddValueInt(List, name, GetTag(w) & tfAddressMask);
+            if (c.Tag & tfTagValue)
+                AddValueInt(List, name, c.Tag & tfAddressMask);
             else
                 AddValueBool(List, name, static_cast<QCheckBox*>(w)->isChecked());
             break;
