@@ -37,6 +37,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -249,7 +251,10 @@ void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
         const TUpdateLock lock(this);
         // A list with a value of no number where a number is read is refused before anything
         // changes, with the error its load would raise: the editor stays as it was.
+        // One index of the list's names serves the check and every walk of the load.
+        std::optional<TListNameIndex> names;
         if (List) {
+            names.emplace(*List);
             CheckControlNumbers(this, *List);
             if (edOpis) GetValueInt(*List, sInfoCount, 0);
         }
