@@ -1,6 +1,7 @@
 // The QX391 pages, rules, number lists, event texts and printout through the real form
 // (offscreen, not shown: the rules read the controls' own flags).
 #include "../dialogs/ModalScript.h"
+#include "PrintoutText.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -43,14 +44,6 @@
 using StandaloneNumbers::TLSBNum;
 
 namespace {
-
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
-QString Nm(const char* Family, int N) {
-    return QLatin1String(Family) + QString::number(N);
-}
 
 QStringList Texts(const QComboBox* Combo) {
     QStringList t;
@@ -533,16 +526,6 @@ TEST_F(QX391Pages, SaveOpenSaveGivesTheSameFile) {
     }
 }
 
-// The printout's text: a preview that is gone at once (the printer touches it no more).
-class TNoPreview : public TPreview {
-public:
-    using TPreview::TPreview;
-    int exec() override {
-        delete this;
-        return 0;
-    }
-};
-
 TEST_F(QX391Pages, PrintoutFollowsThePages) {
     const struct {
         bool Gprs;
@@ -563,14 +546,8 @@ TEST_F(QX391Pages, PrintoutFollowsThePages) {
         form->NewConfiguration(0, form->tsMode);
         LeaveMode(false, c.Gprs);
         if (!c.Gprs) Choose("cmTestAction", 3);
-        TPlinPrinter& printer = form->Report->PlinPrinter;
-        printer.PreviewClass = [](TPlinPrinter* P) { return new TNoPreview(P); };
-        form->PrintConfiguration();
-        const QString text = printer.Pages().join('\n');
-        for (const QString& t : c.Has)
-            EXPECT_TRUE(text.contains(t)) << t.toStdString();
-        for (const QString& t : c.HasNot)
-            EXPECT_FALSE(text.contains(t)) << t.toStdString();
+        const QString text = PrintoutText(*form);
+        ExpectPrintoutTexts(text, c.Has, c.HasNot);
         EXPECT_EQ(ReportFontName, "Courier New");
         // An inactive input prints no reporting cells, the entry and exit times always print.
         EXPECT_TRUE(text.contains(U("Czas na wejście [s]")));

@@ -2,6 +2,7 @@
 // files on disk, and Memwire4 against the simulated QX652 on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
 #include "QX65xFixture.h"
+#include "StandaloneBadFiles.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
@@ -36,10 +37,6 @@
 #include <memory>
 
 namespace {
-
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
 
 // ---- definitions ----------------------------------------------------------------------------
 
@@ -281,11 +278,7 @@ TEST_F(QX652Editor, RefusedFilesKeepTheConfigurationAndTheName) {
          U("Błędny typ urządzenia")},
     };
     for (const auto& c : cases) {
-        QStringList lines = c.Lines;
-        ASSERT_TRUE(SaveConfigFile(Path(c.Name), lines));
-        session.Boxes.shown.clear();
-        EXPECT_FALSE(f.OpenConfig(Path(c.Name), 0)) << c.Name;
-        EXPECT_EQ(session.Boxes.Texts(), QStringList{c.Message}) << c.Name;
+        badfiles::ExpectRefusedFile(f, session.Boxes, Path(c.Name), c.Lines, c.Message);
         EXPECT_EQ(f.FileName, Path("keep.CEN"));
         EXPECT_EQ(Edit("edKonto")->text(), "777");
     }
@@ -295,16 +288,7 @@ TEST_F(QX652Editor, GetAllReadsSeventeenBlocks) {
     session.Device.WriteMemory(0x02BA, std::string("\x04") + "4321");
     session.Device.WriteMemory(0x0004, "+2026122610203040506");
     TFDevice& f = Form();
-    f.ConnectDirect(TRANSPORT_LOCAL, false);
-    ASSERT_TRUE(f.Connected);
-    session.Device.ClearRecord();
-    ASSERT_TRUE(f.GetAllAction());
-    const auto reads = session.RequestsOf("01");
-    ASSERT_EQ(reads.size(), 17u);
-    EXPECT_EQ(reads.front(), "01D4B80018C8");
-    EXPECT_EQ(reads.back(), "01D4B80C981D");
-    EXPECT_EQ(Edit("edKonto")->text(), "4321");
-    EXPECT_EQ(f.edConfigID->text(), "+2026122610203040506");
+    ExpectGetAll(17, "01D4B80018C8", "01D4B80C981D", "4321", "+2026122610203040506");
     EXPECT_FALSE(f.Modified);
     // After Get all: Connect off, Disconnect on.
     EXPECT_FALSE(f.acConnect->isEnabled());
@@ -376,10 +360,7 @@ TEST_F(QX652Editor, SupervisionOfALocalLinkFillsTheSevenPanels) {
     TransmitForm->hide();
 
     session.Device.WriteMemory(0x0004, "+2026122699999999999");
-    session.Boxes.shown.clear();
-    f.TimerTimer();
-    EXPECT_FALSE(f.Connected);
-    EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+    ExpectLinkBrokenAtTick();
 }
 
 TEST_F(QX652Editor, SunOnTheCommandLineShowsTheExtendedReportAndF1OpensTheHelp) {
