@@ -5,8 +5,11 @@
 #include "StandaloneFixture.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
+#include "foundation/MAFTools.h"
 #include "foundation/ProtIface.h"
+#include "platform/MessageBox.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
@@ -14,6 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Chooses the item of Value in Combo as the user does.
+inline void ChooseItem(QComboBox* Combo, int Value) {
+    const int index = Combo->findData(QVariant::fromValue<qlonglong>(Value));
+    ASSERT_GE(index, 0) << Combo->objectName().toStdString() << " " << Value;
+    Combo->setCurrentIndex(index);
+    emit Combo->activated(index);
+}
 
 template <class TForm> class TEditorFixture : public ::testing::Test {
 protected:
@@ -61,6 +72,35 @@ protected:
         EXPECT_EQ(form->edConfigID->text(), ConfigId);
     }
 
+    // Every row but the phone book's (cmSBOpis, edStacja, edSBNazwa) has its control.
+    void ExpectEveryRowHasItsControl() const {
+        for (const TDataRec& r : DataRecs) {
+            if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
+                r.Name.startsWith("edSBNazwa"))
+                continue;
+            EXPECT_NE(form->Ctl(r.Name), nullptr) << r.Name.toStdString();
+        }
+    }
+    // Send all with the fifth block answered by an error: Yes sends again from the "?" mark
+    // (Mark), "07" and the failed block (Block), the clock set on the first attempt only.
+    void ExpectSendResumesAtTheFailedBlock(const char* Mark, const char* Block) {
+        session.Device.ClearRecord();
+        session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
+        session.Boxes.shown.clear();
+        session.Boxes.Answer(idYes);
+        EXPECT_TRUE(form->SendAll());
+        EXPECT_TRUE(session.Boxes.Texts().contains(
+            QString::fromUtf8("Nie wszystkie dane zostały poprawnie przesłane do "
+                              "centralki.\rPowtórzyć transmisję?")));
+        const auto requests = session.Device.Requests();
+        size_t at = 0;
+        for (size_t i = 1; i < requests.size(); ++i)
+            if (requests[i].compare(0, 12, Mark) == 0) at = i;
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(requests[at + 1], "07");
+        EXPECT_EQ(requests[at + 2].substr(0, 10), Block);
+        EXPECT_EQ(session.RequestsOf("09").size(), 1u);
+    }
     // The next supervision tick finds the device changed: the link ends with its message.
     void ExpectLinkBrokenAtTick() {
         session.Boxes.shown.clear();

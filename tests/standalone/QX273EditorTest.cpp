@@ -117,12 +117,7 @@ protected:
 
 TEST_F(QX273Editor, EveryRowHasItsControlAndNoIdentifierShows) {
     TFDevice& f = Form();
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     EXPECT_NE(f.Ctl("V6"), nullptr);
     EXPECT_TRUE(f.edConfigID->isHidden());
     EXPECT_FALSE(Shown("cbRoaming"));

@@ -1,5 +1,6 @@
 // The QX273 pages, rules, number lists, event texts and printout through the real form.
 #include "../dialogs/ModalScript.h"
+#include "EditorFixture.h"
 #include "PrintoutText.h"
 #include "StandaloneFixture.h"
 #include "foundation/ConfigFiles.h"
@@ -52,13 +53,7 @@ public:
         form->Radio("rgTrybKom")->SetItemIndex(Gprs ? 0 : 1);
         form->rgTrybKomClick();
     }
-    void Choose(const QString& Name, int Value) {
-        QComboBox* c = form->Combo(Name);
-        const int index = c->findData(QVariant::fromValue<qlonglong>(Value));
-        ASSERT_GE(index, 0) << Name.toStdString() << " " << Value;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void Choose(const QString& Name, int Value) { ChooseItem(form->Combo(Name), Value); }
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }

@@ -108,12 +108,7 @@ protected:
 TEST_F(QX391Editor, EveryRowButThePhoneBookHasItsControl) {
     TFDevice& f = Form();
     EXPECT_EQ(DataRecs.size(), 799u);
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     for (const auto& e : TFDevice::NumbersEdits())
         EXPECT_EQ(GetTag(f.Ctl(QLatin1String(e.Name))), e.Key | tfSelfHandled) << e.Name;
     EXPECT_EQ(Edit("edPIN")->text(), "    ");
@@ -267,22 +262,8 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
     TFDevice& f = Form();
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     Walk();
-    session.Device.ClearRecord();
     // The fifth block (0x0320) fails.
-    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
-    session.Boxes.Answer(idYes);
-    EXPECT_TRUE(f.SendAll());
-    EXPECT_TRUE(session.Boxes.Texts().contains(
-        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
-    const auto requests = session.Device.Requests();
-    // After the failed block: "?", "07", no "09", the first Set at 0320.
-    size_t at = 0;
-    for (size_t i = 1; i < requests.size(); ++i)
-        if (requests[i].compare(0, 12, "00D4B83F0E3F") == 0) at = i;
-    ASSERT_GT(at, 0u);
-    EXPECT_EQ(requests[at + 1], "07");
-    EXPECT_EQ(requests[at + 2].substr(0, 10), "00D4B80320");
-    EXPECT_TRUE(session.RequestsOf("09").size() == 1u); // the clock only on the first attempt
+    ExpectSendResumesAtTheFailedBlock("00D4B83F0E3F", "00D4B80320");
 
     // A key that is no hex text: an error naming it, nothing written.
     Edit("edCipherKey")->setText("XYZ");

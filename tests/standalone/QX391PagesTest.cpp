@@ -1,6 +1,7 @@
 // The QX391 pages, rules, number lists, event texts and printout through the real form
 // (offscreen, not shown: the rules read the controls' own flags).
 #include "../dialogs/ModalScript.h"
+#include "EditorFixture.h"
 #include "PrintoutText.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
@@ -80,13 +81,7 @@ protected:
         form->bbForwardClick();
     }
     // Chooses Value in the combo as the user does.
-    void Choose(const QString& Name, int Value) {
-        QComboBox* c = form->Combo(Name);
-        const int index = c->findData(QVariant::fromValue<qlonglong>(Value));
-        ASSERT_GE(index, 0) << Name.toStdString() << " " << Value;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void Choose(const QString& Name, int Value) { ChooseItem(form->Combo(Name), Value); }
     QString SaveLines(const QString& Name) {
         const QString path = QString::fromStdString((session.Folder / Name.toStdString()).string());
         EXPECT_TRUE(form->SaveConfig(path, false, 0));

@@ -117,12 +117,7 @@ protected:
 
 TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
     TFDevice& f = Form();
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     for (const auto& l : f.ReportLists())
         EXPECT_EQ(GetTag(f.Ctl(l.Numbers)), l.Bit | tfSelfHandled) << l.Numbers.toStdString();
     EXPECT_EQ(f.ReportLists().size(), 14);
@@ -304,21 +299,7 @@ TEST_F(QX652Editor, SendAllMarksTheDeviceWritesSixteenBlocksAndResumesAfterAFail
     EXPECT_EQ(session.Device.ReadMemory(0x0004, 20), f.edConfigID->text().toStdString());
 
     // The fifth block is answered with an error; Yes resumes there without the clock.
-    session.Device.ClearRecord();
-    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
-    session.Boxes.shown.clear();
-    session.Boxes.Answer(idYes);
-    EXPECT_TRUE(f.SendAll());
-    EXPECT_TRUE(session.Boxes.Texts().contains(
-        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
-    const auto again = session.Device.Requests();
-    size_t at = 0;
-    for (size_t i = 1; i < again.size(); ++i)
-        if (again[i].compare(0, 12, "00D4B800043F") == 0) at = i;
-    ASSERT_GT(at, 0u);
-    EXPECT_EQ(again[at + 1], "07");
-    EXPECT_EQ(again[at + 2].substr(0, 10), "00D4B80338");
-    EXPECT_EQ(session.RequestsOf("09").size(), 1u);
+    ExpectSendResumesAtTheFailedBlock("00D4B800043F", "00D4B80338");
 
     // A key that is no hex text stops the send before the "?", naming it.
     Edit("edCipherKey")->setText("XYZ");
