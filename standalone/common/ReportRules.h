@@ -1,6 +1,7 @@
 #pragma once
 // What the standalone editors' report rules share: the reporting path a reaction value
-// stands for, the default text of a report's code and the look of an edit switched on or off.
+// stands for, the default text of a report's code, the look of an edit switched on or off,
+// the protections switch, the hints of the communication mode and the mandatory marks.
 #include <QStringList>
 
 #include <functional>
@@ -9,7 +10,6 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class TRadioGroup;
-class TSpinEdit;
 
 struct TReaction {
     bool Gprs = false;
