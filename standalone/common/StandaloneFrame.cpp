@@ -140,10 +140,9 @@ void TStandaloneFrame::CreateActions() {
                     QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
-    acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
-                       PrintConfiguration();
-                   });
+    acPrint =
+        make("acPrint", QStringLiteral("Drukuj"), QStringLiteral("Drukuj|Wydruk konfiguracji"), {},
+             [this] { PrintConfiguration(); });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });
