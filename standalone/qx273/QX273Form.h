@@ -73,8 +73,6 @@ public:
 
     // ---- number lists ----
     TListNumbers Lists();
-    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
-                           QPushButton* Button);
     void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
 
     // ---- printout ----

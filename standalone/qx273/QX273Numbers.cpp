@@ -15,11 +15,6 @@ TListNumbers TFDevice::Lists() {
             [this](int) { OnControlChange(nullptr); }};
 }
 
-void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
-                                 QPushButton* Button) {
-    Lists().Refresh(NumbersEdit, CodeEdit, Switch, Button);
-}
-
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
     if (!Lists().EditNumbers(NumbersEdit, UsedValue, Button)) return;
     SetModified(true);

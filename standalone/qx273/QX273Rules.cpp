@@ -263,8 +263,8 @@ void TFDevice::ResetDependentLists() {
 
 void TFDevice::RefreshDependentControls() {
     for (const TReportList& l : m_reportLists)
-        RefreshNumberList(Edit(l.Numbers), Edit(l.Code),
-                          l.Check.isEmpty() ? nullptr : Check(l.Check), Button(l.Button));
+        Lists().Refresh(Edit(l.Numbers), Edit(l.Code), l.Check.isEmpty() ? nullptr : Check(l.Check),
+                        Button(l.Button));
     rgTrybKomClick();
     cbUzyjAPN2Click();
     UpdateTestSettings();

@@ -81,8 +81,6 @@ public:
     TListNumbers Lists();
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
-    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
-                           QPushButton* Button);
     void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
 
     // ---- printout ----

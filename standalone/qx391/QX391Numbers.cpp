@@ -47,11 +47,6 @@ TListNumbers TFDevice::Lists() {
             [this](int) { OnControlChange(nullptr); }};
 }
 
-void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
-                                 QPushButton* Button) {
-    Lists().Refresh(NumbersEdit, CodeEdit, Check, Button);
-}
-
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
     Lists().EditNumbers(NumbersEdit, UsedValue, Button);
 }

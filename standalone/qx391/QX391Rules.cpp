@@ -419,27 +419,27 @@ void TFDevice::RefreshDependentControls() {
                  {"edSBNum230A", "edSBKodLong2", "cbA230", "bbA230"},
                  {"edSBNum230P", "edSBKodLong3", "cbP230", "bbP230"}};
     for (const auto& p : power)
-        RefreshNumberList(Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)),
-                          Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)));
-    RefreshNumberList(Edit(QStringLiteral("edSBNumTest")), nullptr, nullptr,
-                      Button(QStringLiteral("bbTest")));
+        Lists().Refresh(Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)),
+                        Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)));
+    Lists().Refresh(Edit(QStringLiteral("edSBNumTest")), nullptr, nullptr,
+                    Button(QStringLiteral("bbTest")));
     for (const auto& p : power)
         Lists().ApplySwitch(Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)),
                             Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)));
     for (int n = 1; n <= DeviceCounts.Inputs; ++n) {
-        RefreshNumberList(Edit(Nm("edSBNumA", n)), Edit(Nm("edSBLongWeA", n)),
-                          Check(Nm("cbWeA", n)), Button(Nm("bbWeA", n)));
-        RefreshNumberList(Edit(Nm("edSBNumP", n)), Edit(Nm("edSBLongWeP", n)),
-                          Check(Nm("cbWeP", n)), Button(Nm("bbWeP", n)));
+        Lists().Refresh(Edit(Nm("edSBNumA", n)), Edit(Nm("edSBLongWeA", n)), Check(Nm("cbWeA", n)),
+                        Button(Nm("bbWeA", n)));
+        Lists().Refresh(Edit(Nm("edSBNumP", n)), Edit(Nm("edSBLongWeP", n)), Check(Nm("cbWeP", n)),
+                        Button(Nm("bbWeP", n)));
         UpdateInputControls(n);
     }
     RefreshArmingKinds();
     for (int n = 1; n <= DeviceCounts.Outputs; ++n) {
-        RefreshNumberList(Edit(Nm("edSBNWyA", n)), Edit(Nm("edSBLongWyA", n)),
-                          Check(Nm("cbWyA", n)), Button(Nm("bbWyA", n)));
-        RefreshNumberList(Edit(Nm("edSBNWyP", n)), Edit(Nm("edSBLongWyP", n)),
-                          Check(Nm("cbWyP", n)), Button(Nm("bbWyP", n)));
-        RefreshNumberList(Edit(Nm("edWyNum", n)), nullptr, nullptr, Button(Nm("bbWyNum", n)));
+        Lists().Refresh(Edit(Nm("edSBNWyA", n)), Edit(Nm("edSBLongWyA", n)), Check(Nm("cbWyA", n)),
+                        Button(Nm("bbWyA", n)));
+        Lists().Refresh(Edit(Nm("edSBNWyP", n)), Edit(Nm("edSBLongWyP", n)), Check(Nm("cbWyP", n)),
+                        Button(Nm("bbWyP", n)));
+        Lists().Refresh(Edit(Nm("edWyNum", n)), nullptr, nullptr, Button(Nm("bbWyNum", n)));
         ApplyOutputFunction(n);
     }
     ApplyMediumLayout();

@@ -18,6 +18,7 @@
 #include "foundation/tvTools.h"
 #include "platform/RadioGroup.h"
 #include "platform/Tag.h"
+#include "standalone/common/ListNumbers.h"
 #include "standalone/qx391/QX391Defs.h"
 #include "standalone/qx391/QX391Form.h"
 
@@ -372,8 +373,8 @@ TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
     EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
     EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
     EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
-    f.RefreshNumberList(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
-    f.RefreshNumberList(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
+    f.Lists().Refresh(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
+    f.Lists().Refresh(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
     EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
     EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
 }
