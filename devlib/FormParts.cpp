@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace FormParts {
 
@@ -48,6 +49,41 @@ QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption) {
     auto* page = Make<QWidget>(Tabs, Name);
     Tabs->addTab(page, Caption);
     return page;
+}
+
+void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config) {
+    Stations = Page(Tabs, "tsBazowe", U("Stacje bazowe"));
+    auto* layout = new QVBoxLayout(Stations);
+    SubPages = Make<QTabWidget>(Stations, QStringLiteral("pgSB"));
+    layout->addWidget(SubPages);
+    Config = Page(SubPages, "tsSBConfig", U("Konfiguracja"));
+}
+
+std::span<const TControlRow> TransmitterRows() {
+    static const TControlRow rows[] = {
+        {"Nadajnik", 0, 0, TCtl::Section},
+        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
+        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
+        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
+        {"txCentraSMS", 0, 0, TCtl::Text},
+    };
+    return rows;
+}
+
+std::span<const TControlRow> AccessCodeRows() {
+    static const TControlRow rows[] = {
+        {"Kod dostępu", 0, 0, TCtl::Section},
+        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
+        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    };
+    return rows;
+}
+
+std::vector<TControlRow> JoinedRows(std::initializer_list<std::span<const TControlRow>> Parts) {
+    std::vector<TControlRow> rows;
+    for (std::span<const TControlRow> part : Parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
 }
 
 void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,

@@ -3,6 +3,7 @@
 // rows, tab pages and group boxes, the telephone-number key rule, select-all on click and the
 // focus colour of check boxes.
 #include "foundation/KeyGate.h"
+#include "foundation/PageBuilder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -59,6 +62,17 @@ template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Contr
 // The period row of a grid: "Powtarzaj co" (the buddy of Hours, its name in the report), Hours,
 // "godz.", Minutes, "min.".
 void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes);
+
+// The "Stacje bazowe" tab of Tabs (Stations), the sub-page tabs pgSB filling it (SubPages) and
+// their first page "Konfiguracja" (Config).
+void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config);
+
+// The table rows of the "Nadajnik" section (bound by BindTransmitterRows) and of the
+// "Kod dostępu" section (bound by the editor's BindAccessCodeRows).
+std::span<const TControlRow> TransmitterRows();
+std::span<const TControlRow> AccessCodeRows();
+// The rows of Parts one after the other.
+std::vector<TControlRow> JoinedRows(std::initializer_list<std::span<const TControlRow>> Parts);
 
 // The "Nadajnik" rows of a page built from a table of its controls: the PIN (shown only while
 // edited), the SMS centre, the target number and the operators' SMS centres text.

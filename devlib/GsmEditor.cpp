@@ -238,11 +238,7 @@ void TGsmEditor::BuildOutputsPage() {
 }
 
 void TGsmEditor::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     // The groups of each sub-page stand side by side, so that each sub-page fits a 1280x800
     // screen: the numbers and the activity test on its right, the technical alarms and the
     // inputs' alarms on their right.
@@ -408,15 +404,7 @@ void TGsmEditor::BuildOtherPage() {
     const char* maxSms = variant_.CompactReport
                              ? "Maksymalna liczba SMSów wysyłanych\nw ciągu 1 godz."
                              : "Maksymalna liczba SMSów wysyłanych w ciągu 1 godz.";
-    const TControlRow entries[] = {
-        {"Nadajnik", 0, 0, TCtl::Section},
-        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
-        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
-        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
-        {"txCentraSMS", 0, 0, TCtl::Text},
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Inne parametry", 0, 0, TCtl::Section},
         {"edCzestSMS", 0, 0, TCtl::Spin, 0, 0, 9, false,
          "Czas blokowania wejść po wyzwoleniu [min]"},
@@ -428,8 +416,8 @@ void TGsmEditor::BuildOtherPage() {
     // Without Gprs edMaxSMS is left out (unless the model keeps it), edOpoznRap without the
     // report delay.
     const bool maxSmsRow = variant_.Gprs || variant_.RingTestAndSmsLimit;
-    std::vector<TControlRow> built;
-    for (const TControlRow& entry : entries) {
+    std::vector<TControlRow> built = JoinedRows({TransmitterRows(), AccessCodeRows()});
+    for (const TControlRow& entry : other) {
         const std::string_view key = entry.Key;
         if ((key == "edMaxSMS" && !maxSmsRow) || (key == "edOpoznRap" && !variant_.ReportDelay))
             continue;

@@ -308,11 +308,7 @@ void TQX2950kForm::BuildSmsPages() {
 }
 
 void TQX2950kForm::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     auto* config = new QHBoxLayout(tsSBConfig);
 
     QGroupBox* numbers = Group(tsSBConfig, QStringLiteral("gbNumery"), U("Numery stacji bazowych"));
@@ -427,15 +423,7 @@ void TQX2950kForm::BuildKeypadPage() {
 
 void TQX2950kForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlRow entries[] = {
-        {"Nadajnik", 0, 0, TCtl::Section},
-        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
-        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
-        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
-        {"txCentraSMS", 0, 0, TCtl::Text},
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Inne parametry", 0, 0, TCtl::Section},
         {"edOpoznRap", 0, 0, TCtl::Spin, 0, 0, 99, false,
          "Opóźnienie raportu o braku zasilania 220 V (godz.)"},
@@ -445,7 +433,7 @@ void TQX2950kForm::BuildOtherPage() {
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false,
          "Maksymalna liczba SMSów\nwysyłanych w ciągu 1 godz."},
     };
-    BuildPage(tsInne, entries, Knowledge());
+    BuildPage(tsInne, JoinedRows({TransmitterRows(), AccessCodeRows(), other}), Knowledge());
     BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
     BindAccessCodeRows(tsInne);
     BindSpins(tsInne, {{edOpoznRap, "edOpoznRap"},

@@ -272,11 +272,7 @@ void TWavernForm::BuildOutputsPage() {
 }
 
 void TWavernForm::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     auto* config = new QGridLayout(tsSBConfig);
 
     QGroupBox* general = Group(tsSBConfig, "gbOgolne", U("Parametry ogólne"));
@@ -382,10 +378,7 @@ void TWavernForm::BuildDownloadPage() {
 
 void TWavernForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlRow entries[] = {
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Adres MAC", 0, 0, TCtl::Section},
         {"edMAC", 0, 0, TCtl::Edit, 0, 0, 0, false, "Adres"},
         {"bbChangeMAC", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
@@ -396,7 +389,7 @@ void TWavernForm::BuildOtherPage() {
         {"cbNrProby", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj numer próby"},
         {"cbStanWejsc", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj stan wejść w teście"},
     };
-    BuildPage(tsInne, entries, WavernPageKnowledge());
+    BuildPage(tsInne, JoinedRows({AccessCodeRows(), other}), WavernPageKnowledge());
     BindAccessCodeRows(tsInne);
     edKodDostepu->setMaxLength(4);
     edMAC = Child<QLineEdit>(tsInne, QStringLiteral("edMAC"));
