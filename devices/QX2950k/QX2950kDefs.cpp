@@ -63,25 +63,6 @@ const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs = {{
     {21, 22, 0},  // keypad codes and rights
 }};
 
-const RTransmissionSets& TransmissionSets() {
-    static const RTransmissionSets sets = {
-        {0x001, QString::fromUtf8("Wejścia")},
-        {0x002, QString::fromUtf8("Wyjścia")},
-        {0x004, QString::fromUtf8("Powiązania")},
-        {0x008, QString::fromUtf8("Klawiatura")},
-        {0x010, QString::fromUtf8("Informacje tekstowe")},
-        {0x020, QString::fromUtf8("Stacje bazowe - Konfiguracja")},
-        {0x100, QString::fromUtf8("Stacje bazowe - Numery")},
-        {0x040, QString::fromUtf8("Inne")},
-        {0x080, QString::fromUtf8("Stacje bazowe - Kody SMS")},
-    };
-    return sets;
-}
-
-} // namespace QX2950kDefs
-
-namespace QX2950kDefs {
-
 namespace {
 
 constexpr uint16_t NoSub = 255;
@@ -212,15 +193,6 @@ TDataRecs BuildMap() {
     return std::move(b.Recs);
 }
 
-struct TLines {
-    QStringList Lines;
-    void Add(const QString& Name, const QString& Value) { Lines << Name + u'=' + Value; }
-    void Family(const char* Name, int Count, const QString& Value, int First = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(Numbered(Name, First + i), Value);
-    }
-};
-
 QString Bool(bool On) {
     return On ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -233,7 +205,7 @@ const TDataRecs& DataRecs() {
 }
 
 QStringList FactoryValues(const TGsmSecrets& Secrets) {
-    TLines l;
+    TListBuilder l;
     l.Add(QStringLiteral("CACode"), Secrets.AccessCode);
     l.Family("edWePob", InputCount, QStringLiteral("4"));
     l.Family("edWeWyz", InputCount, QStringLiteral("10"));
@@ -302,7 +274,7 @@ QStringList FactoryValues(const TGsmSecrets& Secrets) {
 }
 
 QStringList FieldDefaults() {
-    TLines l;
+    TListBuilder l;
     const char* const technical[] = {"B1", "C1", "E2", "E7", "E3", "E8", "09"};
     for (int c = 0; c < 7; ++c)
         l.Add(Numbered("edSBKod", c), QString::fromLatin1(technical[c]));
