@@ -2,9 +2,11 @@
 
 #include "foundation/ModTools.h"
 #include "platform/ExitHandler.h"
+#include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -37,6 +39,20 @@ QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
     auto* e = Make<QLineEdit>(Parent, Name);
     e->setMaxLength(MaxLength);
     return e;
+}
+
+QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption) {
+    auto* c = Make<QCheckBox>(Parent, Name);
+    c->setText(Caption);
+    return c;
+}
+
+TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
+                   const QStringList& Items) {
+    auto* r = Make<TRadioGroup>(Parent, Name);
+    r->setTitle(Caption);
+    r->SetItems(Items);
+    return r;
 }
 
 QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption) {
@@ -164,6 +180,10 @@ QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
     for (QLabel* label : Page->findChildren<QLabel*>())
         if (label->buddy() == Control) return label;
     return nullptr;
+}
+
+QStringList LineTypeItems() {
+    return {U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")};
 }
 
 QStringList GsmReactionItems() {

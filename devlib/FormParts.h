@@ -21,6 +21,7 @@ class QGroupBox;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
+class TRadioGroup;
 class TSpinEdit;
 
 namespace FormParts {
@@ -45,6 +46,9 @@ template <typename W> W* Child(QWidget* Page, const QString& Name) {
 TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max);
 QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items);
 QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength);
+QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption = QString());
+TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
+                   const QStringList& Items);
 QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption);
 // A new tab of Tabs.
 QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption);
@@ -97,6 +101,9 @@ void HexCodeEdit(QLineEdit* Edit);
 
 // The caption label of a control on a page.
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);
+
+// The kinds of an input line: "normalnie otwarta", "normalnie zwarta", "parametryczna".
+QStringList LineTypeItems();
 
 // The reactions of the GSM boxes: "brak", "CLIP", "CLIP+SMS", "CLIP/SMS", "SMS".
 QStringList GsmReactionItems();

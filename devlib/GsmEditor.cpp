@@ -58,14 +58,6 @@ const char* const ProtocolHint =
     "raportu jest dłuższy i wolniejszy  więc większe koszty transmisji, ale za to możliwość "
     "pracy w APN-ie publicznym i prywatnym";
 
-TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
-                   const QStringList& Items) {
-    auto* r = Make<TRadioGroup>(Parent, Name);
-    r->setTitle(Caption);
-    r->SetItems(Items);
-    return r;
-}
-
 // The item sets of the choice controls the page tables build.
 enum : uint8_t { itLineTypes = 1, itGprsReactions, itGsmReactions };
 
@@ -74,7 +66,7 @@ TPageKnowledge GsmPageKnowledge() {
     k.FillChoice = [](QWidget* Control, uint8_t Items) {
         auto* combo = static_cast<QComboBox*>(Control);
         if (Items == itLineTypes)
-            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+            combo->addItems(LineTypeItems());
         else
             combo->addItems(Items == itGprsReactions ? GprsReactions : GsmReactions);
     };

@@ -35,12 +35,6 @@ using namespace QX2950kDefs;
 
 namespace {
 
-QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption = QString()) {
-    auto* c = Make<QCheckBox>(Parent, Name);
-    c->setText(Caption);
-    return c;
-}
-
 // A scrolled panel for a long list of rows.
 QWidget* Scrolled(QWidget* Parent, QLayout* Into, const char* Name) {
     auto* scroll = Make<QScrollArea>(Parent, QString::fromLatin1(Name));
@@ -80,7 +74,7 @@ TPageKnowledge Knowledge() {
         auto* combo = static_cast<QComboBox*>(Control);
         switch (Items) {
         case itLineTypes:
-            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+            combo->addItems(LineTypeItems());
             break;
         case itReactions:
             combo->addItems(Reactions());

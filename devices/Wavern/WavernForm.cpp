@@ -52,20 +52,6 @@ using namespace FormParts;
 
 namespace {
 
-QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption) {
-    auto* c = Make<QCheckBox>(Parent, Name);
-    c->setText(Caption);
-    return c;
-}
-
-TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
-                   const QStringList& Items) {
-    auto* r = Make<TRadioGroup>(Parent, Name);
-    r->setTitle(Caption);
-    r->SetItems(Items);
-    return r;
-}
-
 // The output kinds, stored by index.
 const char* const OutputKinds[] = {
     "wyjście nieaktywne",
@@ -89,9 +75,7 @@ constexpr int itLineTypes = 1;
 TPageKnowledge WavernPageKnowledge() {
     TPageKnowledge k;
     k.FillChoice = [](QWidget* Control, uint8_t Items) {
-        if (Items == itLineTypes)
-            static_cast<QComboBox*>(Control)->addItems(
-                {U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+        if (Items == itLineTypes) static_cast<QComboBox*>(Control)->addItems(LineTypeItems());
     };
     return k;
 }
