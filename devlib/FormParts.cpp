@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
@@ -65,6 +67,48 @@ QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption) {
     auto* page = Make<QWidget>(Tabs, Name);
     Tabs->addTab(page, Caption);
     return page;
+}
+
+QWidget* Scrolled(QWidget* Parent, QLayout* Into, const QString& Name, const QString& Inner) {
+    auto* scroll = Make<QScrollArea>(Parent, Name);
+    scroll->setWidgetResizable(true);
+    auto* panel = Make<QWidget>(scroll, Inner);
+    scroll->setWidget(panel);
+    Into->addWidget(scroll);
+    return panel;
+}
+
+void StationList(QGroupBox* Box, int Count, const QString& Inner,
+                 const std::function<QString(int Row)>& DeleteName, const TStationList& List) {
+    auto* layout = new QVBoxLayout(Box);
+    QWidget* panel = Scrolled(Box, layout, QStringLiteral("sbStacje"), Inner);
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(new QLabel(U("LP"), panel), 0, 0);
+    grid->addWidget(new QLabel(U("Numer (+48...)"), panel), 0, 1);
+    grid->addWidget(new QLabel(U("Zdarzenie"), panel), 0, 2);
+    grid->addWidget(new QLabel(U("Usuń"), panel), 0, 3);
+    for (int n = 1; n <= Count; ++n) {
+        List.Labels << Make<QLabel>(panel, Numbered("laSB", n));
+        List.Labels.back()->setText(QString::number(n));
+        List.Numbers << Edit(panel, Numbered("edStacja", n), 19);
+        List.Events << Make<QComboBox>(panel, Numbered("cmSBOpis", n));
+        List.Delete << Make<QCheckBox>(panel, DeleteName(n));
+        List.Labels.back()->setBuddy(List.Numbers.back());
+        grid->addWidget(List.Labels.back(), n, 0);
+        grid->addWidget(List.Numbers.back(), n, 1);
+        grid->addWidget(List.Events.back(), n, 2);
+        grid->addWidget(List.Delete.back(), n, 3);
+    }
+    // The visible rows stay at the top of the list.
+    grid->setRowStretch(Count + 1, 1);
+    auto* buttons = new QHBoxLayout;
+    List.Add = Make<QPushButton>(Box, QStringLiteral("bbAdd"));
+    List.Add->setText(U("Dodaj"));
+    List.Remove = Make<QPushButton>(Box, QStringLiteral("bbDelete"));
+    List.Remove->setText(U("Usuń zaznaczone"));
+    buttons->addWidget(List.Add);
+    buttons->addWidget(List.Remove);
+    layout->addLayout(buttons);
 }
 
 void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config) {

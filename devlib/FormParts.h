@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -18,7 +19,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 class TRadioGroup;
@@ -70,6 +73,27 @@ void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes);
 // The "Stacje bazowe" tab of Tabs (Stations), the sub-page tabs pgSB filling it (SubPages) and
 // their first page "Konfiguracja" (Config).
 void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config);
+
+// A scrolled panel for a long list of rows, added to Into: the panel (named Inner) inside the
+// scroll area Name.
+QWidget* Scrolled(QWidget* Parent, QLayout* Into, const QString& Name,
+                  const QString& Inner = QString());
+
+// The controls of the receiver telephone list.
+struct TStationList {
+    QList<QLabel*>& Labels;
+    QList<QLineEdit*>& Numbers;
+    QList<QComboBox*>& Events;
+    QList<QCheckBox*>& Delete;
+    QPushButton*& Add;
+    QPushButton*& Remove;
+};
+// The receiver telephone list of Box: under the headings "LP", "Numer (+48...)", "Zdarzenie"
+// and "Usuń", Count rows (laSB n, edStacja n, cmSBOpis n and the delete box DeleteName(n)) at
+// the top of the scrolled panel sbStacje (named Inner), then the buttons bbAdd "Dodaj" and
+// bbDelete "Usuń zaznaczone".
+void StationList(QGroupBox* Box, int Count, const QString& Inner,
+                 const std::function<QString(int Row)>& DeleteName, const TStationList& List);
 
 // The table rows of the "Nadajnik" section (bound by BindTransmitterRows) and of the
 // "Kod dostępu" section (bound by the editor's BindAccessCodeRows).

@@ -284,40 +284,10 @@ void TGsmEditor::BuildStationsPage() {
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
     config->insertWidget(0, numbers, 1);
-    auto* numbersLayout = new QVBoxLayout(numbers);
-    auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
-    scroll->setWidgetResizable(true);
-    auto* list = Make<QWidget>(scroll, QStringLiteral("paStacje"));
-    scroll->setWidget(list);
-    numbersLayout->addWidget(scroll);
-    auto* grid = new QGridLayout(list);
-    grid->addWidget(new QLabel(U("LP"), list), 0, 0);
-    grid->addWidget(new QLabel(U("Numer (+48...)"), list), 0, 1);
-    grid->addWidget(new QLabel(U("Zdarzenie"), list), 0, 2);
-    grid->addWidget(new QLabel(U("Usuń"), list), 0, 3);
-    for (int n = 1; n <= 36; ++n) {
-        laSB << Make<QLabel>(list, Numbered("laSB", n));
-        laSB.back()->setText(QString::number(n));
-        edStacja << Edit(list, Numbered("edStacja", n), 19);
-        cmSBOpis << Make<QComboBox>(list, Numbered("cmSBOpis", n));
-        cbDelete << Make<QCheckBox>(list, n == 1 ? QStringLiteral("cbDeleteSB")
-                                                 : Numbered("CheckBox", n));
-        grid->addWidget(laSB.back(), n, 0);
-        grid->addWidget(edStacja.back(), n, 1);
-        grid->addWidget(cmSBOpis.back(), n, 2);
-        grid->addWidget(cbDelete.back(), n, 3);
-        laSB.back()->setBuddy(edStacja.back());
-    }
-    auto* buttons = new QHBoxLayout;
-    bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
-    bbAdd->setText(U("Dodaj"));
-    bbDelete = Make<QPushButton>(numbers, QStringLiteral("bbDelete"));
-    bbDelete->setText(U("Usuń zaznaczone"));
-    buttons->addWidget(bbAdd);
-    buttons->addWidget(bbDelete);
-    numbersLayout->addLayout(buttons);
-    // The visible rows stay at the top of the list.
-    grid->setRowStretch(37, 1);
+    StationList(
+        numbers, 36, QStringLiteral("paStacje"),
+        [](int n) { return n == 1 ? QStringLiteral("cbDeleteSB") : Numbered("CheckBox", n); },
+        {laSB, edStacja, cmSBOpis, cbDelete, bbAdd, bbDelete});
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
     auto* events = new QHBoxLayout(tsSBZdarzenia);

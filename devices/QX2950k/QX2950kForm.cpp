@@ -35,16 +35,6 @@ using namespace QX2950kDefs;
 
 namespace {
 
-// A scrolled panel for a long list of rows.
-QWidget* Scrolled(QWidget* Parent, QLayout* Into, const char* Name) {
-    auto* scroll = Make<QScrollArea>(Parent, QString::fromLatin1(Name));
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget(scroll);
-    scroll->setWidget(inner);
-    Into->addWidget(scroll);
-    return inner;
-}
-
 const char* const OutputKinds[] = {"wg stanu wejścia", "przez określony czas", "do wyłączenia",
                                    "sygnalizacja optyczna", "sygnalizacja akustyczna"};
 const char* const TechnicalAlarms[] = {"Uzbrojenie",
@@ -307,35 +297,8 @@ void TQX2950kForm::BuildStationsPage() {
 
     QGroupBox* numbers = Group(tsSBConfig, QStringLiteral("gbNumery"), U("Numery stacji bazowych"));
     config->addWidget(numbers, 2);
-    auto* numbersLayout = new QVBoxLayout(numbers);
-    QWidget* list = Scrolled(numbers, numbersLayout, "sbStacje");
-    auto* grid = new QGridLayout(list);
-    grid->addWidget(new QLabel(U("LP"), list), 0, 0);
-    grid->addWidget(new QLabel(U("Numer (+48...)"), list), 0, 1);
-    grid->addWidget(new QLabel(U("Zdarzenie"), list), 0, 2);
-    grid->addWidget(new QLabel(U("Usuń"), list), 0, 3);
-    for (int n = 1; n <= StationRows; ++n) {
-        laSB << Make<QLabel>(list, Numbered("laSB", n));
-        laSB.back()->setText(QString::number(n));
-        edStacja << Edit(list, Numbered("edStacja", n), 19);
-        cmSBOpis << Make<QComboBox>(list, Numbered("cmSBOpis", n));
-        cbDelete << Make<QCheckBox>(list, Numbered("cbDeleteSB", n));
-        laSB.back()->setBuddy(edStacja.back());
-        grid->addWidget(laSB.back(), n, 0);
-        grid->addWidget(edStacja.back(), n, 1);
-        grid->addWidget(cmSBOpis.back(), n, 2);
-        grid->addWidget(cbDelete.back(), n, 3);
-    }
-    // The visible rows stay at the top of the list.
-    grid->setRowStretch(StationRows + 1, 1);
-    auto* buttons = new QHBoxLayout;
-    bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
-    bbAdd->setText(U("Dodaj"));
-    bbDelete = Make<QPushButton>(numbers, QStringLiteral("bbDelete"));
-    bbDelete->setText(U("Usuń zaznaczone"));
-    buttons->addWidget(bbAdd);
-    buttons->addWidget(bbDelete);
-    numbersLayout->addLayout(buttons);
+    StationList(numbers, StationRows, QString(), [](int n) { return Numbered("cbDeleteSB", n); },
+                {laSB, edStacja, cmSBOpis, cbDelete, bbAdd, bbDelete});
 
     gbTestAktywnosci = Group(tsSBConfig, QStringLiteral("gbTestAktywnosci"), U("Test aktywności"));
     config->addWidget(gbTestAktywnosci, 1, Qt::AlignTop);
@@ -393,7 +356,7 @@ void TQX2950kForm::BuildStationsPage() {
 void TQX2950kForm::BuildKeypadPage() {
     tsKlawiatura = Page(PageControl, "tsKlawiatura", U("Klawiatura"));
     auto* page = new QVBoxLayout(tsKlawiatura);
-    QWidget* list = Scrolled(tsKlawiatura, page, "sbKlawiatura");
+    QWidget* list = Scrolled(tsKlawiatura, page, QStringLiteral("sbKlawiatura"));
     auto* grid = new QGridLayout(list);
     grid->addWidget(new QLabel(U("Kod"), list), 0, 1);
     grid->addWidget(new QLabel(U("Uzbrojenie"), list), 0, 2);
