@@ -2,6 +2,7 @@
 
 #include "foundation/ModTools.h"
 #include "platform/ExitHandler.h"
+#include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -109,6 +110,32 @@ void StationList(QGroupBox* Box, int Count, const QString& Inner,
     buttons->addWidget(List.Add);
     buttons->addWidget(List.Remove);
     layout->addLayout(buttons);
+}
+
+QLineEdit* CipherKeyRow(QGroupBox* Box, QGridLayout* Grid) {
+    QLineEdit* key =
+        Row(Grid, U("Klucz szyfrowania"), Edit(Box, QStringLiteral("edCipherKey"), 32));
+    key->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    return key;
+}
+
+QGridLayout* DownloadingRows(QGroupBox* Downloading, const TDownloadingControls& Controls) {
+    auto* layout = new QVBoxLayout(Downloading);
+    Controls.Access = Radio(Downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
+                            {U("Nie przyjmuj połączeń"),
+                             U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
+                             U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
+    layout->addWidget(Controls.Access);
+    QGroupBox* users = Group(Downloading, QStringLiteral("gbUser1"), U("Uprawnione IP"));
+    Controls.Users = users;
+    layout->addWidget(users);
+    auto* grid = new QGridLayout(users);
+    Controls.User1IP =
+        Row(grid, U("Adres 1"), Make<TIPAddressEdit>(users, QStringLiteral("edUser1IP")));
+    Controls.User2IP =
+        Row(grid, U("Adres 2"), Make<TIPAddressEdit>(users, QStringLiteral("edUser2IP")));
+    Controls.User1Port = Row(grid, U("Port"), Spin(users, QStringLiteral("edUser1Port"), 0, 65535));
+    return grid;
 }
 
 void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config) {

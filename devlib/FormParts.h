@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class TIPAddressEdit;
 class TRadioGroup;
 class TSpinEdit;
 
@@ -94,6 +95,23 @@ struct TStationList {
 // bbDelete "Usuń zaznaczone".
 void StationList(QGroupBox* Box, int Count, const QString& Inner,
                  const std::function<QString(int Row)>& DeleteName, const TStationList& List);
+
+// The row "Klucz szyfrowania" of Box's Grid: edCipherKey of 32 characters, typed over and never
+// shown in the clear but while it is edited.
+QLineEdit* CipherKeyRow(QGroupBox* Box, QGridLayout* Grid);
+
+// The controls of the "Downloading" group.
+struct TDownloadingControls {
+    TRadioGroup*& Access;
+    QGroupBox*& Users;
+    TIPAddressEdit*& User1IP;
+    TIPAddressEdit*& User2IP;
+    TSpinEdit*& User1Port;
+};
+// The "Downloading" group's access rules rbAccess and, below them, the group gbUser1
+// "Uprawnione IP" with the rows "Adres 1" (edUser1IP), "Adres 2" (edUser2IP) and "Port"
+// (edUser1Port). The grid of gbUser1.
+QGridLayout* DownloadingRows(QGroupBox* Downloading, const TDownloadingControls& Controls);
 
 // The table rows of the "Nadajnik" section (bound by BindTransmitterRows) and of the
 // "Kod dostępu" section (bound by the editor's BindAccessCodeRows).

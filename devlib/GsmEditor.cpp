@@ -330,32 +330,16 @@ void TGsmEditor::BuildDownloadPage() {
     gbSzyfr = Group(tsDownload, "gbSzyfr", U("Szyfrowanie"));
     auto* cipher = new QGridLayout(gbSzyfr);
     if (!perConnection) {
-        cbUseCipher = Make<QCheckBox>(gbSzyfr, QStringLiteral("cbUseCipher"));
-        cbUseCipher->setText(U("Szyfruj dane"));
+        cbUseCipher = Check(gbSzyfr, QStringLiteral("cbUseCipher"), U("Szyfruj dane"));
         cipher->addWidget(cbUseCipher, 0, 0, 1, 2);
     }
-    edCipherKey = Row(cipher, U("Klucz szyfrowania"), Edit(gbSzyfr, "edCipherKey", 32));
-    // Typed over, never shown in the clear but while it is edited.
-    edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    edCipherKey = CipherKeyRow(gbSzyfr, cipher);
     QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
     if (perConnection) page->addWidget(downloading);
     page->addWidget(gbSzyfr);
     if (!perConnection) page->addWidget(downloading);
     page->addStretch(1);
-    auto* dl = new QVBoxLayout(downloading);
-    rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
-                     {U("Nie przyjmuj połączeń"),
-                      U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
-                      U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
-    dl->addWidget(rbAccess);
-    gbUser1 = Group(downloading, "gbUser1", U("Uprawnione IP"));
-    dl->addWidget(gbUser1);
-    auto* users = new QGridLayout(gbUser1);
-    edUser1IP =
-        Row(users, U("Adres 1"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser1IP")));
-    edUser2IP =
-        Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
-    edUser1Port = Row(users, U("Port"), Spin(gbUser1, "edUser1Port", 0, 65535));
+    DownloadingRows(downloading, {rbAccess, gbUser1, edUser1IP, edUser2IP, edUser1Port});
     if (perConnection) return;
     edUser2Port = Spin(gbUser1, "edUser2Port", 0, 65535);
     edUser2Port->hide();

@@ -335,23 +335,12 @@ void TWavernForm::BuildDownloadPage() {
     auto* c = new QGridLayout(cipher);
     cbUseCipher = Check(cipher, QStringLiteral("cbUseCipher"), U("Szyfruj dane"));
     c->addWidget(cbUseCipher, 0, 0, 1, 2);
-    edCipherKey = Row(c, U("Klucz szyfrowania"), Edit(cipher, "edCipherKey", 32));
-    // Typed over; never shown in the clear but while it is edited.
-    edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    edCipherKey = CipherKeyRow(cipher, c);
     QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
     page->addWidget(downloading);
-    auto* dl = new QVBoxLayout(downloading);
-    rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
-                     {U("Nie przyjmuj połączeń"),
-                      U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
-                      U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
-    dl->addWidget(rbAccess);
-    QGroupBox* users = Group(downloading, "gbUser1", U("Uprawnione IP"));
-    dl->addWidget(users);
-    auto* u = new QGridLayout(users);
-    edUser1IP = Row(u, U("Adres 1"), Make<TIPAddressEdit>(users, QStringLiteral("edUser1IP")));
-    edUser2IP = Row(u, U("Adres 2"), Make<TIPAddressEdit>(users, QStringLiteral("edUser2IP")));
-    edUser1Port = Row(u, U("Port"), Spin(users, "edUser1Port", 0, 65535));
+    QGroupBox* users = nullptr;
+    QGridLayout* u =
+        DownloadingRows(downloading, {rbAccess, users, edUser1IP, edUser2IP, edUser1Port});
     edUser2Port = Row(u, U("Port 2"), Spin(users, "edUser2Port", 0, 65535));
     edUser2Port->hide();
     for (QLabel* label : users->findChildren<QLabel*>())
