@@ -183,6 +183,17 @@ void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
         ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
 }
 
+void BindInputControls(QWidget* Page, int Count, const TInputControls& Controls) {
+    BindFamily(Page, "cmWeRo", Count, Controls.Kinds);
+    BindFamily(Page, "cmWeTyp", Count, Controls.LineTypes);
+    BindFamily(Page, "edWePob", Count, Controls.Pulse);
+    BindFamily(Page, "edWeLicz", Count, Controls.Counters);
+    BindFamily(Page, "edWeWyz", Count, Controls.Triggers);
+    Controls.Delay = Child<TSpinEdit>(Page, QStringLiteral("edWeOp"));
+    Controls.ExitTime = Child<TSpinEdit>(Page, QStringLiteral("edCzasWyj"));
+    Controls.TriggerReset = Child<TSpinEdit>(Page, QStringLiteral("edResetIlWyzw"));
+}
+
 void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins) {
     for (const TSpinBinding& b : Spins)
         b.Spin = Child<TSpinEdit>(Page, QString::fromLatin1(b.Name));

@@ -57,6 +57,27 @@ QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption);
 // A new tab of Tabs.
 QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption);
 
+// The members Name1..NameCount of a family on Page, appended to Into.
+template <typename W> void BindFamily(QWidget* Page, const char* Name, int Count, QList<W*>& Into) {
+    for (int i = 1; i <= Count; ++i)
+        Into << Child<W>(Page, Numbered(Name, i));
+}
+
+// The controls of the inputs page the editors share.
+struct TInputControls {
+    QList<QComboBox*>& Kinds;     // cmWeRo n
+    QList<QComboBox*>& LineTypes; // cmWeTyp n
+    QList<TSpinEdit*>& Pulse;     // edWePob n
+    QList<TSpinEdit*>& Counters;  // edWeLicz n
+    QList<TSpinEdit*>& Triggers;  // edWeWyz n
+    TSpinEdit*& Delay;            // edWeOp
+    TSpinEdit*& ExitTime;         // edCzasWyj
+    TSpinEdit*& TriggerReset;     // edResetIlWyzw
+};
+// Those of Count inputs on Page built from a table of its controls, each by its name (null where
+// the page has none).
+void BindInputControls(QWidget* Page, int Count, const TInputControls& Controls);
+
 // A caption row of a grid: the label is the control's buddy (its name in the report).
 template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
     const int row = Grid->rowCount();

@@ -166,20 +166,13 @@ void TGsmEditor::BuildInputsPage() {
         });
     BuildPage(tsWejscia, built, GsmPageKnowledge(),
               [this](int Number) { return U(variant_.InputRowCaption).arg(Number); });
-    for (int i = 1; i <= n; ++i) {
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-        if (variant_.Gprs) cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
-        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
-        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
-    }
+    BindInputControls(
+        tsWejscia, n,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
+    if (variant_.Gprs) BindFamily(tsWejscia, "cmWeRG", n, cmWeRG);
+    BindFamily(tsWejscia, "cmWeRR", n, cmWeRR);
+    BindFamily(tsWejscia, "edWeOpis", n, edWeOpis);
     InputDescriptions = edWeOpis;
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
     if (edWeOp) laWeOp = BuddyLabel(tsWejscia, edWeOp);
     if (edCzasWyj) laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
 }

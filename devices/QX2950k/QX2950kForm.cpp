@@ -147,19 +147,12 @@ void TQX2950kForm::BuildInputsPage() {
          "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)"},
     };
     BuildPage(tsWejscia, entries, Knowledge());
-    for (int i = 1; i <= n; ++i) {
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
-        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
-    }
+    BindInputControls(
+        tsWejscia, n,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
+    BindFamily(tsWejscia, "cmWeRR", n, cmWeRR);
+    BindFamily(tsWejscia, "edWeOpis", n, edWeOpis);
     InputDescriptions = edWeOpis;
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
 }
 
 void TQX2950kForm::BuildOutputsPage() {

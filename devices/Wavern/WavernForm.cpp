@@ -213,17 +213,10 @@ void TWavernForm::BuildInputsPage() {
         {"BitBtn2", 0, 0, TCtl::Button, 0, 0, 0, false, "Centrala"},
     };
     BuildPage(tsWejscia, entries, WavernPageKnowledge());
-    for (int i = 1; i <= 6; ++i) {
-        cbWeAkt << Child<QCheckBox>(tsWejscia, Numbered("cbWeAkt", i));
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-    }
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
+    BindFamily(tsWejscia, "cbWeAkt", 6, cbWeAkt);
+    BindInputControls(
+        tsWejscia, 6,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
     BitBtn1 = Child<QPushButton>(tsWejscia, QStringLiteral("BitBtn1"));
     BitBtn2 = Child<QPushButton>(tsWejscia, QStringLiteral("BitBtn2"));
 }
