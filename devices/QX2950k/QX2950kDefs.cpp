@@ -65,7 +65,6 @@ const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs = {{
 
 namespace {
 
-constexpr uint16_t NoSub = 255;
 constexpr uint16_t Zero = u'0';
 
 enum : uint16_t {
@@ -92,18 +91,18 @@ QString Numbered(const char* Name, int Number) {
     return QString::fromLatin1(Name) + QString::number(Number);
 }
 
-struct TMapBuilder {
-    TDataRecs Recs;
+// The map's rows, each in the data set of its pair.
+struct TMapBuilder : TRecBuilder {
     void Add(const QString& Name, uint8_t Kind, int Address, uint16_t P1, uint16_t P2,
-             uint16_t Pair, int Sub = NoSub) {
-        Recs.push_back({Name, Kind, static_cast<uint16_t>(Address), P1, P2, Pair,
-                        static_cast<uint16_t>(Sub), SetOf(Pair)});
+             uint16_t Pair, int Sub = NoSubIndex) {
+        TRecBuilder::Add(Name, Kind, static_cast<uint16_t>(Address), P1, P2, Pair,
+                         static_cast<uint16_t>(Sub), SetOf(Pair));
     }
     // Name1..NameCount at Address + Step * (i - 1).
     void Family(const char* Name, int Count, uint8_t Kind, int Address, int Step, uint16_t P1,
                 uint16_t P2, uint16_t Pair, int First = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(Numbered(Name, First + i), Kind, Address + Step * i, P1, P2, Pair);
+        TRecBuilder::Family(Name, Count, Kind, static_cast<uint16_t>(Address), Step, P1, P2, Pair,
+                            SetOf(Pair), First);
     }
     // A text with a length byte per sub-index.
     void Text(const QString& Name, uint16_t Pair, int Sub) {
