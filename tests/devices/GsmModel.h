@@ -1,12 +1,10 @@
 #pragma once
 // The model whose definitions unit is built into this test executable (GSM_MODEL 539, 547, 6120)
 // and a form of it: the library started in a temporary folder, its tables built, its editor.
+#include "LibraryModel.h"
 #include "devlib/ATFTools.h"
-#include "devlib/DevDefs.h"
-#include "devlib/DevLibrary.h"
 #include "devlib/GsmEditor.h"
 #include "foundation/ModConsts.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +20,10 @@
 
 constexpr bool Is539 = GSM_MODEL == 539;
 
-class TGsmModel {
+class TGsmModel : public TLibraryModel {
 public:
-    TGsmModel() {
-        qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(App.path().string()));
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-    }
-    ~TGsmModel() { EndDeviceLibrary(); }
     // The editor with the factory values loaded.
-    std::unique_ptr<TGsmEditor> Editor() {
-        std::unique_ptr<TGsmEditor> form(
-            static_cast<TGsmEditor*>(DeviceDefinitions().CreateEditor(nullptr)));
-        form->LoadConfig(nullptr, 0);
-        return form;
-    }
-
-    testsupport::TempDir App;
+    std::unique_ptr<TGsmEditor> Editor() const { return TLibraryModel::Editor<TGsmEditor>(); }
 };
 
 // The value of Name in a list of "name=value" lines; "<none>" without one.
