@@ -54,10 +54,6 @@ QString S(const char* Utf8) {
 
 const QString PortSection = QStringLiteral("Port");
 
-uint32_t Capabilities() {
-    return DeviceDefinitions().Info.Capabilities;
-}
-
 const TCommOpRec* SpecialOp(int Slot) {
     int32_t index = -1;
     if (!ATFTools::GetSpecialOp(Slot, index) || index >= static_cast<int>(ATFTools::CommOps.size()))
@@ -235,13 +231,8 @@ void TModTransmitForm::cmDevProtoChange() {
 }
 
 void TModTransmitForm::SetManualMode(bool Manual, uint16_t ProtocolId) {
-    manual_ = Manual;
+    SetManualTools(Manual);
     const uint32_t caps = Capabilities();
-    edPort->setEnabled(Manual);
-    bbClose->setVisible(Manual);
-    bbGetVer->setVisible(Manual);
-    gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
-    gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
     pcCfg->setTabVisible(pcCfg->indexOf(tsLocal), true);
     pcCfg->setTabVisible(pcCfg->indexOf(tsNet), caps & (DEVCAP_REMOTEHOST | DEVCAP_TCPCHOICE));
     gbRemoteHost1->setVisible(caps & DEVCAP_REMOTEHOST);

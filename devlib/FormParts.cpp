@@ -1,19 +1,26 @@
 #include "FormParts.h"
 
+#include "devlib/StationRows.h"
 #include "foundation/ModTools.h"
 #include "platform/EditText.h"
 #include "platform/ExitHandler.h"
+#include "platform/IPAddressEdit.h"
+#include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace FormParts {
 
@@ -39,6 +46,20 @@ QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength) {
     return e;
 }
 
+QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption) {
+    auto* c = Make<QCheckBox>(Parent, Name);
+    c->setText(Caption);
+    return c;
+}
+
+TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
+                   const QStringList& Items) {
+    auto* r = Make<TRadioGroup>(Parent, Name);
+    r->setTitle(Caption);
+    r->SetItems(Items);
+    return r;
+}
+
 QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption) {
     auto* g = Make<QGroupBox>(Parent, Name);
     g->setTitle(Caption);
@@ -51,6 +72,110 @@ QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption) {
     return page;
 }
 
+QWidget* Scrolled(QWidget* Parent, QLayout* Into, const QString& Name, const QString& Inner) {
+    auto* scroll = Make<QScrollArea>(Parent, Name);
+    scroll->setWidgetResizable(true);
+    auto* panel = Make<QWidget>(scroll, Inner);
+    scroll->setWidget(panel);
+    Into->addWidget(scroll);
+    return panel;
+}
+
+void StationList(QGroupBox* Box, int Count, const QString& Inner,
+                 const std::function<QString(int Row)>& DeleteName, const TStationList& List) {
+    auto* layout = new QVBoxLayout(Box);
+    QWidget* panel = Scrolled(Box, layout, QStringLiteral("sbStacje"), Inner);
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(new QLabel(U("LP"), panel), 0, 0);
+    grid->addWidget(new QLabel(U("Numer (+48...)"), panel), 0, 1);
+    grid->addWidget(new QLabel(U("Zdarzenie"), panel), 0, 2);
+    grid->addWidget(new QLabel(U("Usuń"), panel), 0, 3);
+    for (int n = 1; n <= Count; ++n) {
+        List.Labels << Make<QLabel>(panel, Numbered("laSB", n));
+        List.Labels.back()->setText(QString::number(n));
+        List.Numbers << Edit(panel, Numbered("edStacja", n), 19);
+        List.Events << Make<QComboBox>(panel, Numbered("cmSBOpis", n));
+        List.Delete << Make<QCheckBox>(panel, DeleteName(n));
+        List.Labels.back()->setBuddy(List.Numbers.back());
+        grid->addWidget(List.Labels.back(), n, 0);
+        grid->addWidget(List.Numbers.back(), n, 1);
+        grid->addWidget(List.Events.back(), n, 2);
+        grid->addWidget(List.Delete.back(), n, 3);
+    }
+    ShareStationEventItems(List.Events);
+    // The visible rows stay at the top of the list.
+    grid->setRowStretch(Count + 1, 1);
+    auto* buttons = new QHBoxLayout;
+    List.Add = Make<QPushButton>(Box, QStringLiteral("bbAdd"));
+    List.Add->setText(U("Dodaj"));
+    List.Remove = Make<QPushButton>(Box, QStringLiteral("bbDelete"));
+    List.Remove->setText(U("Usuń zaznaczone"));
+    buttons->addWidget(List.Add);
+    buttons->addWidget(List.Remove);
+    layout->addLayout(buttons);
+}
+
+QLineEdit* CipherKeyRow(QGroupBox* Box, QGridLayout* Grid) {
+    QLineEdit* key =
+        Row(Grid, U("Klucz szyfrowania"), Edit(Box, QStringLiteral("edCipherKey"), 32));
+    key->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    return key;
+}
+
+QGridLayout* DownloadingRows(QGroupBox* Downloading, const TDownloadingControls& Controls) {
+    auto* layout = new QVBoxLayout(Downloading);
+    Controls.Access = Radio(Downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
+                            {U("Nie przyjmuj połączeń"),
+                             U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
+                             U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
+    layout->addWidget(Controls.Access);
+    QGroupBox* users = Group(Downloading, QStringLiteral("gbUser1"), U("Uprawnione IP"));
+    Controls.Users = users;
+    layout->addWidget(users);
+    auto* grid = new QGridLayout(users);
+    Controls.User1IP =
+        Row(grid, U("Adres 1"), Make<TIPAddressEdit>(users, QStringLiteral("edUser1IP")));
+    Controls.User2IP =
+        Row(grid, U("Adres 2"), Make<TIPAddressEdit>(users, QStringLiteral("edUser2IP")));
+    Controls.User1Port = Row(grid, U("Port"), Spin(users, QStringLiteral("edUser1Port"), 0, 65535));
+    return grid;
+}
+
+void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config) {
+    Stations = Page(Tabs, "tsBazowe", U("Stacje bazowe"));
+    auto* layout = new QVBoxLayout(Stations);
+    SubPages = Make<QTabWidget>(Stations, QStringLiteral("pgSB"));
+    layout->addWidget(SubPages);
+    Config = Page(SubPages, "tsSBConfig", U("Konfiguracja"));
+}
+
+std::span<const TControlRow> TransmitterRows() {
+    static const TControlRow rows[] = {
+        {"Nadajnik", 0, 0, TCtl::Section},
+        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
+        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
+        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
+        {"txCentraSMS", 0, 0, TCtl::Text},
+    };
+    return rows;
+}
+
+std::span<const TControlRow> AccessCodeRows() {
+    static const TControlRow rows[] = {
+        {"Kod dostępu", 0, 0, TCtl::Section},
+        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
+        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    };
+    return rows;
+}
+
+std::vector<TControlRow> JoinedRows(std::initializer_list<std::span<const TControlRow>> Parts) {
+    std::vector<TControlRow> rows;
+    for (std::span<const TControlRow> part : Parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
                          QLineEdit*& TargetNum) {
     PIN = Child<QLineEdit>(Page, QStringLiteral("edPIN"));
@@ -59,6 +184,17 @@ void BindTransmitterRows(QWidget* Page, QLineEdit*& PIN, QLineEdit*& SMSCenter,
     TargetNum = Child<QLineEdit>(Page, QStringLiteral("edTargetNum"));
     Child<TStaticText>(Page, QStringLiteral("txCentraSMS"))
         ->setText(U("Centra SMS operatorów: +48601000310, +48501200777, +48602951111"));
+}
+
+void BindInputControls(QWidget* Page, int Count, const TInputControls& Controls) {
+    BindFamily(Page, "cmWeRo", Count, Controls.Kinds);
+    BindFamily(Page, "cmWeTyp", Count, Controls.LineTypes);
+    BindFamily(Page, "edWePob", Count, Controls.Pulse);
+    BindFamily(Page, "edWeLicz", Count, Controls.Counters);
+    BindFamily(Page, "edWeWyz", Count, Controls.Triggers);
+    Controls.Delay = Child<TSpinEdit>(Page, QStringLiteral("edWeOp"));
+    Controls.ExitTime = Child<TSpinEdit>(Page, QStringLiteral("edCzasWyj"));
+    Controls.TriggerReset = Child<TSpinEdit>(Page, QStringLiteral("edResetIlWyzw"));
 }
 
 void BindSpins(QWidget* Page, std::initializer_list<TSpinBinding> Spins) {
@@ -129,6 +265,10 @@ QLabel* BuddyLabel(QWidget* Page, const QWidget* Control) {
     for (QLabel* label : Page->findChildren<QLabel*>())
         if (label->buddy() == Control) return label;
     return nullptr;
+}
+
+QStringList LineTypeItems() {
+    return {U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")};
 }
 
 QStringList GsmReactionItems() {

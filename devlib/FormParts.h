@@ -3,6 +3,7 @@
 // rows, tab pages and group boxes, the telephone-number key rule, select-all on click and the
 // focus colour of check boxes.
 #include "foundation/KeyGate.h"
+#include "foundation/PageBuilder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,14 +11,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
+class TIPAddressEdit;
+class TRadioGroup;
 class TSpinEdit;
 
 namespace FormParts {
@@ -42,9 +50,33 @@ template <typename W> W* Child(QWidget* Page, const QString& Name) {
 TSpinEdit* Spin(QWidget* Parent, const QString& Name, int Min, int Max);
 QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items);
 QLineEdit* Edit(QWidget* Parent, const QString& Name, int MaxLength);
+QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption = QString());
+TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
+                   const QStringList& Items);
 QGroupBox* Group(QWidget* Parent, const QString& Name, const QString& Caption);
 // A new tab of Tabs.
 QWidget* Page(QTabWidget* Tabs, const QString& Name, const QString& Caption);
+
+// The members Name1..NameCount of a family on Page, appended to Into.
+template <typename W> void BindFamily(QWidget* Page, const char* Name, int Count, QList<W*>& Into) {
+    for (int i = 1; i <= Count; ++i)
+        Into << Child<W>(Page, Numbered(Name, i));
+}
+
+// The controls of the inputs page the editors share.
+struct TInputControls {
+    QList<QComboBox*>& Kinds;     // cmWeRo n
+    QList<QComboBox*>& LineTypes; // cmWeTyp n
+    QList<TSpinEdit*>& Pulse;     // edWePob n
+    QList<TSpinEdit*>& Counters;  // edWeLicz n
+    QList<TSpinEdit*>& Triggers;  // edWeWyz n
+    TSpinEdit*& Delay;            // edWeOp
+    TSpinEdit*& ExitTime;         // edCzasWyj
+    TSpinEdit*& TriggerReset;     // edResetIlWyzw
+};
+// Those of Count inputs on Page built from a table of its controls, each by its name (null where
+// the page has none).
+void BindInputControls(QWidget* Page, int Count, const TInputControls& Controls);
 
 // A caption row of a grid: the label is the control's buddy (its name in the report).
 template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Control) {
@@ -59,6 +91,55 @@ template <typename W> W* Row(QGridLayout* Grid, const QString& Caption, W* Contr
 // The period row of a grid: "Powtarzaj co" (the buddy of Hours, its name in the report), Hours,
 // "godz.", Minutes, "min.".
 void IntervalRow(QGridLayout* Grid, TSpinEdit* Hours, TSpinEdit* Minutes);
+
+// The "Stacje bazowe" tab of Tabs (Stations), the sub-page tabs pgSB filling it (SubPages) and
+// their first page "Konfiguracja" (Config).
+void StationTabs(QTabWidget* Tabs, QWidget*& Stations, QTabWidget*& SubPages, QWidget*& Config);
+
+// A scrolled panel for a long list of rows, added to Into: the panel (named Inner) inside the
+// scroll area Name.
+QWidget* Scrolled(QWidget* Parent, QLayout* Into, const QString& Name,
+                  const QString& Inner = QString());
+
+// The controls of the receiver telephone list.
+struct TStationList {
+    QList<QLabel*>& Labels;
+    QList<QLineEdit*>& Numbers;
+    QList<QComboBox*>& Events;
+    QList<QCheckBox*>& Delete;
+    QPushButton*& Add;
+    QPushButton*& Remove;
+};
+// The receiver telephone list of Box: under the headings "LP", "Numer (+48...)", "Zdarzenie"
+// and "Usuń", Count rows (laSB n, edStacja n, cmSBOpis n and the delete box DeleteName(n)) at
+// the top of the scrolled panel sbStacje (named Inner), then the buttons bbAdd "Dodaj" and
+// bbDelete "Usuń zaznaczone". The event boxes share one item list.
+void StationList(QGroupBox* Box, int Count, const QString& Inner,
+                 const std::function<QString(int Row)>& DeleteName, const TStationList& List);
+
+// The row "Klucz szyfrowania" of Box's Grid: edCipherKey of 32 characters, typed over and never
+// shown in the clear but while it is edited.
+QLineEdit* CipherKeyRow(QGroupBox* Box, QGridLayout* Grid);
+
+// The controls of the "Downloading" group.
+struct TDownloadingControls {
+    TRadioGroup*& Access;
+    QGroupBox*& Users;
+    TIPAddressEdit*& User1IP;
+    TIPAddressEdit*& User2IP;
+    TSpinEdit*& User1Port;
+};
+// The "Downloading" group's access rules rbAccess and, below them, the group gbUser1
+// "Uprawnione IP" with the rows "Adres 1" (edUser1IP), "Adres 2" (edUser2IP) and "Port"
+// (edUser1Port). The grid of gbUser1.
+QGridLayout* DownloadingRows(QGroupBox* Downloading, const TDownloadingControls& Controls);
+
+// The table rows of the "Nadajnik" section (bound by BindTransmitterRows) and of the
+// "Kod dostępu" section (bound by the editor's BindAccessCodeRows).
+std::span<const TControlRow> TransmitterRows();
+std::span<const TControlRow> AccessCodeRows();
+// The rows of Parts one after the other.
+std::vector<TControlRow> JoinedRows(std::initializer_list<std::span<const TControlRow>> Parts);
 
 // The "Nadajnik" rows of a page built from a table of its controls: the PIN (shown only while
 // edited), the SMS centre, the target number and the operators' SMS centres text.
@@ -83,6 +164,9 @@ void HexCodeEdit(QLineEdit* Edit);
 
 // The caption label of a control on a page.
 QLabel* BuddyLabel(QWidget* Page, const QWidget* Control);
+
+// The kinds of an input line: "normalnie otwarta", "normalnie zwarta", "parametryczna".
+QStringList LineTypeItems();
 
 // The reactions of the GSM boxes: "brak", "CLIP", "CLIP+SMS", "CLIP/SMS", "SMS".
 QStringList GsmReactionItems();

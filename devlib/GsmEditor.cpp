@@ -5,7 +5,6 @@
 
 #include "devlib/LibEngine.h"
 #include "devlib/PanelTrans.h"
-#include "devlib/StationRows.h"
 #include "foundation/EditorTools.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
@@ -59,14 +58,6 @@ const char* const ProtocolHint =
     "raportu jest dłuższy i wolniejszy  więc większe koszty transmisji, ale za to możliwość "
     "pracy w APN-ie publicznym i prywatnym";
 
-TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
-                   const QStringList& Items) {
-    auto* r = Make<TRadioGroup>(Parent, Name);
-    r->setTitle(Caption);
-    r->SetItems(Items);
-    return r;
-}
-
 // The item sets of the choice controls the page tables build.
 enum : uint8_t { itLineTypes = 1, itGprsReactions, itGsmReactions };
 
@@ -75,7 +66,7 @@ TPageKnowledge GsmPageKnowledge() {
     k.FillChoice = [](QWidget* Control, uint8_t Items) {
         auto* combo = static_cast<QComboBox*>(Control);
         if (Items == itLineTypes)
-            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+            combo->addItems(LineTypeItems());
         else
             combo->addItems(Items == itGprsReactions ? GprsReactions : GsmReactions);
     };
@@ -175,20 +166,13 @@ void TGsmEditor::BuildInputsPage() {
         });
     BuildPage(tsWejscia, built, GsmPageKnowledge(),
               [this](int Number) { return U(variant_.InputRowCaption).arg(Number); });
-    for (int i = 1; i <= n; ++i) {
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-        if (variant_.Gprs) cmWeRG << Child<QComboBox>(tsWejscia, Numbered("cmWeRG", i));
-        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
-        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
-    }
+    BindInputControls(
+        tsWejscia, n,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
+    if (variant_.Gprs) BindFamily(tsWejscia, "cmWeRG", n, cmWeRG);
+    BindFamily(tsWejscia, "cmWeRR", n, cmWeRR);
+    BindFamily(tsWejscia, "edWeOpis", n, edWeOpis);
     InputDescriptions = edWeOpis;
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
     if (edWeOp) laWeOp = BuddyLabel(tsWejscia, edWeOp);
     if (edCzasWyj) laCzasWyj = BuddyLabel(tsWejscia, edCzasWyj);
 }
@@ -239,11 +223,7 @@ void TGsmEditor::BuildOutputsPage() {
 }
 
 void TGsmEditor::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     // The groups of each sub-page stand side by side, so that each sub-page fits a 1280x800
     // screen: the numbers and the activity test on its right, the technical alarms and the
     // inputs' alarms on their right.
@@ -297,41 +277,10 @@ void TGsmEditor::BuildStationsPage() {
 
     QGroupBox* numbers = Group(tsSBConfig, "gbNumery", U("Numery stacji bazowych"));
     config->insertWidget(0, numbers, 1);
-    auto* numbersLayout = new QVBoxLayout(numbers);
-    auto* scroll = Make<QScrollArea>(numbers, QStringLiteral("sbStacje"));
-    scroll->setWidgetResizable(true);
-    auto* list = Make<QWidget>(scroll, QStringLiteral("paStacje"));
-    scroll->setWidget(list);
-    numbersLayout->addWidget(scroll);
-    auto* grid = new QGridLayout(list);
-    grid->addWidget(new QLabel(U("LP"), list), 0, 0);
-    grid->addWidget(new QLabel(U("Numer (+48...)"), list), 0, 1);
-    grid->addWidget(new QLabel(U("Zdarzenie"), list), 0, 2);
-    grid->addWidget(new QLabel(U("Usuń"), list), 0, 3);
-    for (int n = 1; n <= 36; ++n) {
-        laSB << Make<QLabel>(list, Numbered("laSB", n));
-        laSB.back()->setText(QString::number(n));
-        edStacja << Edit(list, Numbered("edStacja", n), 19);
-        cmSBOpis << Make<QComboBox>(list, Numbered("cmSBOpis", n));
-        cbDelete << Make<QCheckBox>(list, n == 1 ? QStringLiteral("cbDeleteSB")
-                                                 : Numbered("CheckBox", n));
-        grid->addWidget(laSB.back(), n, 0);
-        grid->addWidget(edStacja.back(), n, 1);
-        grid->addWidget(cmSBOpis.back(), n, 2);
-        grid->addWidget(cbDelete.back(), n, 3);
-        laSB.back()->setBuddy(edStacja.back());
-    }
-    ShareStationEventItems(cmSBOpis);
-    auto* buttons = new QHBoxLayout;
-    bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
-    bbAdd->setText(U("Dodaj"));
-    bbDelete = Make<QPushButton>(numbers, QStringLiteral("bbDelete"));
-    bbDelete->setText(U("Usuń zaznaczone"));
-    buttons->addWidget(bbAdd);
-    buttons->addWidget(bbDelete);
-    numbersLayout->addLayout(buttons);
-    // The visible rows stay at the top of the list.
-    grid->setRowStretch(37, 1);
+    StationList(
+        numbers, 36, QStringLiteral("paStacje"),
+        [](int n) { return n == 1 ? QStringLiteral("cbDeleteSB") : Numbered("CheckBox", n); },
+        {laSB, edStacja, cmSBOpis, cbDelete, bbAdd, bbDelete});
 
     tsSBZdarzenia = Page(pgSB, "tsSBZdarzenia", U("Zdarzenia"));
     auto* events = new QHBoxLayout(tsSBZdarzenia);
@@ -374,32 +323,16 @@ void TGsmEditor::BuildDownloadPage() {
     gbSzyfr = Group(tsDownload, "gbSzyfr", U("Szyfrowanie"));
     auto* cipher = new QGridLayout(gbSzyfr);
     if (!perConnection) {
-        cbUseCipher = Make<QCheckBox>(gbSzyfr, QStringLiteral("cbUseCipher"));
-        cbUseCipher->setText(U("Szyfruj dane"));
+        cbUseCipher = Check(gbSzyfr, QStringLiteral("cbUseCipher"), U("Szyfruj dane"));
         cipher->addWidget(cbUseCipher, 0, 0, 1, 2);
     }
-    edCipherKey = Row(cipher, U("Klucz szyfrowania"), Edit(gbSzyfr, "edCipherKey", 32));
-    // Typed over, never shown in the clear but while it is edited.
-    edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    edCipherKey = CipherKeyRow(gbSzyfr, cipher);
     QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
     if (perConnection) page->addWidget(downloading);
     page->addWidget(gbSzyfr);
     if (!perConnection) page->addWidget(downloading);
     page->addStretch(1);
-    auto* dl = new QVBoxLayout(downloading);
-    rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
-                     {U("Nie przyjmuj połączeń"),
-                      U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
-                      U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
-    dl->addWidget(rbAccess);
-    gbUser1 = Group(downloading, "gbUser1", U("Uprawnione IP"));
-    dl->addWidget(gbUser1);
-    auto* users = new QGridLayout(gbUser1);
-    edUser1IP =
-        Row(users, U("Adres 1"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser1IP")));
-    edUser2IP =
-        Row(users, U("Adres 2"), Make<TIPAddressEdit>(gbUser1, QStringLiteral("edUser2IP")));
-    edUser1Port = Row(users, U("Port"), Spin(gbUser1, "edUser1Port", 0, 65535));
+    DownloadingRows(downloading, {rbAccess, gbUser1, edUser1IP, edUser2IP, edUser1Port});
     if (perConnection) return;
     edUser2Port = Spin(gbUser1, "edUser2Port", 0, 65535);
     edUser2Port->hide();
@@ -410,15 +343,7 @@ void TGsmEditor::BuildOtherPage() {
     const char* maxSms = variant_.CompactReport
                              ? "Maksymalna liczba SMSów wysyłanych\nw ciągu 1 godz."
                              : "Maksymalna liczba SMSów wysyłanych w ciągu 1 godz.";
-    const TControlRow entries[] = {
-        {"Nadajnik", 0, 0, TCtl::Section},
-        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
-        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
-        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
-        {"txCentraSMS", 0, 0, TCtl::Text},
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Inne parametry", 0, 0, TCtl::Section},
         {"edCzestSMS", 0, 0, TCtl::Spin, 0, 0, 9, false,
          "Czas blokowania wejść po wyzwoleniu [min]"},
@@ -430,8 +355,8 @@ void TGsmEditor::BuildOtherPage() {
     // Without Gprs edMaxSMS is left out (unless the model keeps it), edOpoznRap without the
     // report delay.
     const bool maxSmsRow = variant_.Gprs || variant_.RingTestAndSmsLimit;
-    std::vector<TControlRow> built;
-    for (const TControlRow& entry : entries) {
+    std::vector<TControlRow> built = JoinedRows({TransmitterRows(), AccessCodeRows()});
+    for (const TControlRow& entry : other) {
         const std::string_view key = entry.Key;
         if ((key == "edMaxSMS" && !maxSmsRow) || (key == "edOpoznRap" && !variant_.ReportDelay))
             continue;

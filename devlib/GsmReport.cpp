@@ -277,19 +277,8 @@ void TGsmEditor::PrintOther() {
     p->NewLine();
     p->GotoColumn(2);
     PrintSectionTitle(p, U("Inne"), true);
-    StartBlock(p, 13, 8, taRightJustify);
-    AppendRecord(ColumnDataSet(), {U("Kod dostępu"), Masked(edKodDostepu->text())});
-    EndBlock(p);
-    StartBlock(p, 50, 2, taCenter);
-    for (QWidget* w : {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS})
-        if (w) PrintControl(p, w);
-    EndBlock(p);
-    PrintSectionTitle(p, U("Nadajnik"), false);
-    StartBlock(p, 25, 19, taRightJustify);
-    SecretRow(edPIN);
-    PrintControl(p, edSMSCenter);
-    PrintControl(p, edTargetNum);
-    EndBlock(p);
+    OtherPageRows(p, edKodDostepu, {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS}, edPIN,
+                  edSMSCenter, edTargetNum);
 }
 
 void TGsmEditor::PrintGprs() {

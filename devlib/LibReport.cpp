@@ -123,6 +123,24 @@ void DownloadSections(TPlinPrinter* P, const QWidget* Access,
     EndBlock(P);
 }
 
+void OtherPageRows(TPlinPrinter* P, const QLineEdit* AccessCode,
+                   std::initializer_list<const QWidget*> Params, const QLineEdit* PIN,
+                   const QWidget* SmsCenter, const QWidget* Target) {
+    StartBlock(P, 13, 8, taRightJustify);
+    AppendRecord(ColumnDataSet(), {QString::fromUtf8("Kod dostępu"), Masked(AccessCode->text())});
+    EndBlock(P);
+    StartBlock(P, 50, 2, taCenter);
+    for (const QWidget* w : Params)
+        if (w) PrintControl(P, w);
+    EndBlock(P);
+    PrintSectionTitle(P, QStringLiteral("Nadajnik"), false);
+    StartBlock(P, 25, 19, taRightJustify);
+    SecretRow(PIN);
+    PrintControl(P, SmsCenter);
+    if (Target) PrintControl(P, Target);
+    EndBlock(P);
+}
+
 void TextRow(const QString& Name, const QString& Value) {
     AppendRecord(ColumnDataSet(), {Name, Value});
 }

@@ -67,6 +67,12 @@ void TextRow(const QString& Name, const QString& Value);
 void DownloadSections(TPlinPrinter* P, const QWidget* Access,
                       std::initializer_list<const QWidget*> Permitted, const QWidget* UseCipher,
                       const QLineEdit* CipherKey);
+// The rows of the "Inne" page: the access code masked, the other parameters Params (those
+// there are), and the section "Nadajnik" with the PIN masked, the SMS centre and, when given,
+// the Target number.
+void OtherPageRows(TPlinPrinter* P, const QLineEdit* AccessCode,
+                   std::initializer_list<const QWidget*> Params, const QLineEdit* PIN,
+                   const QWidget* SmsCenter, const QWidget* Target = nullptr);
 // A table of Columns with Rows (nothing without rows).
 void Table(TPlinPrinter* P, const std::vector<TColumn>& Columns,
            const std::vector<QStringList>& Rows);

@@ -1,6 +1,7 @@
 #include "LibTransmitForm.h"
 #include "platform/Components.h"
 
+#include "DevDefs.h"
 #include "DevLibrary.h"
 #include "TransSession.h"
 #include "foundation/FEvents.h"
@@ -10,6 +11,7 @@
 #include "platform/SpinEdit.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,20 @@ void TLibTransmitForm::SetBorderIcons(bool Manual) {
         flags |=
             Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+}
+
+void TLibTransmitForm::SetManualTools(bool Manual) {
+    manual_ = Manual;
+    const uint32_t caps = Capabilities();
+    edPort->setEnabled(Manual);
+    bbClose->setVisible(Manual);
+    bbGetVer->setVisible(Manual);
+    gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
+    gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
+}
+
+uint32_t TLibTransmitForm::Capabilities() {
+    return DeviceDefinitions().Info.Capabilities;
 }
 
 void TLibTransmitForm::closeEvent(QCloseEvent* Event) {

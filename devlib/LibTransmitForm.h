@@ -74,6 +74,11 @@ protected:
     bool HasEntryPoints() const;
     // The tools dialog has its system menu, maximise and close icons; the automatic window none.
     void SetBorderIcons(bool Manual);
+    // The mode's part of the shared tools: the port, the close and version buttons and, as the
+    // device has them, the clock and event groups only in the tools dialog.
+    void SetManualTools(bool Manual);
+    // The DEVCAP_ bits of the device.
+    static uint32_t Capabilities();
     virtual const TTransferFamily& Family() const = 0;
     void closeEvent(QCloseEvent* Event) override;
     // Runs one device action unless another one runs; nothing it throws leaves the handler

@@ -46,10 +46,6 @@ QString S(const char* Utf8) {
 
 const QString PortSection = QStringLiteral("Port");
 
-uint32_t Capabilities() {
-    return DeviceDefinitions().Info.Capabilities;
-}
-
 // For the block codecs, which run no session.
 struct TNoSessions : TTransferSessions {
     bool OpenConnection() override { return false; }
@@ -128,12 +124,36 @@ std::string EncodeDeviceTime(const QDateTime& Moment) {
     return std::string(reinterpret_cast<const char*>(bytes), ClockBytes);
 }
 
-void GetPanelTransmissionSets(const TPanelDevice& Device, const RTransmissionSets& Sets,
-                              TObjectStrings& List, uint16_t& ChangedMask) {
+const RTransmissionSets& PanelTransmissionSets() {
+    static const RTransmissionSets sets = {
+        {0x001, S("Wejścia")},
+        {0x002, S("Wyjścia")},
+        {0x004, S("Powiązania")},
+        {0x008, S("Klawiatura")},
+        {0x010, S("Informacje tekstowe")},
+        {0x020, S("Stacje bazowe - Konfiguracja")},
+        {0x100, S("Stacje bazowe - Numery")},
+        {0x040, S("Inne")},
+        {0x080, S("Stacje bazowe - Kody SMS")},
+    };
+    return sets;
+}
+
+void SetPanelTables(const TPanelDevice& Device) {
+    ATFTools::ClearDeviceTables();
+    for (int i = 0; i < Device.PairCount; ++i) {
+        const PTolv::TDataOpPair& pair = Device.Pairs[i];
+        ATFTools::DataGroups.push_back({pair.WriteOp, pair.ReadOp, pair.BlockLength});
+    }
+    ATFTools::TransmissionSets = PanelTransmissionSets();
+}
+
+void GetPanelTransmissionSets(const TPanelDevice& Device, TObjectStrings& List,
+                              uint16_t& ChangedMask) {
     std::vector<uint16_t> masks;
     for (int i = 0; i < Device.OpCount; ++i)
         masks.push_back(Device.Ops[i].SetMask);
-    GetTransmissionSets(Sets, masks, 0x7F, List, ChangedMask);
+    GetTransmissionSets(PanelTransmissionSets(), masks, 0x7F, List, ChangedMask);
 }
 
 // ---- the window --------------------------------------------------------------------------------
@@ -189,13 +209,7 @@ void TModTransmitForm::BuildLayout() {
 }
 
 void TModTransmitForm::SetManualMode(bool Manual, uint16_t) {
-    manual_ = Manual;
-    const uint32_t caps = Capabilities();
-    edPort->setEnabled(Manual);
-    bbClose->setVisible(Manual);
-    bbGetVer->setVisible(Manual);
-    gbTime->setVisible(Manual && (caps & DEVCAP_CLOCK));
-    gbEvents->setVisible(Manual && (caps & DEVCAP_EVENTS));
+    SetManualTools(Manual);
     SetBorderIcons(Manual);
 }
 

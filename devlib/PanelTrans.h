@@ -70,10 +70,18 @@ QStringList PanelEventPage(const std::string& Answer);
 // The six BCD clock bytes of a moment: seconds, minutes, hours, day, month, year - 2000.
 std::string EncodeDeviceTime(const QDateTime& Moment);
 
-// The data sets of Sets that the device's operations use, and those holding changes (a
-// changed packet names its operation with bits 0 to 6).
-void GetPanelTransmissionSets(const TPanelDevice& Device, const RTransmissionSets& Sets,
-                              TObjectStrings& List, uint16_t& ChangedMask);
+// The data sets of the panels, in the chooser's order.
+const RTransmissionSets& PanelTransmissionSets();
+
+// The framework's tables for a panel's editor: cleared, then one group a pair of Device (the
+// editor binds its packets through the group table) and the panels' data sets. The map and the
+// default lists are the model's own.
+void SetPanelTables(const TPanelDevice& Device);
+
+// The data sets that the device's operations use, and those holding changes (a changed packet
+// names its operation with bits 0 to 6).
+void GetPanelTransmissionSets(const TPanelDevice& Device, TObjectStrings& List,
+                              uint16_t& ChangedMask);
 
 class TModTransmitForm : public DevLib::TLibTransmitForm {
     Q_OBJECT

@@ -63,28 +63,8 @@ const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs = {{
     {21, 22, 0},  // keypad codes and rights
 }};
 
-const RTransmissionSets& TransmissionSets() {
-    static const RTransmissionSets sets = {
-        {0x001, QString::fromUtf8("Wejścia")},
-        {0x002, QString::fromUtf8("Wyjścia")},
-        {0x004, QString::fromUtf8("Powiązania")},
-        {0x008, QString::fromUtf8("Klawiatura")},
-        {0x010, QString::fromUtf8("Informacje tekstowe")},
-        {0x020, QString::fromUtf8("Stacje bazowe - Konfiguracja")},
-        {0x100, QString::fromUtf8("Stacje bazowe - Numery")},
-        {0x040, QString::fromUtf8("Inne")},
-        {0x080, QString::fromUtf8("Stacje bazowe - Kody SMS")},
-    };
-    return sets;
-}
-
-} // namespace QX2950kDefs
-
-namespace QX2950kDefs {
-
 namespace {
 
-constexpr uint16_t NoSub = 255;
 constexpr uint16_t Zero = u'0';
 
 enum : uint16_t {
@@ -111,18 +91,18 @@ QString Numbered(const char* Name, int Number) {
     return QString::fromLatin1(Name) + QString::number(Number);
 }
 
-struct TMapBuilder {
-    TDataRecs Recs;
+// The map's rows, each in the data set of its pair.
+struct TMapBuilder : TRecBuilder {
     void Add(const QString& Name, uint8_t Kind, int Address, uint16_t P1, uint16_t P2,
-             uint16_t Pair, int Sub = NoSub) {
-        Recs.push_back({Name, Kind, static_cast<uint16_t>(Address), P1, P2, Pair,
-                        static_cast<uint16_t>(Sub), SetOf(Pair)});
+             uint16_t Pair, int Sub = NoSubIndex) {
+        TRecBuilder::Add(Name, Kind, static_cast<uint16_t>(Address), P1, P2, Pair,
+                         static_cast<uint16_t>(Sub), SetOf(Pair));
     }
     // Name1..NameCount at Address + Step * (i - 1).
     void Family(const char* Name, int Count, uint8_t Kind, int Address, int Step, uint16_t P1,
                 uint16_t P2, uint16_t Pair, int First = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(Numbered(Name, First + i), Kind, Address + Step * i, P1, P2, Pair);
+        TRecBuilder::Family(Name, Count, Kind, static_cast<uint16_t>(Address), Step, P1, P2, Pair,
+                            SetOf(Pair), First);
     }
     // A text with a length byte per sub-index.
     void Text(const QString& Name, uint16_t Pair, int Sub) {
@@ -212,15 +192,6 @@ TDataRecs BuildMap() {
     return std::move(b.Recs);
 }
 
-struct TLines {
-    QStringList Lines;
-    void Add(const QString& Name, const QString& Value) { Lines << Name + u'=' + Value; }
-    void Family(const char* Name, int Count, const QString& Value, int First = 1) {
-        for (int i = 0; i < Count; ++i)
-            Add(Numbered(Name, First + i), Value);
-    }
-};
-
 QString Bool(bool On) {
     return On ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -233,7 +204,7 @@ const TDataRecs& DataRecs() {
 }
 
 QStringList FactoryValues(const TGsmSecrets& Secrets) {
-    TLines l;
+    TListBuilder l;
     l.Add(QStringLiteral("CACode"), Secrets.AccessCode);
     l.Family("edWePob", InputCount, QStringLiteral("4"));
     l.Family("edWeWyz", InputCount, QStringLiteral("10"));
@@ -302,7 +273,7 @@ QStringList FactoryValues(const TGsmSecrets& Secrets) {
 }
 
 QStringList FieldDefaults() {
-    TLines l;
+    TListBuilder l;
     const char* const technical[] = {"B1", "C1", "E2", "E7", "E3", "E8", "09"};
     for (int c = 0; c < 7; ++c)
         l.Add(Numbered("edSBKod", c), QString::fromLatin1(technical[c]));

@@ -18,8 +18,6 @@ constexpr int PairCount = 12;
 
 extern const std::array<PTolv::TCommOpRec, OpCount> CommOps;
 extern const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs;
-// In the chooser's order.
-const RTransmissionSets& TransmissionSets();
 
 // Rows of the fixed operations.
 constexpr int opSetCzas = 25;

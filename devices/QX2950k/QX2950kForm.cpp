@@ -4,14 +4,12 @@
 #include "QX2950kDefs.h"
 #include "devlib/FormParts.h"
 #include "devlib/LibEngine.h"
-#include "devlib/StationRows.h"
 #include "foundation/KeyGate.h"
 #include "foundation/Misc.h"
 #include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
 #include "foundation/PageBuilder.h"
 #include "platform/Components.h"
-#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -36,22 +34,6 @@ using namespace FormParts;
 using namespace QX2950kDefs;
 
 namespace {
-
-QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption = QString()) {
-    auto* c = Make<QCheckBox>(Parent, Name);
-    c->setText(Caption);
-    return c;
-}
-
-// A scrolled panel for a long list of rows.
-QWidget* Scrolled(QWidget* Parent, QLayout* Into, const char* Name) {
-    auto* scroll = Make<QScrollArea>(Parent, QString::fromLatin1(Name));
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget(scroll);
-    scroll->setWidget(inner);
-    Into->addWidget(scroll);
-    return inner;
-}
 
 const char* const OutputKinds[] = {"wg stanu wejścia", "przez określony czas", "do wyłączenia",
                                    "sygnalizacja optyczna", "sygnalizacja akustyczna"};
@@ -82,7 +64,7 @@ TPageKnowledge Knowledge() {
         auto* combo = static_cast<QComboBox*>(Control);
         switch (Items) {
         case itLineTypes:
-            combo->addItems({U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+            combo->addItems(LineTypeItems());
             break;
         case itReactions:
             combo->addItems(Reactions());
@@ -165,19 +147,12 @@ void TQX2950kForm::BuildInputsPage() {
          "Reset ilości wyzwoleń [h] (0=resetowanie nieaktywne)"},
     };
     BuildPage(tsWejscia, entries, Knowledge());
-    for (int i = 1; i <= n; ++i) {
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        cmWeRR << Child<QComboBox>(tsWejscia, Numbered("cmWeRR", i));
-        edWeOpis << Child<QLineEdit>(tsWejscia, Numbered("edWeOpis", i));
-    }
+    BindInputControls(
+        tsWejscia, n,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
+    BindFamily(tsWejscia, "cmWeRR", n, cmWeRR);
+    BindFamily(tsWejscia, "edWeOpis", n, edWeOpis);
     InputDescriptions = edWeOpis;
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
 }
 
 void TQX2950kForm::BuildOutputsPage() {
@@ -310,45 +285,13 @@ void TQX2950kForm::BuildSmsPages() {
 }
 
 void TQX2950kForm::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     auto* config = new QHBoxLayout(tsSBConfig);
 
     QGroupBox* numbers = Group(tsSBConfig, QStringLiteral("gbNumery"), U("Numery stacji bazowych"));
     config->addWidget(numbers, 2);
-    auto* numbersLayout = new QVBoxLayout(numbers);
-    QWidget* list = Scrolled(numbers, numbersLayout, "sbStacje");
-    auto* grid = new QGridLayout(list);
-    grid->addWidget(new QLabel(U("LP"), list), 0, 0);
-    grid->addWidget(new QLabel(U("Numer (+48...)"), list), 0, 1);
-    grid->addWidget(new QLabel(U("Zdarzenie"), list), 0, 2);
-    grid->addWidget(new QLabel(U("Usuń"), list), 0, 3);
-    for (int n = 1; n <= StationRows; ++n) {
-        laSB << Make<QLabel>(list, Numbered("laSB", n));
-        laSB.back()->setText(QString::number(n));
-        edStacja << Edit(list, Numbered("edStacja", n), 19);
-        cmSBOpis << Make<QComboBox>(list, Numbered("cmSBOpis", n));
-        cbDelete << Make<QCheckBox>(list, Numbered("cbDeleteSB", n));
-        laSB.back()->setBuddy(edStacja.back());
-        grid->addWidget(laSB.back(), n, 0);
-        grid->addWidget(edStacja.back(), n, 1);
-        grid->addWidget(cmSBOpis.back(), n, 2);
-        grid->addWidget(cbDelete.back(), n, 3);
-    }
-    ShareStationEventItems(cmSBOpis);
-    // The visible rows stay at the top of the list.
-    grid->setRowStretch(StationRows + 1, 1);
-    auto* buttons = new QHBoxLayout;
-    bbAdd = Make<QPushButton>(numbers, QStringLiteral("bbAdd"));
-    bbAdd->setText(U("Dodaj"));
-    bbDelete = Make<QPushButton>(numbers, QStringLiteral("bbDelete"));
-    bbDelete->setText(U("Usuń zaznaczone"));
-    buttons->addWidget(bbAdd);
-    buttons->addWidget(bbDelete);
-    numbersLayout->addLayout(buttons);
+    StationList(numbers, StationRows, QString(), [](int n) { return Numbered("cbDeleteSB", n); },
+                {laSB, edStacja, cmSBOpis, cbDelete, bbAdd, bbDelete});
 
     gbTestAktywnosci = Group(tsSBConfig, QStringLiteral("gbTestAktywnosci"), U("Test aktywności"));
     config->addWidget(gbTestAktywnosci, 1, Qt::AlignTop);
@@ -406,7 +349,7 @@ void TQX2950kForm::BuildStationsPage() {
 void TQX2950kForm::BuildKeypadPage() {
     tsKlawiatura = Page(PageControl, "tsKlawiatura", U("Klawiatura"));
     auto* page = new QVBoxLayout(tsKlawiatura);
-    QWidget* list = Scrolled(tsKlawiatura, page, "sbKlawiatura");
+    QWidget* list = Scrolled(tsKlawiatura, page, QStringLiteral("sbKlawiatura"));
     auto* grid = new QGridLayout(list);
     grid->addWidget(new QLabel(U("Kod"), list), 0, 1);
     grid->addWidget(new QLabel(U("Uzbrojenie"), list), 0, 2);
@@ -430,15 +373,7 @@ void TQX2950kForm::BuildKeypadPage() {
 
 void TQX2950kForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlRow entries[] = {
-        {"Nadajnik", 0, 0, TCtl::Section},
-        {"edPIN", 0, 0, TCtl::Edit, 0, 0, 0, false, "PIN"},
-        {"edSMSCenter", 0, 0, TCtl::Edit, 0, 0, 0, false, "Centrum SMS"},
-        {"edTargetNum", 0, 0, TCtl::Edit, 0, 0, 0, true, "Numer komórki"},
-        {"txCentraSMS", 0, 0, TCtl::Text},
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Inne parametry", 0, 0, TCtl::Section},
         {"edOpoznRap", 0, 0, TCtl::Spin, 0, 0, 99, false,
          "Opóźnienie raportu o braku zasilania 220 V (godz.)"},
@@ -448,7 +383,7 @@ void TQX2950kForm::BuildOtherPage() {
         {"edMaxSMS", 0, 0, TCtl::Spin, 0, 1, 255, false,
          "Maksymalna liczba SMSów\nwysyłanych w ciągu 1 godz."},
     };
-    BuildPage(tsInne, entries, Knowledge());
+    BuildPage(tsInne, JoinedRows({TransmitterRows(), AccessCodeRows(), other}), Knowledge());
     BindTransmitterRows(tsInne, edPIN, edSMSCenter, edTargetNum);
     BindAccessCodeRows(tsInne);
     BindSpins(tsInne, {{edOpoznRap, "edOpoznRap"},
@@ -494,7 +429,7 @@ void TQX2950kForm::ConnectHandlers() {
         new TSelectAllOnClick(code);
         SetOnExit(code, [](QWidget* Sender) {
             auto* e = static_cast<QLineEdit*>(Sender);
-            SetEditText(e, e->text().trimmed().isEmpty() ? QString() : PaddedCode(e->text(), 4));
+            e->setText(e->text().trimmed().isEmpty() ? QString() : PaddedCode(e->text(), 4));
         });
         for (QLineEdit* e : edMobilSMS[g]) {
             connect(e, &QLineEdit::textChanged, this, change(e));
@@ -502,7 +437,7 @@ void TQX2950kForm::ConnectHandlers() {
             new TSelectAllOnClick(e);
             SetOnExit(e, [](QWidget* Sender) {
                 auto* t = static_cast<QLineEdit*>(Sender);
-                SetEditText(t, t->text().trimmed());
+                t->setText(t->text().trimmed());
             });
         }
         for (QCheckBox* c : cbMobilAT[g])
@@ -537,7 +472,7 @@ void TQX2950kForm::ConnectHandlers() {
             auto* e = static_cast<QLineEdit*>(Sender);
             if (!e->isEnabled()) return;
             const QString text = e->text().trimmed();
-            SetEditText(e, text.isEmpty() ? QStringLiteral("0000") : PaddedCode(text, 4));
+            e->setText(text.isEmpty() ? QStringLiteral("0000") : PaddedCode(text, 4));
         });
         for (QCheckBox* c : {cbKbUzb[u], cbKbRozb[u], cbKbBlok[u]}) {
             connect(c, &QCheckBox::toggled, this, change(c));

@@ -8,15 +8,8 @@
 namespace {
 
 void BuildDeviceTables() {
-    using namespace ATFTools;
-    DataRecs = QX2950kDefs::DataRecs();
-    // The editor's packets name the write operation of each row's pair.
-    DataGroups.clear();
-    for (const PTolv::TDataOpPair& pair : QX2950kDefs::DataOpPairs)
-        DataGroups.push_back({pair.WriteOp, pair.ReadOp, pair.BlockLength});
-    TransmissionSets = QX2950kDefs::TransmissionSets();
-    CommOps.clear();
-    SpecialOps.fill(-1);
+    PanelTrans::SetPanelTables(QX2950kTrans::Device());
+    ATFTools::DataRecs = QX2950kDefs::DataRecs();
     FactoryValues = QX2950kDefs::FactoryValues(ReadGsmSecrets());
     DefaultValues = QX2950kDefs::FieldDefaults();
 }

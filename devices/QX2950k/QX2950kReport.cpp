@@ -226,18 +226,8 @@ void TQX2950kForm::PrintOther() {
     if (!IsControlShowing(tsInne)) return;
     TPlinPrinter* p = PlinPrinter;
     Section(p, U("Inne"), true);
-    StartBlock(p, 13, 8, taRightJustify);
-    AppendRecord(ColumnDataSet(), {U("Kod dostępu"), Masked(edKodDostepu->text())});
-    EndBlock(p);
-    StartBlock(p, 50, 2, taCenter);
-    for (QWidget* w : {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS})
-        PrintControl(p, w);
-    EndBlock(p);
-    PrintSectionTitle(p, U("Nadajnik"), false);
-    StartBlock(p, 25, 19, taRightJustify);
-    SecretRow(edPIN);
-    PrintControl(p, edSMSCenter);
-    EndBlock(p);
+    OtherPageRows(p, edKodDostepu, {edOpoznRap, edCzestSMS, edHBIlPow, edMaxSMS}, edPIN,
+                  edSMSCenter);
 
     PrintSectionTitle(p, U("Informacje tekstowe"), true);
     for (int g = 0; g < GsmCount; ++g) {

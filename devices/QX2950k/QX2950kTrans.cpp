@@ -34,8 +34,7 @@ TTransmitWindow* CreateTransmitWindow(const TDataRecs& Recs) {
 }
 
 void GetTransmissionSets(TObjectStrings& List, uint16_t& ChangedMask) {
-    PanelTrans::GetPanelTransmissionSets(Device(), QX2950kDefs::TransmissionSets(), List,
-                                         ChangedMask);
+    PanelTrans::GetPanelTransmissionSets(Device(), List, ChangedMask);
 }
 
 } // namespace QX2950kTrans

@@ -44,19 +44,4 @@ const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs = {{
     {11, 12, 0},  // SMS texts, sub 0 to 33
 }};
 
-const RTransmissionSets& TransmissionSets() {
-    static const RTransmissionSets sets = {
-        {0x01, QString::fromUtf8("Wejścia")},
-        {0x02, QString::fromUtf8("Wyjścia")},
-        {0x04, QString::fromUtf8("Powiązania")},
-        {0x08, QString::fromUtf8("Klawiatura")},
-        {0x10, QString::fromUtf8("Informacje tekstowe")},
-        {0x20, QString::fromUtf8("Stacje bazowe - Konfiguracja")},
-        {0x100, QString::fromUtf8("Stacje bazowe - Numery")},
-        {0x40, QString::fromUtf8("Inne")},
-        {0x80, QString::fromUtf8("Stacje bazowe - Kody SMS")},
-    };
-    return sets;
-}
-
 } // namespace QX6120Defs

@@ -14,8 +14,6 @@ constexpr int PairCount = 8;
 
 extern const std::array<PTolv::TCommOpRec, OpCount> CommOps;
 extern const std::array<PTolv::TDataOpPair, PairCount> DataOpPairs;
-// In the chooser's order.
-const RTransmissionSets& TransmissionSets();
 
 // The device's tables in the framework: the control-to-block map (213 rows), the pairs as
 // its group table, the data sets, the 215 factory values and the 34 field defaults. The

@@ -1,6 +1,7 @@
 // The QX6120's control-to-block map and default configuration (apart from the operation
 // tables, which the panel window's tests use without the framework).
 #include "QX6120Defs.h"
+#include "QX6120Trans.h"
 
 #include "devlib/GsmDefs.h"
 #include "foundation/ModConsts.h"
@@ -122,12 +123,8 @@ QStringList Defaults() {
 } // namespace
 
 void BuildTables() {
-    ATFTools::ClearDeviceTables();
+    PanelTrans::SetPanelTables(QX6120Trans::Device());
     ATFTools::DataRecs = DataRecs();
-    // The editor binds its packets through the group table: one group a pair.
-    for (const PTolv::TDataOpPair& pair : DataOpPairs)
-        ATFTools::DataGroups.push_back({pair.WriteOp, pair.ReadOp, pair.BlockLength});
-    ATFTools::TransmissionSets = TransmissionSets();
     FactoryValues = Factory(ReadGsmSecrets());
     DefaultValues = Defaults();
 }

@@ -18,8 +18,7 @@ TTransmitWindow* CreateTransmitWindow(const TDataRecs& Recs) {
 }
 
 void GetTransmissionSets(TObjectStrings& List, uint16_t& ChangedMask) {
-    PanelTrans::GetPanelTransmissionSets(Device(), QX6120Defs::TransmissionSets(), List,
-                                         ChangedMask);
+    PanelTrans::GetPanelTransmissionSets(Device(), List, ChangedMask);
 }
 
 } // namespace QX6120Trans

@@ -142,18 +142,6 @@ TDataRecs BuildRecs() {
     return std::move(b.Recs);
 }
 
-struct TListBuilder {
-    QStringList Lines;
-    void Add(const QString& Name, const QString& Value) { Lines << Name + u'=' + Value; }
-    void Add(const char* Name, const char* Value) {
-        Add(QString::fromLatin1(Name), QString::fromUtf8(Value));
-    }
-    void Family(const char* Name, int First, int Last, const QString& Value) {
-        for (int i = First; i <= Last; ++i)
-            Add(QString::fromLatin1(Name) + QString::number(i), Value);
-    }
-};
-
 const char* const StationDefaults[][2] = {
     {"edKonto", "0000"},        {"edLocalPort", "8082"},    {"edRemoteIP1", "0"},
     {"edRemotePort1", "0"},     {"edRemoteIP2", "0"},       {"edRemotePort2", "0"},
@@ -174,14 +162,14 @@ const char* const TestDefaults[][2] = {
 QStringList FactoryLines(const QString& AccessCode, const QString& CipherKey) {
     TListBuilder l;
     l.Add(QStringLiteral("CACode"), AccessCode);
-    l.Family("edWePob", 1, 6, QStringLiteral("4"));
-    l.Family("cbWeAkt", 1, 6, QStringLiteral("0"));
-    l.Family("edWeWyz", 1, 6, QStringLiteral("10"));
-    l.Family("edWeLicz", 1, 6, QStringLiteral("1"));
-    l.Family("cmWeRo", 1, 6, QStringLiteral("0"));
-    l.Family("cmWeTyp", 1, 6, QStringLiteral("1"));
-    l.Family("cmWyRo", 1, 4, QStringLiteral("0"));
-    l.Family("edWyCzas", 1, 4, QStringLiteral("5"));
+    l.Family("edWePob", 6, QStringLiteral("4"));
+    l.Family("cbWeAkt", 6, QStringLiteral("0"));
+    l.Family("edWeWyz", 6, QStringLiteral("10"));
+    l.Family("edWeLicz", 6, QStringLiteral("1"));
+    l.Family("cmWeRo", 6, QStringLiteral("0"));
+    l.Family("cmWeTyp", 6, QStringLiteral("1"));
+    l.Family("cmWyRo", 4, QStringLiteral("0"));
+    l.Family("edWyCzas", 4, QStringLiteral("5"));
     l.Add("edWeOp", "20");
     l.Add("edCzasWyj", "40");
     l.Add("edResetIlWyzw", "1");
@@ -193,7 +181,7 @@ QStringList FactoryLines(const QString& AccessCode, const QString& CipherKey) {
     l.Add("edSBKodLong5", "E8");
     for (int i = 1; i <= 6; ++i)
         l.Add(QStringLiteral("edSBLongWeA") + QString::number(i), QString::number(10 + i));
-    l.Family("edSBLongWeP", 1, 6, QStringLiteral("  "));
+    l.Family("edSBLongWeP", 6, QStringLiteral("  "));
     for (const auto& d : StationDefaults)
         l.Add(d[0], d[1]);
     l.Add(QStringLiteral("edCipherKey"), CipherKey);
@@ -216,8 +204,8 @@ void BuildDeviceTables() {
     TListBuilder d;
     d.Add("edSBKodLong4", "Niskie napiecie AKU");
     d.Add("edSBKodLong5", "Napiecie AKU OK");
-    d.Family("edSBLongWeA", 1, 6, QStringLiteral("  "));
-    d.Family("edSBLongWeP", 1, 6, QStringLiteral("  "));
+    d.Family("edSBLongWeA", 6, QStringLiteral("  "));
+    d.Family("edSBLongWeP", 6, QStringLiteral("  "));
     DefaultValues = d.Lines;
 }
 

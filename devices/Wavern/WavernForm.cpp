@@ -53,20 +53,6 @@ using namespace FormParts;
 
 namespace {
 
-QCheckBox* Check(QWidget* Parent, const QString& Name, const QString& Caption) {
-    auto* c = Make<QCheckBox>(Parent, Name);
-    c->setText(Caption);
-    return c;
-}
-
-TRadioGroup* Radio(QWidget* Parent, const QString& Name, const QString& Caption,
-                   const QStringList& Items) {
-    auto* r = Make<TRadioGroup>(Parent, Name);
-    r->setTitle(Caption);
-    r->SetItems(Items);
-    return r;
-}
-
 // The output kinds, stored by index.
 const char* const OutputKinds[] = {
     "wyjście nieaktywne",
@@ -90,9 +76,7 @@ constexpr int itLineTypes = 1;
 TPageKnowledge WavernPageKnowledge() {
     TPageKnowledge k;
     k.FillChoice = [](QWidget* Control, uint8_t Items) {
-        if (Items == itLineTypes)
-            static_cast<QComboBox*>(Control)->addItems(
-                {U("normalnie otwarta"), U("normalnie zwarta"), U("parametryczna")});
+        if (Items == itLineTypes) static_cast<QComboBox*>(Control)->addItems(LineTypeItems());
     };
     return k;
 }
@@ -230,17 +214,10 @@ void TWavernForm::BuildInputsPage() {
         {"BitBtn2", 0, 0, TCtl::Button, 0, 0, 0, false, "Centrala"},
     };
     BuildPage(tsWejscia, entries, WavernPageKnowledge());
-    for (int i = 1; i <= 6; ++i) {
-        cbWeAkt << Child<QCheckBox>(tsWejscia, Numbered("cbWeAkt", i));
-        cmWeRo << Child<QComboBox>(tsWejscia, Numbered("cmWeRo", i));
-        cmWeTyp << Child<QComboBox>(tsWejscia, Numbered("cmWeTyp", i));
-        edWePob << Child<TSpinEdit>(tsWejscia, Numbered("edWePob", i));
-        edWeLicz << Child<TSpinEdit>(tsWejscia, Numbered("edWeLicz", i));
-        edWeWyz << Child<TSpinEdit>(tsWejscia, Numbered("edWeWyz", i));
-    }
-    edWeOp = Child<TSpinEdit>(tsWejscia, QStringLiteral("edWeOp"));
-    edCzasWyj = Child<TSpinEdit>(tsWejscia, QStringLiteral("edCzasWyj"));
-    edResetIlWyzw = Child<TSpinEdit>(tsWejscia, QStringLiteral("edResetIlWyzw"));
+    BindFamily(tsWejscia, "cbWeAkt", 6, cbWeAkt);
+    BindInputControls(
+        tsWejscia, 6,
+        {cmWeRo, cmWeTyp, edWePob, edWeLicz, edWeWyz, edWeOp, edCzasWyj, edResetIlWyzw});
     BitBtn1 = Child<QPushButton>(tsWejscia, QStringLiteral("BitBtn1"));
     BitBtn2 = Child<QPushButton>(tsWejscia, QStringLiteral("BitBtn2"));
 }
@@ -273,11 +250,7 @@ void TWavernForm::BuildOutputsPage() {
 }
 
 void TWavernForm::BuildStationsPage() {
-    tsBazowe = Page(PageControl, "tsBazowe", U("Stacje bazowe"));
-    auto* page = new QVBoxLayout(tsBazowe);
-    pgSB = Make<QTabWidget>(tsBazowe, QStringLiteral("pgSB"));
-    page->addWidget(pgSB);
-    tsSBConfig = Page(pgSB, "tsSBConfig", U("Konfiguracja"));
+    StationTabs(PageControl, tsBazowe, pgSB, tsSBConfig);
     auto* config = new QGridLayout(tsSBConfig);
 
     QGroupBox* general = Group(tsSBConfig, "gbOgolne", U("Parametry ogólne"));
@@ -356,23 +329,12 @@ void TWavernForm::BuildDownloadPage() {
     auto* c = new QGridLayout(cipher);
     cbUseCipher = Check(cipher, QStringLiteral("cbUseCipher"), U("Szyfruj dane"));
     c->addWidget(cbUseCipher, 0, 0, 1, 2);
-    edCipherKey = Row(c, U("Klucz szyfrowania"), Edit(cipher, "edCipherKey", 32));
-    // Typed over; never shown in the clear but while it is edited.
-    edCipherKey->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    edCipherKey = CipherKeyRow(cipher, c);
     QGroupBox* downloading = Group(tsDownload, "gbDownloading", U("Downloading"));
     page->addWidget(downloading);
-    auto* dl = new QVBoxLayout(downloading);
-    rbAccess = Radio(downloading, QStringLiteral("rbAccess"), U("Zasady dostępu"),
-                     {U("Nie przyjmuj połączeń"),
-                      U("W połączeniu przychodzącym weryfikuj tylko kod dostępu"),
-                      U("W połączeniu przychodzącym weryfikuj kod dostępu i IP")});
-    dl->addWidget(rbAccess);
-    QGroupBox* users = Group(downloading, "gbUser1", U("Uprawnione IP"));
-    dl->addWidget(users);
-    auto* u = new QGridLayout(users);
-    edUser1IP = Row(u, U("Adres 1"), Make<TIPAddressEdit>(users, QStringLiteral("edUser1IP")));
-    edUser2IP = Row(u, U("Adres 2"), Make<TIPAddressEdit>(users, QStringLiteral("edUser2IP")));
-    edUser1Port = Row(u, U("Port"), Spin(users, "edUser1Port", 0, 65535));
+    QGroupBox* users = nullptr;
+    QGridLayout* u =
+        DownloadingRows(downloading, {rbAccess, users, edUser1IP, edUser2IP, edUser1Port});
     edUser2Port = Row(u, U("Port 2"), Spin(users, "edUser2Port", 0, 65535));
     edUser2Port->hide();
     for (QLabel* label : users->findChildren<QLabel*>())
@@ -383,10 +345,7 @@ void TWavernForm::BuildDownloadPage() {
 
 void TWavernForm::BuildOtherPage() {
     tsInne = Page(PageControl, "tsInne", U("Inne"));
-    const TControlRow entries[] = {
-        {"Kod dostępu", 0, 0, TCtl::Section},
-        {"edKodDostepu", 0, 0, TCtl::Edit, 0, 0, 0, false, "Kod"},
-        {"bbChangeKodDostepu", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
+    const TControlRow other[] = {
         {"Adres MAC", 0, 0, TCtl::Section},
         {"edMAC", 0, 0, TCtl::Edit, 0, 0, 0, false, "Adres"},
         {"bbChangeMAC", 0, 0, TCtl::Button, 0, 0, 0, false, "Zmień i prześlij"},
@@ -397,7 +356,7 @@ void TWavernForm::BuildOtherPage() {
         {"cbNrProby", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj numer próby"},
         {"cbStanWejsc", 0, 0, TCtl::Check, 0, 0, 0, false, "Wysyłaj stan wejść w teście"},
     };
-    BuildPage(tsInne, entries, WavernPageKnowledge());
+    BuildPage(tsInne, JoinedRows({AccessCodeRows(), other}), WavernPageKnowledge());
     BindAccessCodeRows(tsInne);
     edKodDostepu->setMaxLength(4);
     edMAC = Child<QLineEdit>(tsInne, QStringLiteral("edMAC"));

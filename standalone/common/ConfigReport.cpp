@@ -1,14 +1,19 @@
 #include "ConfigReport.h"
 #include "ReportRules.h"
+#include "StandaloneFrame.h"
 
+#include "foundation/MAFTools.h"
 #include "foundation/Misc.h"
 #include "foundation/ModTools.h"
 #include "foundation/ModToolsReport.h"
 #include "platform/ExitHandler.h"
 #include "platform/RadioGroup.h"
+#include "platform/ShortString.h"
+#include "platform/Win1250.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -33,7 +38,7 @@ QString LabelOf(const QWidget* Control) {
 
 } // namespace
 
-TConfigReport::TConfigReport(QWidget* Form) : m_form(Form) {
+TConfigReport::TConfigReport(TStandaloneFrame* Form) : m_form(Form) {
     PlinPrinter.FooterText = QStringLiteral("--- Strona %n% z %p% ---");
 }
 
@@ -49,7 +54,12 @@ QString TConfigReport::AllButLastLine(const QString& Text) {
     return FirstLines(Text, -1);
 }
 
-void TConfigReport::PrintConfiguration(const QString& DeviceName) {
+QWidget* TConfigReport::Control(const QString& Name) const {
+    return m_form->W(Name);
+}
+
+void TConfigReport::PrintConfiguration() {
+    const QString deviceName = FromWin1250(GetShortString(DeviceRecord.Name));
     if (QWidget* focused = QApplication::focusWidget())
         if (qobject_cast<QLineEdit*>(focused) && HasOnExit(focused) &&
             m_form->isAncestorOf(focused))
@@ -64,7 +74,7 @@ void TConfigReport::PrintConfiguration(const QString& DeviceName) {
     PlinPrinter.NewLine();
     PlinPrinter.GotoColumn(2);
     PlinPrinter.SetBold(true);
-    PlinPrinter.WriteText(DeviceName);
+    PlinPrinter.WriteText(deviceName);
     PlinPrinter.SetBold(false);
     PlinPrinter.NewLine();
     PlinPrinter.GotoColumn(2);
@@ -102,6 +112,45 @@ void TConfigReport::PrintIntervalRow(const QString& Prefix, const QWidget* Hours
     PrintControlRow(Prefix, Hours, QLatin1Char(':') + Value(Minutes));
 }
 
+void TConfigReport::PrintRows(const QList<TRow>& Rows) {
+    for (const TRow& r : Rows)
+        PrintControlRow(QString(), Control(QLatin1String(r.Name)), QString(), r.Masked);
+}
+
+void TConfigReport::NextLine() {
+    PlinPrinter.NewLine();
+    PlinPrinter.GotoColumn(2);
+}
+
+void TConfigReport::PrintGprsSections(const TGprsSections& Sections) {
+    Title(Sections.Title, true);
+    Group(60, 32, [&] { PrintRows(Sections.Parameters); });
+    const struct {
+        const char* Name;
+        const char* Family;
+    } fields[] = {{"Adres IP", "edRemoteIP"},     {"Port", "edRemotePort"},
+                  {"Nazwa APN", "edNazwaAPN"},    {"Użytkownik", "edUzytkownikAPN"},
+                  {"Hasło", "edHasloAPN"},        {"Rodzaj APN", "cmAPNProto"},
+                  {"Szyfruj dane", "cbUseCipher"}};
+    for (int n = 1; n <= (Sections.Backup ? 2 : 1); ++n) {
+        Title(n == 1 ? QStringLiteral("Połączenie podstawowe")
+                     : QStringLiteral("Połączenie rezerwowe"),
+              false);
+        Group(12, 40, [&] {
+            for (const auto& f : fields)
+                PrintControlRow(Sections.NamedConnectionRows ? QString::fromUtf8(f.Name)
+                                                             : QString(),
+                                Control(QLatin1String(f.Family) + QString::number(n)), QString(),
+                                qstrcmp(f.Family, "edHasloAPN") == 0);
+        });
+    }
+    Title(Sections.DownloadingTitle, false);
+    Group(Sections.DownloadingNames, Sections.DownloadingValues, [&] {
+        PrintRows(
+            {{"rbAccessCln"}, {"rbAccessSrv"}, {"edUser1IP"}, {"edUser2IP"}, {"edUser1Port"}});
+    });
+}
+
 void TConfigReport::SetupLineTable(const QList<TLineField>& Fields) {
     QStandardItemModel* table = ReportDataSet();
     table->clear();
@@ -121,10 +170,45 @@ void TConfigReport::PrintLineTable() {
     PrintReportTable(&PlinPrinter);
 }
 
-void TConfigReport::PrintProtectionsAndTest() {
-    const auto ctl = [this](const char* Name) {
-        return m_form->findChild<QWidget*>(QLatin1String(Name));
-    };
+void TConfigReport::PrintLineTable(const QString& Heading, const std::function<void()>& Fill) {
+    Title(Heading, false);
+    Fill();
+    PrintLineTable();
+}
+
+QStringList TConfigReport::LineCells(int N, const QList<const char*>& Families,
+                                     bool ShownOnly) const {
+    QStringList cells;
+    for (const char* f : Families) {
+        const QWidget* control = Control(QLatin1String(f) + QString::number(N));
+        cells << (ShownOnly ? ShownValue(control) : Value(control));
+    }
+    return cells;
+}
+
+QString TConfigReport::ColumnTitle(const char* Field) const {
+    const auto* label =
+        m_form->findChild<QLabel*>(QStringLiteral("laTitle") + QLatin1String(Field));
+    return AllButLastLine(label ? label->text() : QString());
+}
+
+void TConfigReport::SetupReportLines(int CaptionSize, const QString& Titles,
+                                     const QString& NumbersTitle, const QList<TReportLine>& Lines) {
+    SetupLineTable({{"Opis", CaptionSize, Titles, taLeftJustify, CaptionSize},
+                    {"Aktywny", 1, Titles, taCenter, 7},
+                    {"Kod", 40, QStringLiteral("Kod raportu"), taLeftJustify, 15},
+                    {"Numery", 255, NumbersTitle, taLeftJustify, 30}});
+    for (const TReportLine& l : Lines) {
+        const auto* check = qobject_cast<const QCheckBox*>(Control(l.Check));
+        AddLine({check->text(), Value(check), Value(Control(l.Code)), Value(Control(l.Numbers))});
+    }
+}
+
+void TConfigReport::PrintOtherSettings(const QString& PageTitle) {
+    NextLine();
+    Title(PageTitle, true);
+    NextLine();
+    const auto ctl = [this](const char* Name) { return Control(QLatin1String(Name)); };
     const auto row = [this, &ctl](const char* Name) { PrintControlRow(QString(), ctl(Name)); };
     Title(QStringLiteral("Zabezpieczenia"), false);
     Group(45, 3, [&] {

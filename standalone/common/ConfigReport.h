@@ -11,19 +11,21 @@
 #include <functional>
 
 class QWidget;
+class TStandaloneFrame;
 
 class TConfigReport {
 public:
     // Form: the editor whose controls are printed.
-    explicit TConfigReport(QWidget* Form);
+    explicit TConfigReport(TStandaloneFrame* Form);
 
     // The report printer component; its font stays "Courier New" after a print.
     TPlinPrinter PlinPrinter;
     // The program's sections.
     std::function<void(TConfigReport& Report)> PrintBody;
 
-    // The Print action: a pending edit is taken over, the report built and previewed.
-    void PrintConfiguration(const QString& DeviceName);
+    // The Print action: a pending edit is taken over, the report built and previewed under
+    // the name of DeviceRecord.
+    void PrintConfiguration();
 
     // A page title (bold, underlined) or a section title.
     void Title(const QString& Text, bool Page);
@@ -35,10 +37,33 @@ public:
                          const QString& Suffix = QString(), bool Masked = false);
     // Prefix + the hours' label; the value reads hours ":" minutes.
     void PrintIntervalRow(const QString& Prefix, const QWidget* Hours, const QWidget* Minutes);
+    // The rows of the form's controls by name.
+    struct TRow {
+        const char* Name;
+        bool Masked = false;
+    };
+    void PrintRows(const QList<TRow>& Rows);
+    // A new line from column 2.
+    void NextLine();
 
-    // The "Zabezpieczenia" and "Test aktywności" sections the QX391 and QX652 editors share;
-    // an interval row only while its hours edit is enabled itself.
-    void PrintProtectionsAndTest();
+    // The GPRS part of the parameters page: its title and parameters, the basic connection,
+    // the backup one when Backup, and the remote access group.
+    struct TGprsSections {
+        QString Title;
+        QList<TRow> Parameters;
+        bool Backup = false;
+        // The connection rows carry the field's name before the control's label.
+        bool NamedConnectionRows = false;
+        QString DownloadingTitle;
+        int DownloadingNames = 40;
+        int DownloadingValues = 50;
+    };
+    void PrintGprsSections(const TGprsSections& Sections);
+
+    // The other settings page from a new line: its title, then the "Zabezpieczenia" and "Test
+    // aktywności" sections the QX391 and QX652 editors share; an interval row only while its
+    // hours edit is enabled itself.
+    void PrintOtherSettings(const QString& PageTitle);
 
     // The line table: its fields, then one record per row, then printed from column 2.
     struct TLineField {
@@ -51,6 +76,23 @@ public:
     void SetupLineTable(const QList<TLineField>& Fields);
     void AddLine(const QStringList& Cells);
     void PrintLineTable();
+    // The section title Heading, then the line table Fill sets up, printed.
+    void PrintLineTable(const QString& Heading, const std::function<void()>& Fill);
+    // The cells of line N: the values of Family + N for each family; ShownOnly: empty for a
+    // control hidden on its page.
+    QStringList LineCells(int N, const QList<const char*>& Families, bool ShownOnly) const;
+    // A column title: the text of label "laTitle" + Field without its last line.
+    QString ColumnTitle(const char* Field) const;
+    // The power reports' line table: a line per report of its check box's caption and value,
+    // its code and its numbers. The caption column is CaptionSize wide; Titles names the
+    // caption and active columns (null: their field names, empty: no titles).
+    struct TReportLine {
+        QString Check;
+        QString Code;
+        QString Numbers;
+    };
+    void SetupReportLines(int CaptionSize, const QString& Titles, const QString& NumbersTitle,
+                          const QList<TReportLine>& Lines);
 
     // The printable value of a control; "shown only" gives empty text for a control hidden,
     // itself or through a parent on its page.
@@ -60,5 +102,6 @@ public:
     static QString AllButLastLine(const QString& Text);
 
 private:
-    QWidget* m_form;
+    QWidget* Control(const QString& Name) const;
+    TStandaloneFrame* m_form;
 };

@@ -65,6 +65,13 @@ QList<TColumn> ReportColumns(const TReportColumns& R) {
             {"", {R.Button, TKind::Button, nullptr, 0, 0, 24}}};
 }
 
+QList<TColumn> InputReportColumns(int CodeWidth, int NumbersWidth) {
+    return ReportColumns({"Wyzwolenie", "cbWeA", "Kod", "edSBLongWeA", CodeWidth, "edSBNumA",
+                          NumbersWidth, "bbWeA"}) +
+           ReportColumns({"Powrót", "cbWeP", "Kod", "edSBLongWeP", CodeWidth, "edSBNumP",
+                          NumbersWidth, "bbWeP"});
+}
+
 QString FamilyOf(const QString& Name) {
     qsizetype end = Name.size();
     while (end > 0 && Name[end - 1].isDigit())

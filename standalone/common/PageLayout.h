@@ -59,6 +59,9 @@ struct TReportColumns {
 };
 // The four family-grid columns of that report.
 QList<TColumn> ReportColumns(const TReportColumns& R);
+// The alarm ("Wyzwolenie": cbWeA, edSBLongWeA, edSBNumA, bbWeA) and restore ("Powrót": cbWeP,
+// ...) reports of an input line, their codes and numbers as wide as given.
+QList<TColumn> InputReportColumns(int CodeWidth, int NumbersWidth);
 
 // A control named in the first and the name of its red mark in the second.
 using TMarks = std::initializer_list<std::pair<const char*, const char*>>;

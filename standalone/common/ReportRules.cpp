@@ -1,8 +1,11 @@
 #include "ReportRules.h"
 
 #include "foundation/CommonTools.h"
+#include "foundation/ModConsts.h"
 #include "foundation/ModTools.h"
+#include "foundation/SpinRanges.h"
 #include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -70,4 +73,51 @@ bool CheckTestSettings(QLineEdit* TestCode, QPushButton* Test, const QLineEdit* 
         return false;
     return !ShowInvalidControl(OwnEnabled(Test) && Blank(TestNumbers), Test,
                                QStringLiteral("Brak przypisanych numerów telefonów!"));
+}
+
+double FactoryNumber(const QString& Name) {
+    return GetValueStr(FactoryValues, Name, QStringLiteral("0")).toDouble();
+}
+
+void ApplyProtections(const QWidget* Form, bool On,
+                      const std::function<double(const QString& Name)>& Default) {
+    const struct {
+        const char* Name;
+        bool Lowest;
+    } fields[] = {
+        {"edResetIlWyzw", true}, {"edCzestSMS", true}, {"edHBIlPow", false}, {"edMaxSMS", false}};
+    for (const auto& f : fields) {
+        auto* s = Form->findChild<TSpinEdit*>(QLatin1String(f.Name));
+        s->SetValue(On ? (f.Lowest ? SpinRangeMin(s) : SpinRangeMax(s)) : Default(s->objectName()));
+        s->setEnabled(!On);
+    }
+}
+
+QString ChosenText(const TRadioGroup* Group) {
+    return Group->ItemIndex() >= 0 ? Group->ItemText(Group->ItemIndex()) : QString();
+}
+
+void ApplyModeHints(const QWidget* Form, bool Gprs, const TModeHints& Hints) {
+    const auto control = [Form](const QString& Name) { return Form->findChild<QWidget*>(Name); };
+    control(QLatin1String(Hints.TestGroup))
+        ->setToolTip(QString::fromUtf8(Gprs ? Hints.GprsTestHint : Hints.GsmTestHint));
+    for (int n = 1; n <= Hints.Inputs; ++n)
+        control(QStringLiteral("cmWeRR") + QString::number(n))->setToolTip(ReactionHint(Gprs));
+    for (const char* n : Hints.GprsOnly)
+        control(QLatin1String(n))->setVisible(Gprs);
+}
+
+void ShowMandatoryMarks(const QWidget* Form, const char* MarkPrefix,
+                        const QList<const char*>& ExtraFields) {
+    const auto mark = [Form, MarkPrefix](const QString& Field) {
+        return Form->findChild<QWidget*>(QLatin1String(MarkPrefix) + Field.mid(2));
+    };
+    const QList<const char*> fields =
+        QList<const char*>{"edRemoteIP1", "edRemoteIP2", "edNazwaAPN1", "edNazwaAPN2",
+                           "edLocalPort"} +
+        ExtraFields;
+    for (const char* f : fields)
+        mark(QLatin1String(f))->setVisible(OwnEnabled(Form->findChild<QWidget*>(QLatin1String(f))));
+    for (const char* f : {"edKonto", "edPIN"})
+        mark(QLatin1String(f))->setVisible(true);
 }

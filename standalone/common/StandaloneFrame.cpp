@@ -1,6 +1,7 @@
 // The frame of the standalone editors: creation, pages and navigation, actions and menus,
 // change tracking, status bar, link supervision, window messages and closing.
 #include "standalone/common/StandaloneFrame.h"
+#include "standalone/common/ConfigReport.h"
 #include "standalone/common/ReportRules.h"
 
 #include "foundation/AboutBox.h"
@@ -61,7 +62,7 @@ QWidget* NewPage(const char* Name) {
 } // namespace
 
 TStandaloneFrame::TStandaloneFrame(const QStringList& Params, QWidget* Parent)
-    : QMainWindow(Parent), Params(Params) {
+    : QMainWindow(Parent), Report(std::make_unique<TConfigReport>(this)), Params(Params) {
     setObjectName(QStringLiteral("FDevice"));
     setWindowTitle(QStringLiteral("QX 391"));
     setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
@@ -81,6 +82,10 @@ TStandaloneFrame::TStandaloneFrame(const QStringList& Params, QWidget* Parent)
 
 TStandaloneFrame::~TStandaloneFrame() {
     Timer->stop();
+}
+
+void TStandaloneFrame::PrintConfiguration() {
+    Report->PrintConfiguration();
 }
 
 // ---- building -------------------------------------------------------------------------------
@@ -135,10 +140,9 @@ void TStandaloneFrame::CreateActions() {
                     QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
                         if (!Modified || ConfirmDiscard()) GetAllAction();
                     });
-    acPrint = make("acPrint", QStringLiteral("Drukuj"),
-                   QStringLiteral("Drukuj|Wydruk konfiguracji"), {}, [this] {
-                       if (Hooks.Print) Hooks.Print();
-                   });
+    acPrint =
+        make("acPrint", QStringLiteral("Drukuj"), QStringLiteral("Drukuj|Wydruk konfiguracji"), {},
+             [this] { PrintConfiguration(); });
     acConnect =
         make("acConnect", QStringLiteral("Połącz"), QStringLiteral("Połącz|Nawiązanie połączenia"),
              {}, [this] { ConnectWithWizard(false); });

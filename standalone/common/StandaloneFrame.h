@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,7 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
+class TConfigReport;
 class TRadioGroup;
 class TSpinEdit;
 struct RProtLibraryInfoEx;
@@ -75,8 +77,6 @@ public:
         std::function<QString(QWidget* Page)> PageTitle;
         // F1.
         std::function<void()> Help;
-        // The Print action.
-        std::function<void()> Print;
     };
 
     // Params: the program's parameters without the program name.
@@ -90,6 +90,9 @@ public:
     bool NetworkWizardStatus = true;
     // Bits the connection parameters' flags always carry.
     uint8_t ConnectionFlags = 0;
+    // The configuration printout of the Print action; the program gives its body.
+    std::unique_ptr<TConfigReport> Report;
+    void PrintConfiguration();
     // Builds the form: the program's pages are filled before, Hooks set.
     void FormCreate();
     // After FormCreate: a user's change of a data control (and of the description) marks the

@@ -14,7 +14,5 @@ QString LineEventText(int P) {
 
 void EventText(const uint8_t* Event, int32_t Index, bool WithTime, QString& Text) {
     (void)Index;
-    TEventTextStyle style;
-    style.LineEventText = LineEventText;
-    StandaloneEventText(style, Event, WithTime, Text);
+    StandaloneEventText({LineEventText}, Event, WithTime, Text);
 }

@@ -57,7 +57,6 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
 
     BuildPages();
     ShowFirmwareControls(false, false);
-    Report = std::make_unique<TConfigReport>(this);
     Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // No identifier; eight status panels that nothing writes.
     edConfigID->hide();
@@ -103,7 +102,6 @@ void TFDevice::SetHooks() {
         if (!Modified || ConfirmDiscard()) GetAllAction();
     };
     Hooks.BeforeProgramming = [this] { return CheckBeforeProgramming(); };
-    Hooks.Print = [this] { PrintConfiguration(); };
     Hooks.PageTitle = [this](QWidget* Page) {
         if (Page == tsWe) FillGprsHints();
         return QString();

@@ -73,20 +73,9 @@ public:
 
     // ---- number lists ----
     TListNumbers Lists();
-    static int ListKey(const QLineEdit* NumbersEdit);
-    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
-                           QPushButton* Button);
     void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
-    void ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button);
-    void SetListEntriesUsed(int Key, bool Used);
-    void MarkPhoneEventChanged(int N);
-    void ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
-                          QLineEdit* Code);
-    void SetNumbersGlyph(QPushButton* Button, bool Several);
 
     // ---- printout ----
-    std::unique_ptr<TConfigReport> Report;
-    void PrintConfiguration();
     void PrintBody(TConfigReport& R);
     void PrintInputsTable(TConfigReport& R);
     void PrintOutputsTable(TConfigReport& R);

@@ -12,44 +12,11 @@
 TListNumbers TFDevice::Lists() {
     // Numbers of 19 characters; a name edited reaches the number's entries of every list.
     return {PhoneBook, 19, StandaloneNumbers::TNumberListKind::QX273, true,
-            [this](int N) { MarkPhoneEventChanged(N); }};
-}
-
-int TFDevice::ListKey(const QLineEdit* NumbersEdit) {
-    return TListNumbers::KeyOf(NumbersEdit);
-}
-
-void TFDevice::MarkPhoneEventChanged(int N) {
-    (void)N;
-    if (IsUpdating()) return;
-    SetModified(true);
-    SetConfigValid(false);
-}
-
-void TFDevice::SetNumbersGlyph(QPushButton* Button, bool Several) {
-    TListNumbers::SetGlyph(Button, Several);
-}
-
-void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Switch,
-                                 QPushButton* Button) {
-    Lists().Refresh(NumbersEdit, CodeEdit, Switch, Button);
+            [this](int) { OnControlChange(nullptr); }};
 }
 
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
     if (!Lists().EditNumbers(NumbersEdit, UsedValue, Button)) return;
     SetModified(true);
     SetConfigValid(false);
-}
-
-void TFDevice::ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button) {
-    Lists().ClearNumbers(NumbersEdit, Button);
-}
-
-void TFDevice::SetListEntriesUsed(int Key, bool Used) {
-    Lists().SetUsed(Key, Used);
-}
-
-void TFDevice::ApplyReportCheck(QCheckBox* Switch, QPushButton* Numbers, QLineEdit* NumbersEdit,
-                                QLineEdit* Code) {
-    Lists().ApplySwitch(Switch, Numbers, NumbersEdit, Code);
 }

@@ -13,6 +13,7 @@
 #include "platform/SpinEdit.h"
 #include "standalone/common/DefsBuilder.h"
 #include "standalone/common/EditorKeyFilters.h"
+#include "standalone/common/ListNumbers.h"
 #include "standalone/common/PageLayout.h"
 #include "standalone/common/ReportRules.h"
 
@@ -106,7 +107,7 @@ void TFDevice::UpdateReport(const TReaction& R, bool Active, QCheckBox* Switch, 
     ApplyDefaultText(Code);
     Numbers->setEnabled((R.Clip || R.Sms) && Switch->isChecked());
     NumbersEdit->setEnabled(Numbers->isEnabled());
-    if (!Numbers->isEnabled()) ClearEventNumbers(NumbersEdit, Numbers);
+    if (!Numbers->isEnabled()) Lists().ClearNumbers(NumbersEdit, Numbers);
 }
 
 void TFDevice::UpdateInputLine(int I) {
@@ -118,8 +119,8 @@ void TFDevice::UpdateInputLine(int I) {
                  Edit(Nm("edSBNumA", I)));
     UpdateReport(r, active, Check(Nm("cbPowrot", I)), Edit(Nm("edSBLongWeP", I)), restore,
                  Edit(Nm("edSBNumP", I)));
-    SetListEntriesUsed(ListKey(Edit(Nm("edSBNumA", I))), alarm->isEnabled());
-    SetListEntriesUsed(ListKey(Edit(Nm("edSBNumP", I))), restore->isEnabled());
+    Lists().SetUsed(TListNumbers::KeyOf(Edit(Nm("edSBNumA", I))), alarm->isEnabled());
+    Lists().SetUsed(TListNumbers::KeyOf(Edit(Nm("edSBNumP", I))), restore->isEnabled());
     for (const char* f : {"edWeOpis", "cmWeTyp", "edWePob"})
         W(Nm(f, I))->setEnabled(active);
     W(Nm("edWeWyz", I))->setEnabled(active && !Check(QStringLiteral("cbBezZabezp"))->isChecked());
@@ -154,7 +155,7 @@ void TFDevice::UpdateTestSettings() {
     W(QStringLiteral("edHBMin"))->setEnabled(phoneOn);
     QPushButton* test = Button(QStringLiteral("bbTest"));
     test->setEnabled(phoneOn || ring);
-    if (!test->isEnabled()) ClearEventNumbers(Edit(QStringLiteral("edSBNumTest")), test);
+    if (!test->isEnabled()) Lists().ClearNumbers(Edit(QStringLiteral("edSBNumTest")), test);
     TSpinEdit* minutes = Spin(QStringLiteral("edHBMin"));
     if (minutes->Value() < SpinRangeMin(minutes)) minutes->SetValue(SpinRangeMin(minutes));
     W(QStringLiteral("gbTest"))->setEnabled(phoneOn || ring);
@@ -171,17 +172,17 @@ void TFDevice::UpdateTestSettings() {
 void TFDevice::rgTrybKomClick() {
     const bool gprs = IsGprsMode();
     RefillReactionCombos(false);
-    W(QStringLiteral("gbSBTestAkt"))
-        ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
-    for (int n = 1; n <= 8; ++n)
-        W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"})
-        W(QLatin1String(n))->setVisible(gprs);
+    ApplyModeHints(this, gprs,
+                   {"gbSBTestAkt",
+                    TestHintGprs,
+                    TestHintGsm,
+                    8,
+                    {"gbTestGPRS", "gbDownloading", "gbGPRS", "paGPRS"}});
     PageLayout::ShowWithLabel(W(QStringLiteral("cmRodzPowGPRS")), gprs);
     findChild<QLabel*>(QStringLiteral("laSBNumV"))
         ->setText(gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS"));
     TRadioGroup* mode = Radio(QStringLiteral("rgTrybKom"));
-    laTrybKomDesc->setText(mode->ItemIndex() < 0 ? QString() : mode->ItemText(mode->ItemIndex()));
+    laTrybKomDesc->setText(ChosenText(mode));
     if (IsUpdating()) return;
     UpdateTestSettings();
     OnControlChange(mode);
@@ -212,22 +213,10 @@ void TFDevice::edWeWyzChange() {
 
 void TFDevice::cbBezZabezpClick() {
     const bool on = Check(QStringLiteral("cbBezZabezp"))->isChecked();
-    const struct {
-        const char* Name;
-        bool Lowest;
-    } fields[] = {
-        {"edResetIlWyzw", true}, {"edCzestSMS", true}, {"edHBIlPow", false}, {"edMaxSMS", false}};
-    const auto factory = [](const QString& Name) {
-        return GetValueStr(FactoryValues, Name, QStringLiteral("0")).toDouble();
-    };
-    for (const auto& f : fields) {
-        TSpinEdit* s = Spin(QLatin1String(f.Name));
-        s->SetValue(on ? (f.Lowest ? SpinRangeMin(s) : SpinRangeMax(s)) : factory(s->objectName()));
-        s->setEnabled(!on);
-    }
+    ApplyProtections(this, on, FactoryNumber);
     for (int n = 1; n <= 8; ++n) {
         TSpinEdit* s = Spin(Nm("edWeWyz", n));
-        s->SetValue(on ? 0 : factory(s->objectName()));
+        s->SetValue(on ? 0 : FactoryNumber(s->objectName()));
         UpdateInputLine(n);
     }
 }
@@ -248,11 +237,13 @@ void TFDevice::OnDownloadChange() {
 
 void TFDevice::PowerReportClick(bool Alarm) {
     if (Alarm)
-        ApplyReportCheck(Check(QStringLiteral("cbAlarmV")), Button(QStringLiteral("bbAlarmV")),
-                         Edit(QStringLiteral("edSBNumVA")), Edit(QStringLiteral("edSBKodLong4")));
+        Lists().ApplySwitch(Check(QStringLiteral("cbAlarmV")), Button(QStringLiteral("bbAlarmV")),
+                            Edit(QStringLiteral("edSBNumVA")),
+                            Edit(QStringLiteral("edSBKodLong4")));
     else
-        ApplyReportCheck(Check(QStringLiteral("cbPowrotV")), Button(QStringLiteral("bbPowrotV")),
-                         Edit(QStringLiteral("edSBNumVP")), Edit(QStringLiteral("edSBKodLong5")));
+        Lists().ApplySwitch(Check(QStringLiteral("cbPowrotV")), Button(QStringLiteral("bbPowrotV")),
+                            Edit(QStringLiteral("edSBNumVP")),
+                            Edit(QStringLiteral("edSBKodLong5")));
 }
 
 void TFDevice::cmWyMonoBiChange(int I) {
@@ -261,16 +252,7 @@ void TFDevice::cmWyMonoBiChange(int I) {
 }
 
 void TFDevice::UpdateMandatoryMarks() {
-    const std::pair<const char*, const char*> marks[] = {
-        {"edRemoteIP1", "mkRemoteIP1"}, {"edRemoteIP2", "mkRemoteIP2"},
-        {"edNazwaAPN1", "mkNazwaAPN1"}, {"edNazwaAPN2", "mkNazwaAPN2"},
-        {"edLocalPort", "mkLocalPort"}, {"edUser1IP", "mkUser1IP"}};
-    for (const auto& m : marks)
-        findChild<QLabel*>(QLatin1String(m.second))
-            ->setVisible(OwnEnabled(W(QLatin1String(m.first))));
-    // The account and the PIN are always mandatory.
-    for (const char* n : {"mkKonto", "mkPIN"})
-        findChild<QLabel*>(QLatin1String(n))->setVisible(true);
+    ShowMandatoryMarks(this, "mk", {"edUser1IP"});
 }
 
 void TFDevice::ResetDependentLists() {
@@ -281,8 +263,8 @@ void TFDevice::ResetDependentLists() {
 
 void TFDevice::RefreshDependentControls() {
     for (const TReportList& l : m_reportLists)
-        RefreshNumberList(Edit(l.Numbers), Edit(l.Code),
-                          l.Check.isEmpty() ? nullptr : Check(l.Check), Button(l.Button));
+        Lists().Refresh(Edit(l.Numbers), Edit(l.Code), l.Check.isEmpty() ? nullptr : Check(l.Check),
+                        Button(l.Button));
     rgTrybKomClick();
     cbUzyjAPN2Click();
     UpdateTestSettings();

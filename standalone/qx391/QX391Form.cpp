@@ -62,7 +62,6 @@ QList<TFDevice::TNumbersEdit> TFDevice::NumbersEdits() {
 TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFrame(Params, Parent) {
     (void)EventTextInstalled;
     BuildPages();
-    Report = std::make_unique<TConfigReport>(this);
     Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     Hooks.Prepare = [this] {
         InputTypes.clear();
@@ -94,7 +93,6 @@ TFDevice::TFDevice(const QStringList& Params, QWidget* Parent) : TStandaloneFram
     Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
     Hooks.LoadPhoneBook = [this](const QStringList& List) { LoadPhoneBook(List); };
     Hooks.SavePhoneBook = [this](QStringList& List) { SavePhoneBook(List); };
-    Hooks.Print = [this] { PrintConfiguration(); };
     FormCreate();
     ConnectRules();
     ConnectNumberButtons();

@@ -81,20 +81,9 @@ public:
     TListNumbers Lists();
     void LoadPhoneBook(const QStringList& List);
     void SavePhoneBook(QStringList& List) const;
-    static int ListKey(const QLineEdit* NumbersEdit);
-    void RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
-                           QPushButton* Button);
     void EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button);
-    void ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button);
-    void SetListEntriesUsed(int Key, bool Used);
-    void MarkPhoneEventChanged(int N);
-    void ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit* NumbersEdit,
-                          QLineEdit* CodeEdit);
-    void SetNumbersGlyph(QPushButton* Button, bool Several);
 
     // ---- printout ----
-    std::unique_ptr<TConfigReport> Report;
-    void PrintConfiguration();
     void PrintBody(TConfigReport& R);
     void PrintInputsTable(TConfigReport& R);
     void PrintOutputsTable(TConfigReport& R);

@@ -42,46 +42,13 @@ void TFDevice::SavePhoneBook(QStringList& List) const {
 
 // ---- the lists ------------------------------------------------------------------------------
 
-int TFDevice::ListKey(const QLineEdit* NumbersEdit) {
-    return TListNumbers::KeyOf(NumbersEdit);
-}
-
-void TFDevice::MarkPhoneEventChanged(int N) {
-    (void)N;
-    if (IsUpdating()) return;
-    SetModified(true);
-    SetConfigValid(false);
-}
-
-void TFDevice::SetNumbersGlyph(QPushButton* Button, bool Several) {
-    TListNumbers::SetGlyph(Button, Several);
-}
-
 TListNumbers TFDevice::Lists() {
     return {PhoneBook, 13, StandaloneNumbers::TNumberListKind::QX391, false,
-            [this](int N) { MarkPhoneEventChanged(N); }};
-}
-
-void TFDevice::RefreshNumberList(QLineEdit* NumbersEdit, QLineEdit* CodeEdit, QCheckBox* Check,
-                                 QPushButton* Button) {
-    Lists().Refresh(NumbersEdit, CodeEdit, Check, Button);
+            [this](int) { OnControlChange(nullptr); }};
 }
 
 void TFDevice::EditEventNumbers(QLineEdit* NumbersEdit, bool UsedValue, QPushButton* Button) {
     Lists().EditNumbers(NumbersEdit, UsedValue, Button);
-}
-
-void TFDevice::ClearEventNumbers(QLineEdit* NumbersEdit, QPushButton* Button) {
-    Lists().ClearNumbers(NumbersEdit, Button);
-}
-
-void TFDevice::SetListEntriesUsed(int Key, bool Used) {
-    Lists().SetUsed(Key, Used);
-}
-
-void TFDevice::ApplyReportCheck(QCheckBox* Check, QPushButton* Button, QLineEdit* NumbersEdit,
-                                QLineEdit* CodeEdit) {
-    Lists().ApplySwitch(Check, Button, NumbersEdit, CodeEdit);
 }
 
 // ---- the buttons ----------------------------------------------------------------------------
@@ -121,7 +88,7 @@ void TFDevice::ConnectNumberButtons() {
         QLineEdit* numbers = Edit(QLatin1String(p.Numbers));
         QLineEdit* code = Edit(QLatin1String(p.Code));
         connect(check, &QCheckBox::clicked, this, [this, check, button, numbers, code] {
-            ApplyReportCheck(check, button, numbers, code);
+            Lists().ApplySwitch(check, button, numbers, code);
             OnControlChange(check);
         });
     }

@@ -100,9 +100,7 @@ void BuildInOutPage(QWidget* Page) {
             {"Licznik\nimpulsów", {"edWeLicz", TKind::Spin, nullptr, 1, 9999, 56}},
             {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 64}},
             {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 104}}} +
-            ReportColumns(
-                {"Wyzwolenie", "cbWeA", "Kod", "edSBLongWeA", 46, "edSBNumA", 70, "bbWeA"}) +
-            ReportColumns({"Powrót", "cbWeP", "Kod", "edSBLongWeP", 46, "edSBNumP", 70, "bbWeP"}));
+            InputReportColumns(46, 70));
     l->addWidget(inputs);
 
     auto* lower = new QHBoxLayout;

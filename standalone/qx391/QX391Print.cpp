@@ -3,23 +3,15 @@
 #include "standalone/qx391/QX391Form.h"
 
 #include "foundation/MAFTools.h"
-#include "platform/ShortString.h"
 #include "platform/SpinEdit.h"
-#include "platform/Win1250.h"
 #include "standalone/common/ConfigReport.h"
 #include "standalone/common/ReportRules.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 
 namespace {
-
-QString Nm(const char* Family, int N) {
-    return QLatin1String(Family) + QString::number(N);
-}
 
 constexpr TAlignment L = taLeftJustify, R_ = taRightJustify, C = taCenter;
 
@@ -27,97 +19,39 @@ constexpr TAlignment L = taLeftJustify, R_ = taRightJustify, C = taCenter;
 
 TFDevice::~TFDevice() = default;
 
-void TFDevice::PrintConfiguration() {
-    Report->PrintConfiguration(FromWin1250(GetShortString(DeviceRecord.Name)));
-}
-
 void TFDevice::PrintBody(TConfigReport& R) {
     Printer()->setPageOrientation(QPageLayout::Landscape);
-    const auto row = [this, &R](const char* Name, bool Masked = false) {
-        R.PrintControlRow(QString(), W(QLatin1String(Name)), QString(), Masked);
-    };
     R.Title(tsMode->windowTitle(), true);
-    R.Group(30, 30, [&] {
-        row("rgTrybKom");
-        row("rgMode");
-    });
-    if (IsGprsMode()) {
-        R.Title(tsParams->windowTitle(), true);
-        R.Group(60, 32, [&] {
-            row("edKonto");
-            row("cbUzyjAPN2");
-            row("edLocalPort");
-            row("edIntGPRS");
-            row("edCipherKey", true);
-        });
-        for (int n = 1; n <= 2; ++n) {
-            if (n == 2 && W(QStringLiteral("paAPN2"))->isHidden()) break;
-            R.Title(n == 1 ? QStringLiteral("Połączenie podstawowe")
-                           : QStringLiteral("Połączenie rezerwowe"),
-                    false);
-            R.Group(12, 40, [&] {
-                const std::pair<const char*, const char*> rows[] = {
-                    {"Adres IP", "edRemoteIP"},     {"Port", "edRemotePort"},
-                    {"Nazwa APN", "edNazwaAPN"},    {"Użytkownik", "edUzytkownikAPN"},
-                    {"Hasło", "edHasloAPN"},        {"Rodzaj APN", "cmAPNProto"},
-                    {"Szyfruj dane", "cbUseCipher"}};
-                // The rows are named by their prefixes: the fields share their labels.
-                for (const auto& r : rows)
-                    R.PrintControlRow(QString::fromUtf8(r.first), W(Nm(r.second, n)), QString(),
-                                      qstrcmp(r.second, "edHasloAPN") == 0);
-            });
-        }
-        R.Title(qobject_cast<QGroupBox*>(W(QStringLiteral("paDownloading")))->title(), false);
-        R.Group(40, 50, [&] {
-            for (const char* n :
-                 {"rbAccessCln", "rbAccessSrv", "edUser1IP", "edUser2IP", "edUser1Port"})
-                row(n);
-        });
-    }
+    R.Group(30, 30, [&] { R.PrintRows({{"rgTrybKom"}, {"rgMode"}}); });
+    if (IsGprsMode())
+        R.PrintGprsSections(
+            {tsParams->windowTitle(),
+             {{"edKonto"}, {"cbUzyjAPN2"}, {"edLocalPort"}, {"edIntGPRS"}, {"edCipherKey", true}},
+             !W(QStringLiteral("paAPN2"))->isHidden(),
+             true,
+             qobject_cast<QGroupBox*>(W(QStringLiteral("paDownloading")))->title()});
     R.Title(QStringLiteral("Kody"), false);
     R.Group(16, 12, [&] {
-        row("cbRoaming");
-        row("edPIN", true);
-        row("edSMSCenter");
-        row("edKodDostepu", true);
+        R.PrintRows({{"cbRoaming"}, {"edPIN", true}, {"edSMSCenter"}, {"edKodDostepu", true}});
     });
     R.Title(tsWe->windowTitle(), true);
-    R.Group(20, 3, [&] {
-        row("edWeOp");
-        row("edCzasWyj");
-    });
-    R.Title(QStringLiteral("Linie wejściowe"), false);
-    PrintInputsTable(R);
-    R.PrintLineTable();
-    R.Title(QStringLiteral("Wyjścia"), false);
-    PrintOutputsTable(R);
-    R.PrintLineTable();
-    R.PlinPrinter.NewLine();
-    R.PlinPrinter.GotoColumn(2);
-    R.Title(tsWy->windowTitle(), true);
-    R.PlinPrinter.NewLine();
-    R.PlinPrinter.GotoColumn(2);
-    R.PrintProtectionsAndTest();
-    R.Title(qobject_cast<QGroupBox*>(W(QStringLiteral("gbZasilanie")))->title(), false);
-    PrintPowerReportsTable(R);
-    R.PrintLineTable();
-    R.Group(45, 3, [&] { row("edOpoznRap"); });
+    R.Group(20, 3, [&] { R.PrintRows({{"edWeOp"}, {"edCzasWyj"}}); });
+    R.PrintLineTable(QStringLiteral("Linie wejściowe"), [&] { PrintInputsTable(R); });
+    R.PrintLineTable(QStringLiteral("Wyjścia"), [&] { PrintOutputsTable(R); });
+    R.PrintOtherSettings(tsWy->windowTitle());
+    R.PrintLineTable(qobject_cast<QGroupBox*>(W(QStringLiteral("gbZasilanie")))->title(),
+                     [&] { PrintPowerReportsTable(R); });
+    R.Group(45, 3, [&] { R.PrintRows({{"edOpoznRap"}}); });
 }
 
 void TFDevice::PrintInputsTable(TConfigReport& R) {
-    const auto title = [this](const char* Field) {
-        return TConfigReport::AllButLastLine(
-            qobject_cast<QLabel*>(
-                findChild<QWidget*>(QStringLiteral("laTitle") + QLatin1String(Field)))
-                ->text());
-    };
     R.SetupLineTable({{"Linia", 2, QStringLiteral("Nr"), L, 2},
                       {"Opis", 15, QStringLiteral("Opis"), L, 15},
                       {"Rodzaj", 22, QStringLiteral("Rodzaj"), L, 22},
                       {"Typ", 3, QStringLiteral("Typ"), L, 3},
-                      {"CzasPob", 3, title("edWePob"), R_, 10},
+                      {"CzasPob", 3, R.ColumnTitle("edWePob"), R_, 10},
                       {"Licznik", 8, QStringLiteral(""), R_, 8},
-                      {"IloscWyzw", 3, title("edWeWyz"), R_, 8},
+                      {"IloscWyzw", 3, R.ColumnTitle("edWeWyz"), R_, 8},
                       {"Reakcja", 13, QStringLiteral("Reakcja"), C, 13},
                       {"Alarm", 1, QString(), C, 7},
                       {"KodA", 40, QStringLiteral("Kod"), L, 15},
@@ -126,13 +60,11 @@ void TFDevice::PrintInputsTable(TConfigReport& R) {
                       {"KodP", 40, QStringLiteral("Kod"), L, 15},
                       {"NumeryP", 255, QStringLiteral("Telefony CLIP/SMS"), L, 14}});
     for (int n = 1; n <= DeviceCounts.Inputs; ++n) {
-        QStringList cells{TConfigReport::Value(W(Nm("laWe", n))),
-                          TConfigReport::Value(W(Nm("edWeOpis", n))),
-                          TConfigReport::Value(W(Nm("cmWeRo", n)))};
-        for (const char* f : {"cmWeTyp", "edWePob", "edWeLicz", "edWeWyz", "cmWeRR", "cbWeA",
-                              "edSBLongWeA", "edSBNumA", "cbWeP", "edSBLongWeP", "edSBNumP"})
-            cells << TConfigReport::ShownValue(W(Nm(f, n)));
-        R.AddLine(cells);
+        R.AddLine(R.LineCells(n, {"laWe", "edWeOpis", "cmWeRo"}, false) +
+                  R.LineCells(n,
+                              {"cmWeTyp", "edWePob", "edWeLicz", "edWeWyz", "cmWeRR", "cbWeA",
+                               "edSBLongWeA", "edSBNumA", "cbWeP", "edSBLongWeP", "edSBNumP"},
+                              true));
     }
 }
 
@@ -150,29 +82,18 @@ void TFDevice::PrintOutputsTable(TConfigReport& R) {
                       {"KodP", 15, QStringLiteral("Kod wyłączenia"), L, 15},
                       {"NumeryP", 255, QStringLiteral("Telefony CLIP/SMS"), L, 14}});
     for (int n = 1; n <= DeviceCounts.Outputs; ++n) {
-        QStringList cells{QString::number(n), TConfigReport::Value(W(Nm("cmWyRo", n)))};
-        for (const char* f : {"edWyNum", "cmWyTyp", "edWyCzas", "cmWyRR", "cbWyA", "edSBLongWyA",
-                              "edSBNWyA", "cbWyP", "edSBLongWyP", "edSBNWyP"})
-            cells << TConfigReport::ShownValue(W(Nm(f, n)));
-        R.AddLine(cells);
+        R.AddLine(QStringList{QString::number(n)} + R.LineCells(n, {"cmWyRo"}, false) +
+                  R.LineCells(n,
+                              {"edWyNum", "cmWyTyp", "edWyCzas", "cmWyRR", "cbWyA", "edSBLongWyA",
+                               "edSBNWyA", "cbWyP", "edSBLongWyP", "edSBNWyP"},
+                              true));
     }
 }
 
 void TFDevice::PrintPowerReportsTable(TConfigReport& R) {
-    R.SetupLineTable({{"Opis", 30, QString(), L, 30},
-                      {"Aktywny", 1, QString(), C, 7},
-                      {"Kod", 40, QStringLiteral("Kod raportu"), L, 15},
-                      {"Numery", 255, QStringLiteral("Telefony SMS"), L, 30}});
-    const struct {
-        const char *Check, *Code, *Numbers;
-    } rows[] = {{"cbAV", "edSBKodLong4", "edSBNumVA"},
-                {"cbPV", "edSBKodLong5", "edSBNumVP"},
-                {"cbA230", "edSBKodLong2", "edSBNum230A"},
-                {"cbP230", "edSBKodLong3", "edSBNum230P"}};
-    for (const auto& r : rows) {
-        const auto* check = qobject_cast<QCheckBox*>(W(QLatin1String(r.Check)));
-        R.AddLine({check->text(), TConfigReport::Value(check),
-                   TConfigReport::Value(W(QLatin1String(r.Code))),
-                   TConfigReport::Value(W(QLatin1String(r.Numbers)))});
-    }
+    R.SetupReportLines(30, QString(), QStringLiteral("Telefony SMS"),
+                       {{"cbAV", "edSBKodLong4", "edSBNumVA"},
+                        {"cbPV", "edSBKodLong5", "edSBNumVP"},
+                        {"cbA230", "edSBKodLong2", "edSBNum230A"},
+                        {"cbP230", "edSBKodLong3", "edSBNum230P"}});
 }

@@ -12,6 +12,7 @@
 #include "foundation/SpinRanges.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
+#include "standalone/common/ListNumbers.h"
 #include "standalone/common/ReportRules.h"
 #include "standalone/qx391/QX391Defs.h"
 
@@ -177,11 +178,11 @@ void TFDevice::ApplyReaction(int K, QCheckBox* Check, QLineEdit* NumbersEdit,
     SetEditActive(CodeEdit, code);
     ApplyDefaultText(CodeEdit);
     NumbersButton->setEnabled((r.Clip || r.Sms) && Check->isChecked());
-    if (!OwnEnabled(NumbersButton)) ClearEventNumbers(NumbersEdit, NumbersButton);
+    if (!OwnEnabled(NumbersButton)) Lists().ClearNumbers(NumbersEdit, NumbersButton);
     const bool numbers = OwnEnabled(NumbersButton);
     NumbersEdit->setEnabled(numbers);
     NumbersEdit->setFocusPolicy(numbers ? Qt::StrongFocus : Qt::NoFocus);
-    SetListEntriesUsed(ListKey(NumbersEdit), numbers);
+    Lists().SetUsed(TListNumbers::KeyOf(NumbersEdit), numbers);
 }
 
 void TFDevice::UpdateInputLine(int I) {
@@ -258,7 +259,7 @@ void TFDevice::ApplyOutputFunction(int I) {
     const bool clip = f == 6 || f == 7;
     W(Nm("bbWyNum", I))->setVisible(clip);
     W(Nm("edWyNum", I))->setVisible(clip);
-    if (!clip) ClearEventNumbers(Edit(Nm("edWyNum", I)), Button(Nm("bbWyNum", I)));
+    if (!clip) Lists().ClearNumbers(Edit(Nm("edWyNum", I)), Button(Nm("bbWyNum", I)));
     QComboBox* type = Combo(Nm("cmWyTyp", I));
     type->setVisible(f >= 5 && f <= 7);
     if (!OwnVisible(type)) type->setCurrentIndex(0);
@@ -283,7 +284,7 @@ void TFDevice::UpdateTestSettings() {
     W(QStringLiteral("gbTest"))->setEnabled(gsm);
     QPushButton* test = Button(QStringLiteral("bbTest"));
     test->setEnabled(gsm || Check(QStringLiteral("cbTestOnRing"))->isChecked());
-    if (!OwnEnabled(test)) ClearEventNumbers(Edit(QStringLiteral("edSBNumTest")), test);
+    if (!OwnEnabled(test)) Lists().ClearNumbers(Edit(QStringLiteral("edSBNumTest")), test);
     TSpinEdit* hours = Spin(QStringLiteral("edHBGodzGPRS"));
     TSpinEdit* minutes = Spin(QStringLiteral("edHBMinGPRS"));
     if (!OwnEnabled(hours) && hours->Value() == 0 && minutes->Value() == 0) {
@@ -313,22 +314,13 @@ void TFDevice::TestMinimumRules() {
 
 void TFDevice::cbBezZabezpClick() {
     const bool on = Check(QStringLiteral("cbBezZabezp"))->isChecked();
-    const struct {
-        const char* Name;
-        bool Lowest;
-    } fields[] = {
-        {"edResetIlWyzw", true}, {"edCzestSMS", true}, {"edHBIlPow", false}, {"edMaxSMS", false}};
-    for (const auto& f : fields) {
-        TSpinEdit* s = Spin(QLatin1String(f.Name));
-        if (on)
-            s->SetValue(f.Lowest ? SpinRangeMin(s) : SpinRangeMax(s));
-        else
-            s->SetValue(GetDefaultValue(s->objectName(), QStringLiteral("0")).toDouble());
-        s->setEnabled(!on);
-    }
+    const auto fieldDefault = [](const QString& Name) {
+        return GetDefaultValue(Name, QStringLiteral("0")).toDouble();
+    };
+    ApplyProtections(this, on, fieldDefault);
     for (int n = 1; n <= DeviceCounts.Inputs; ++n) {
         TSpinEdit* s = Spin(Nm("edWeWyz", n));
-        s->SetValue(on ? 0 : GetDefaultValue(s->objectName(), QStringLiteral("0")).toDouble());
+        s->SetValue(on ? 0 : fieldDefault(s->objectName()));
         UpdateInputLine(n);
     }
     OnControlChange(W(QStringLiteral("cbBezZabezp")));
@@ -351,14 +343,14 @@ void TFDevice::OnDownloadChange() {
 
 void TFDevice::rgModeClick() {
     TRadioGroup* g = Radio(QStringLiteral("rgMode"));
-    laModeDesc->setText(g->ItemIndex() >= 0 ? g->ItemText(g->ItemIndex()) : QString());
+    laModeDesc->setText(ChosenText(g));
     W(QStringLiteral("gbCzasy"))->setVisible(IsPanelMode());
     OnControlChange(g);
 }
 
 void TFDevice::rgTrybKomClick() {
     TRadioGroup* g = Radio(QStringLiteral("rgTrybKom"));
-    laTrybKomDesc->setText(g->ItemIndex() >= 0 ? g->ItemText(g->ItemIndex()) : QString());
+    laTrybKomDesc->setText(ChosenText(g));
     OnControlChange(g);
 }
 
@@ -367,12 +359,12 @@ void TFDevice::rgTrybKomClick() {
 void TFDevice::ApplyMediumLayout() {
     const bool gprs = IsGprsMode();
     RefillReactionCombos(false);
-    W(QStringLiteral("gbTestAktywnosci"))
-        ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
-    for (int n = 1; n <= DeviceCounts.Inputs; ++n)
-        W(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"gbTestGPRS", "paParams3", "paDownloading"})
-        W(QLatin1String(n))->setVisible(gprs);
+    ApplyModeHints(this, gprs,
+                   {"gbTestAktywnosci",
+                    TestHintGprs,
+                    TestHintGsm,
+                    DeviceCounts.Inputs,
+                    {"gbTestGPRS", "paParams3", "paDownloading"}});
     qobject_cast<QGroupBox*>(W(QStringLiteral("gbZasilanie")))
         ->setTitle(gprs ? QStringLiteral("Raporty o zasilaniu (GPRS/SMS)")
                         : QStringLiteral("Raporty o zasilaniu (SMS)"));
@@ -427,27 +419,27 @@ void TFDevice::RefreshDependentControls() {
                  {"edSBNum230A", "edSBKodLong2", "cbA230", "bbA230"},
                  {"edSBNum230P", "edSBKodLong3", "cbP230", "bbP230"}};
     for (const auto& p : power)
-        RefreshNumberList(Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)),
-                          Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)));
-    RefreshNumberList(Edit(QStringLiteral("edSBNumTest")), nullptr, nullptr,
-                      Button(QStringLiteral("bbTest")));
+        Lists().Refresh(Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)),
+                        Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)));
+    Lists().Refresh(Edit(QStringLiteral("edSBNumTest")), nullptr, nullptr,
+                    Button(QStringLiteral("bbTest")));
     for (const auto& p : power)
-        ApplyReportCheck(Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)),
-                         Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)));
+        Lists().ApplySwitch(Check(QLatin1String(p.Check)), Button(QLatin1String(p.Button)),
+                            Edit(QLatin1String(p.Numbers)), Edit(QLatin1String(p.Code)));
     for (int n = 1; n <= DeviceCounts.Inputs; ++n) {
-        RefreshNumberList(Edit(Nm("edSBNumA", n)), Edit(Nm("edSBLongWeA", n)),
-                          Check(Nm("cbWeA", n)), Button(Nm("bbWeA", n)));
-        RefreshNumberList(Edit(Nm("edSBNumP", n)), Edit(Nm("edSBLongWeP", n)),
-                          Check(Nm("cbWeP", n)), Button(Nm("bbWeP", n)));
+        Lists().Refresh(Edit(Nm("edSBNumA", n)), Edit(Nm("edSBLongWeA", n)), Check(Nm("cbWeA", n)),
+                        Button(Nm("bbWeA", n)));
+        Lists().Refresh(Edit(Nm("edSBNumP", n)), Edit(Nm("edSBLongWeP", n)), Check(Nm("cbWeP", n)),
+                        Button(Nm("bbWeP", n)));
         UpdateInputControls(n);
     }
     RefreshArmingKinds();
     for (int n = 1; n <= DeviceCounts.Outputs; ++n) {
-        RefreshNumberList(Edit(Nm("edSBNWyA", n)), Edit(Nm("edSBLongWyA", n)),
-                          Check(Nm("cbWyA", n)), Button(Nm("bbWyA", n)));
-        RefreshNumberList(Edit(Nm("edSBNWyP", n)), Edit(Nm("edSBLongWyP", n)),
-                          Check(Nm("cbWyP", n)), Button(Nm("bbWyP", n)));
-        RefreshNumberList(Edit(Nm("edWyNum", n)), nullptr, nullptr, Button(Nm("bbWyNum", n)));
+        Lists().Refresh(Edit(Nm("edSBNWyA", n)), Edit(Nm("edSBLongWyA", n)), Check(Nm("cbWyA", n)),
+                        Button(Nm("bbWyA", n)));
+        Lists().Refresh(Edit(Nm("edSBNWyP", n)), Edit(Nm("edSBLongWyP", n)), Check(Nm("cbWyP", n)),
+                        Button(Nm("bbWyP", n)));
+        Lists().Refresh(Edit(Nm("edWyNum", n)), nullptr, nullptr, Button(Nm("bbWyNum", n)));
         ApplyOutputFunction(n);
     }
     ApplyMediumLayout();
@@ -462,13 +454,7 @@ void TFDevice::RefreshDependentControls() {
 }
 
 void TFDevice::UpdateMandatoryMarks() {
-    const std::pair<const char*, const char*> marks[] = {{"edRemoteIP1", "mkRemoteIP1"},
-                                                         {"edRemoteIP2", "mkRemoteIP2"},
-                                                         {"edNazwaAPN1", "mkNazwaAPN1"},
-                                                         {"edNazwaAPN2", "mkNazwaAPN2"},
-                                                         {"edLocalPort", "mkLocalPort"}};
-    for (const auto& [field, mark] : marks)
-        W(QLatin1String(mark))->setVisible(OwnEnabled(W(QLatin1String(field))));
+    ShowMandatoryMarks(this, "mk");
     for (const char* n : {"edKonto", "mkKonto", "edPIN", "mkPIN"}) {
         W(QLatin1String(n))->setEnabled(true);
         W(QLatin1String(n))->setVisible(true);

@@ -58,7 +58,6 @@ TFDevice::TFDevice(const QStringList& Params, const TQX65xSwitches& Switches, QW
     m_reportLists.append({"edSBNumTest", "bbTest", QString(), "edSBKod8", 0x8000});
 
     BuildPages();
-    Report = std::make_unique<TConfigReport>(this);
     Report->PrintBody = [this](TConfigReport& R) { PrintBody(R); };
     // Seven status panels.
     StatusPanels[7]->hide();
@@ -100,7 +99,6 @@ void TFDevice::SetHooks() {
     Hooks.UncheckedTick = [this] { ClearStatusBar(); };
     Hooks.EnableAfterLoad = [this] { EnableAfterLoadActions(); };
     Hooks.LeavePage = [this](QWidget* Page) { return LeavePage(Page); };
-    Hooks.Print = [this] { PrintConfiguration(); };
     Hooks.Help = [this] { ShowHintWindow(focusWidget()); };
 }
 

@@ -111,8 +111,6 @@ public:
     bool LeavePage(QWidget* Page);
 
     // ---- printout ----
-    std::unique_ptr<TConfigReport> Report;
-    void PrintConfiguration();
     void PrintBody(TConfigReport& R);
     void PrintInputsTable(TConfigReport& R);
     void PrintOutputsTable(TConfigReport& R);

@@ -137,9 +137,7 @@ void BuildInOutPage(QWidget* Page) {
             {"Czas\npobudzenia\n[x 100 ms]", {"edWePob", TKind::Spin, nullptr, 1, 100, 62}},
             {"Liczba\nwyzwoleń\n(0 = zawsze)", {"edWeWyz", TKind::Spin, nullptr, 0, 255, 66}},
             {"Reakcja", {"cmWeRR", TKind::Combo, nullptr, 0, 0, 112}}} +
-            ReportColumns(
-                {"Wyzwolenie", "cbWeA", "Kod", "edSBLongWeA", 58, "edSBNumA", 84, "bbWeA"}) +
-            ReportColumns({"Powrót", "cbWeP", "Kod", "edSBLongWeP", 58, "edSBNumP", 84, "bbWeP"}));
+            InputReportColumns(58, 84));
     l->addWidget(inputs);
 
     auto* lower = new QHBoxLayout;

@@ -31,10 +31,6 @@ bool EmptyNumberAddress(const QLineEdit* Edit) {
     return EmptyAddress(Edit) || Edit->text().trimmed() == u"0";
 }
 
-double FactoryNumber(const QString& Name) {
-    return GetValueStr(FactoryValues, Name, QStringLiteral("0")).toDouble();
-}
-
 const char* const TestHintGprs =
     "Konfiguracja testów urządzenia polega na ustaleniu:\n\n· w jaki sposób ma być wysłany test. "
     "Ustalenia następują osobno dla transmisji GPRS i  osobno dla CLIP/SMS. Pozostawienie reakcji "
@@ -200,17 +196,7 @@ void TFDevice::UpdateDiallerLine() {
 
 void TFDevice::cbBezZabezpClick() {
     const bool on = Check(QStringLiteral("cbBezZabezp"))->isChecked();
-    const struct {
-        const char* Name;
-        bool Lowest;
-    } fields[] = {
-        {"edResetIlWyzw", true}, {"edCzestSMS", true}, {"edHBIlPow", false}, {"edMaxSMS", false}};
-    for (const auto& f : fields) {
-        TSpinEdit* s = Spin(QLatin1String(f.Name));
-        s->SetValue(on ? (f.Lowest ? SpinRangeMin(s) : SpinRangeMax(s))
-                       : FactoryNumber(s->objectName()));
-        s->setEnabled(!on);
-    }
+    ApplyProtections(this, on, FactoryNumber);
     for (int n = 1; n <= 4; ++n) {
         TSpinEdit* s = Spin(Nm("edWeWyz", n));
         s->SetValue(on ? 0 : FactoryNumber(s->objectName()));
@@ -230,15 +216,7 @@ void TFDevice::OnDownloadChange() {
 }
 
 void TFDevice::UpdateMandatoryMarks() {
-    const std::pair<const char*, const char*> marks[] = {{"edRemoteIP1", "shRemoteIP1"},
-                                                         {"edRemoteIP2", "shRemoteIP2"},
-                                                         {"edNazwaAPN1", "shNazwaAPN1"},
-                                                         {"edNazwaAPN2", "shNazwaAPN2"},
-                                                         {"edLocalPort", "shLocalPort"}};
-    for (const auto& [field, mark] : marks)
-        W(QLatin1String(mark))->setVisible(OwnEnabled(W(QLatin1String(field))));
-    for (const char* n : {"shKonto", "shPIN"})
-        W(QLatin1String(n))->setVisible(true);
+    ShowMandatoryMarks(this, "sh");
 }
 
 void TFDevice::cbUzyjAPN2Click() {
@@ -248,16 +226,13 @@ void TFDevice::cbUzyjAPN2Click() {
 void TFDevice::rgTrybKomClick() {
     const bool gprs = IsGprsMode();
     RefillReactionCombos(false);
-    Ctl(QStringLiteral("gbSBTestAkt"))
-        ->setToolTip(QString::fromUtf8(gprs ? TestHintGprs : TestHintGsm));
-    for (int n = 1; n <= 4; ++n)
-        Ctl(Nm("cmWeRR", n))->setToolTip(ReactionHint(gprs));
-    for (const char* n : {"paGPRS", "gbDownloading", "gbTestGPRS"})
-        W(QLatin1String(n))->setVisible(gprs);
+    ApplyModeHints(
+        this, gprs,
+        {"gbSBTestAkt", TestHintGprs, TestHintGsm, 4, {"paGPRS", "gbDownloading", "gbTestGPRS"}});
     const QString numbersTitle = gprs ? QStringLiteral("GPRS/SMS") : QStringLiteral("SMS");
     if (auto* label = findChild<QLabel*>(QStringLiteral("laSBNumV"))) label->setText(numbersTitle);
     auto* mode = qobject_cast<TRadioGroup*>(Ctl(QStringLiteral("rgTrybKom")));
-    laTrybKomDesc->setText(mode->ItemIndex() >= 0 ? mode->ItemText(mode->ItemIndex()) : QString());
+    laTrybKomDesc->setText(ChosenText(mode));
     UpdateTestSettings();
     UpdateDiallerLine();
 }

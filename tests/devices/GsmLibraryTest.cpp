@@ -26,11 +26,7 @@ protected:
     GsmLibraryTest() : TGsmHostFixture(0x12, "010203") {}
 
     TDevLibHost& Start(const std::string& Library = "QX539") {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary(Library), App.path());
-        EXPECT_EQ(host_->Value("Load"), "1 4");
-        host_->Ok("SetProtocolHandler");
-        host_->Ok("CreateLibForm");
-        return *host_;
+        return StartLibrary(Library, false);
     }
 };
 
@@ -225,11 +221,7 @@ TEST_F(GsmLibraryTest, ASilentGroupOffersARepeatFromTheStart) {
     Requests();
     // The version, the clock, the first group, then silence at the second.
     Sim.InjectFault(sim::TAtFault::Silence, 1, 3);
-    host.Ok("Modal Click OK");
-    host.Ok("Modal Click Yes");
-    const testsupport::TDevLibReply send = host.Run("SendAll");
-    EXPECT_EQ(send.Result, "ok 1");
-    EXPECT_TRUE(send.Events.contains(RepeatQuestion())) << send.Events.join('\n').toStdString();
+    ExpectRepeatAsked(host, "Click OK", "Yes", "ok 1");
     const std::vector<std::string> r = Requests();
     EXPECT_EQ(std::count(r.begin(), r.end(), "AT+POVER"), 2);
 
@@ -246,13 +238,7 @@ TEST_F(GsmLibraryTest, AnotherDeviceIsRefusedAndTheValuesKept) {
     TDevLibHost& host = Start();
     host.Ok("LoadConfig -");
     host.Ok("Type edKonto abc");
-    Sim.SetVersion(0x0F, "010203");
-    host.Ok("Modal Click rbAll;Click OK");
-    host.Ok("Modal Click OK");
-    const testsupport::TDevLibReply read = host.Run("GetAll");
-    EXPECT_EQ(read.Result, "ok 0");
-    EXPECT_TRUE(read.Events.contains("status <-- Niewłaściwe urządzenie (ID:15)-->"))
-        << read.Events.join('\n').toStdString();
+    const testsupport::TDevLibReply read = ReadOfAnotherDevice(host);
     EXPECT_TRUE(read.Events.contains(QString::fromUtf8(
         "box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")));
     EXPECT_EQ(host.Text("edKonto"), "abc");

@@ -1,10 +1,10 @@
 #pragma once
 // The model whose definitions unit is built into this test executable (GSM_MODEL 539, 547, 6120)
 // and a form of it: the library started in a temporary folder, its tables built, its editor.
-#include "devlib/DevDefs.h"
-#include "devlib/DevLibrary.h"
+#include "LibraryModel.h"
+#include "devlib/ATFTools.h"
 #include "devlib/GsmEditor.h"
-#include "tests/support/TestPaths.h"
+#include "foundation/ModConsts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,24 +20,29 @@
 
 constexpr bool Is539 = GSM_MODEL == 539;
 
-class TGsmModel {
+class TGsmModel : public TLibraryModel {
 public:
-    TGsmModel() {
-        qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(App.path().string()));
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-    }
-    ~TGsmModel() { EndDeviceLibrary(); }
     // The editor with the factory values loaded.
-    std::unique_ptr<TGsmEditor> Editor() {
-        std::unique_ptr<TGsmEditor> form(
-            static_cast<TGsmEditor*>(DeviceDefinitions().CreateEditor(nullptr)));
-        form->LoadConfig(nullptr, 0);
-        return form;
-    }
-
-    testsupport::TempDir App;
+    std::unique_ptr<TGsmEditor> Editor() const { return TLibraryModel::Editor<TGsmEditor>(); }
 };
+
+// The value of Name in a list of "name=value" lines; "<none>" without one.
+inline QString ValueIn(const QStringList& List, const QString& Name) {
+    for (const QString& line : List)
+        if (line.section(u'=', 0, 0) == Name) return line.section(u'=', 1);
+    return QStringLiteral("<none>");
+}
+
+// Each row of the control-to-block map: its name once, a factory value and a control of Form.
+inline void ExpectMapNamesOnce(const QWidget& Form) {
+    QSet<QString> names;
+    for (const TDataRec& r : ATFTools::DataRecs) {
+        EXPECT_FALSE(names.contains(r.Name)) << r.Name.toStdString();
+        names.insert(r.Name);
+        EXPECT_NE(ValueIn(FactoryValues, r.Name), "<none>") << r.Name.toStdString();
+        EXPECT_TRUE(Form.findChild<QWidget*>(r.Name)) << r.Name.toStdString();
+    }
+}
 
 // As a user picks an item.
 inline void Choose(QComboBox* Combo, int Index) {

@@ -2,7 +2,7 @@
 // unloading its library, a link cut in the middle of a whole send or read, and the table of bad
 // files through each library's configuration load.
 #include "AtSim.h"
-#include "LibraryFiles.h"
+#include "LibraryHostFixture.h"
 #include "PanelSim.h"
 #include "devices/QX6120/QX6120Defs.h"
 #include "foundation/ConfigFiles.h"
@@ -45,14 +45,8 @@ const QString SendFailed = QString::fromUtf8(
 const QString ReadFailed =
     QString::fromUtf8("Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.");
 
-class LibraryReliabilityTest : public ::testing::Test {
+class LibraryReliabilityTest : public TLibraryHostFixture {
 protected:
-    LibraryReliabilityTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-    }
-
     TDevLibHost& Start(const TLibrary& Library) {
         host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary(Library.Name), App.path());
         EXPECT_EQ(host_->Value("Load"), QStringLiteral("1 %1").arg(Library.Interface));
@@ -61,18 +55,8 @@ protected:
         host_->Ok("LoadConfig -");
         return *host_;
     }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
     // What the editor holds, as it saves it.
-    QStringList Saved() {
-        std::filesystem::remove(App / "saved.txt");
-        EXPECT_EQ(host_->Value("SaveConfig " + File("saved.txt")), "1");
-        return libraryfiles::ReadLines(File("saved.txt"));
-    }
-
-    testsupport::TempDir App;
-    std::unique_ptr<TDevLibHost> host_;
+    QStringList Saved() { return TLibraryHostFixture::Saved(*host_); }
 };
 
 // A host that ends without unloading: the library's end must not reach what the process's

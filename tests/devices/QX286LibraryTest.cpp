@@ -22,18 +22,7 @@ class QX286LibraryTest : public TGsmHostFixture {
 protected:
     QX286LibraryTest() : TGsmHostFixture(0x0E, "010203") {}
 
-    TDevLibHost& Start() {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX286"), App.path());
-        EXPECT_EQ(host_->Value("Load"), "1 4");
-        host_->Ok("SetProtocolHandler");
-        host_->Ok("CreateLibForm");
-        return *host_;
-    }
-    QStringList Saved(TDevLibHost& Host) {
-        std::filesystem::remove(App / "saved.txt");
-        EXPECT_EQ(Host.Value("SaveConfig " + File("saved.txt")), "1");
-        return Lines("saved.txt");
-    }
+    TDevLibHost& Start() { return StartLibrary("QX286", false); }
     static size_t CountPrefix(const std::vector<std::string>& Sent, const std::string& Prefix) {
         return static_cast<size_t>(
             std::count_if(Sent.begin(), Sent.end(),
@@ -156,11 +145,7 @@ TEST_F(QX286LibraryTest, AnErrorAskedNotToRepeatKeepsTheChanges) {
     Requests();
     // The version, the inputs, the outputs, then the base-station group.
     Sim.InjectFault(sim::TAtFault::Error, 1, 3);
-    host.Ok("Modal Click rbAll;Click OK");
-    host.Ok("Modal Click No");
-    const testsupport::TDevLibReply send = host.Run("SendAll");
-    EXPECT_EQ(send.Result, "ok 0");
-    EXPECT_TRUE(send.Events.contains(RepeatQuestion())) << send.Events.join('\n').toStdString();
+    ExpectRepeatAsked(host, "Click rbAll;Click OK", "No", "ok 0");
     const std::vector<std::string> r = Requests();
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.back().substr(0, 7), "AT+PZSB") << testing::PrintToString(r);
@@ -173,14 +158,8 @@ TEST_F(QX286LibraryTest, AnotherDeviceIsRefusedAndNothingRead) {
     host.Ok("LoadConfig -");
     host.Ok("Type edWeOpis2");
     host.Ok("Type edWeOpis2 Okno");
-    Sim.SetVersion(0x0F, "010203");
     Requests();
-    host.Ok("Modal Click rbAll;Click OK");
-    host.Ok("Modal Click OK");
-    const testsupport::TDevLibReply read = host.Run("GetAll");
-    EXPECT_EQ(read.Result, "ok 0");
-    EXPECT_TRUE(read.Events.contains("status <-- Niewłaściwe urządzenie (ID:15)-->"))
-        << read.Events.join('\n').toStdString();
+    ReadOfAnotherDevice(host);
     EXPECT_EQ(Requests(), std::vector<std::string>{"AT+POVER"});
     EXPECT_EQ(host.Text("edWeOpis2"), "Okno");
 }

@@ -28,12 +28,6 @@
 
 namespace {
 
-QString ValueIn(const QStringList& List, const QString& Name) {
-    for (const QString& line : List)
-        if (line.section(u'=', 0, 0) == Name) return line.section(u'=', 1);
-    return QStringLiteral("<none>");
-}
-
 QString U(const char* Text) {
     return QString::fromUtf8(Text);
 }
@@ -66,13 +60,7 @@ TEST_F(QX286Test, TheTablesHaveTheirSizesAndEachRowItsControl) {
     EXPECT_EQ(ValueIn(FactoryValues, "edPIN"), "8462");
     EXPECT_EQ(ValueIn(DefaultValues, "edSBKodLong4"), "Niskie napiecie AKU");
     EXPECT_EQ(ATFTools::SpecialOps, (std::array<int32_t, 5>{-1, -1, 19, 20, 17}));
-    QSet<QString> names;
-    for (const TDataRec& r : ATFTools::DataRecs) {
-        EXPECT_FALSE(names.contains(r.Name)) << r.Name.toStdString();
-        names.insert(r.Name);
-        EXPECT_NE(ValueIn(FactoryValues, r.Name), "<none>") << r.Name.toStdString();
-        EXPECT_TRUE(Form->findChild<QWidget*>(r.Name)) << r.Name.toStdString();
-    }
+    ExpectMapNamesOnce(*Form);
     // What the QX547 has and this transmitter lacks.
     for (const char* gone :
          {"rgInOutMode", "cbUzbReactionLong", "edWeOp", "edCzasWyj", "edOpoznRap", "cmWeRG1",

@@ -1,9 +1,7 @@
 // The QX2950k library end to end: the built module in DevLibHost, the panel protocol library
 // of the run tree and the simulated panel (its operation table as the device model) as COM1.
-#include "PanelSim.h"
+#include "PanelHostFixture.h"
 #include "devices/QX2950k/QX2950kDefs.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,75 +17,16 @@
 
 namespace {
 
-using testsupport::Matching;
+using libraryfiles::DeviceHeld;
 using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
-// The command byte and data of a recorded request (length, code, command, data, sum).
-struct TRequest {
-    uint8_t Command;
-    std::string Code;
-    std::string Data;
-};
-
-class QX2950kLibraryTest : public ::testing::Test {
+class QX2950kLibraryTest : public TPanelHostFixture {
 protected:
-    QX2950kLibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0x0D, 1, 2, 3);
-        Sim.SetOperations(QX2950kDefs::CommOps.data(), QX2950kDefs::CommOps.size());
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    QX2950kLibraryTest() : TPanelHostFixture(0x0D, QX2950kDefs::CommOps) {}
 
     // Now: the moment of the library's clock (empty: the computer's).
-    TDevLibHost& Start(const QString& Now = {}) {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX2950k"), App.path(),
-                                              std::filesystem::path(), Now);
-        EXPECT_EQ(host_->Value("Load"), "1 4");
-        host_->Ok("SetProtocolHandler");
-        host_->Ok("CreateLibForm");
-        host_->Ok("LoadConfig -");
-        return *host_;
-    }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const { return testsupport::FileLines(App / Name); }
-    QStringList Saved(TDevLibHost& Host, const std::string& Name) {
-        EXPECT_EQ(Host.Value("SaveConfig " + File(Name)), "1");
-        return Lines(Name);
-    }
-    std::vector<TRequest> Requests() {
-        std::vector<TRequest> r;
-        for (const std::string& q : Sim.Requests())
-            if (q.size() >= 7)
-                r.push_back(
-                    {static_cast<uint8_t>(q[5]), q.substr(1, 4), q.substr(6, q.size() - 7)});
-        Sim.ClearRecord();
-        return r;
-    }
-    // The commands as runs: "9C 63 41 33x9 ...".
-    static std::string Runs(const std::vector<TRequest>& Requests) {
-        std::string text;
-        for (size_t i = 0; i < Requests.size();) {
-            size_t j = i;
-            while (j < Requests.size() && Requests[j].Command == Requests[i].Command)
-                ++j;
-            char part[16];
-            std::snprintf(part, sizeof part, "%02X", Requests[i].Command);
-            text += (text.empty() ? "" : " ") + std::string(part);
-            if (j - i > 1) text += "x" + std::to_string(j - i);
-            i = j;
-        }
-        return text;
-    }
-
-    testsupport::TempDir App;
-    sim::TPanelSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
+    TDevLibHost& Start(const QString& Now = {}) { return StartLibrary("QX2950k", true, {}, Now); }
 };
 
 std::string Bytes(std::initializer_list<int> Values) {
@@ -165,16 +104,9 @@ TEST_F(QX2950kLibraryTest, AWholeReadBringsBackWhatWasSent) {
     host.Ok("Modal Click rbAll;Click OK");
     EXPECT_EQ(host.Value("GetAll"), "1");
     EXPECT_EQ(Runs(Requests()), "9C 42 40 3E 3C 34x9 66 3A 5F 55 5D 78x9 6Cx172");
-    QStringList read = Saved(host, "read.txt");
-    QStringList expected = sent;
     // Kept only in the configuration: the input descriptions and the hidden number.
-    for (QStringList* list : {&expected, &read})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const QString& l) {
-                                       return l.startsWith("edWeOpis") ||
-                                              l.startsWith("edTargetNum");
-                                   }),
-                    list->end());
+    const QStringList read = DeviceHeld(Saved(host, "read.txt"));
+    const QStringList expected = DeviceHeld(sent);
     for (qsizetype i = 0; i < std::min(read.size(), expected.size()); ++i)
         ASSERT_EQ(read[i], expected[i]);
     EXPECT_EQ(read.size(), expected.size());
@@ -190,30 +122,13 @@ TEST_F(QX2950kLibraryTest, AReadOfChosenSetsReadsTheirPairsOnly) {
 TEST_F(QX2950kLibraryTest, ARefusedCodeKeepsTheValues) {
     TDevLibHost& host = Start();
     host.Ok("Type edWeOpis1 Drzwi");
-    host.Ok("Type edMobilNum0 +48600111222");
-    Sim.SetAccessCode("1111");
-    host.Ok("Modal Click rbAll;Click OK");
-    host.Ok("Modal Click OK");
-    const testsupport::TDevLibReply read = host.Run("GetAll");
-    EXPECT_EQ(read.Result, "ok 0");
-    EXPECT_TRUE(read.Events.contains(
-        QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")))
-        << read.Events.join('\n').toStdString();
-    EXPECT_EQ(host.Text("edMobilNum0"), "+48600111222");
-    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+    ExpectRefusedRead(host, "edMobilNum0", "+48600111222", "1111");
 }
 
 TEST_F(QX2950kLibraryTest, ASilentPanelOffersARepeat) {
     TDevLibHost& host = Start();
     Sim.InjectFault(sim::TPanelFault::NoReply, -1, 3);
-    host.Ok("Modal Click OK");
-    host.Ok("Modal Click No");
-    const testsupport::TDevLibReply send = host.Run("SendAll");
-    EXPECT_EQ(send.Result, "ok 0");
-    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
-        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
-        "Powtórzyć transmisję?")))
-        << send.Events.join('\n').toStdString();
+    ExpectRepeatAsked(host, "Click OK", "No", "ok 0");
 }
 
 TEST_F(QX2950kLibraryTest, ACancelledChooserSendsNothing) {

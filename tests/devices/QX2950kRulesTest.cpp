@@ -1,5 +1,6 @@
 // The QX2950k tables and the rules between the controls of its editor, in-process: the
 // library started in a temporary folder, its tables built, its form with the factory values.
+#include "LibraryModel.h"
 #include "devices/QX2950k/QX2950kDefs.h"
 #include "devices/QX2950k/QX2950kForm.h"
 #include "devices/QX2950k/QX2950kTrans.h"
@@ -99,21 +100,12 @@ TEST(QX2950kTablesTest, TheMapAndTheDefaultsHaveTheirRows) {
 
 class QX2950kFormTest : public ::testing::Test {
 protected:
-    QX2950kFormTest() {
-        qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(App.path().string()));
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-        Form.reset(static_cast<TQX2950kForm*>(DeviceDefinitions().CreateEditor(nullptr)));
-        Form->LoadConfig(nullptr, 0);
+    QX2950kFormTest() : Form(Model.Editor<TQX2950kForm>()) {
         oldBeep_ = SetBeepHook([this] { ++Beeps; });
     }
-    ~QX2950kFormTest() override {
-        SetBeepHook(oldBeep_);
-        Form.reset();
-        EndDeviceLibrary();
-    }
+    ~QX2950kFormTest() override { SetBeepHook(oldBeep_); }
 
-    testsupport::TempDir App;
+    TLibraryModel Model;
     std::unique_ptr<TQX2950kForm> Form;
     int Beeps = 0;
 
@@ -244,7 +236,7 @@ TEST_F(QX2950kFormTest, TheReportPrintsTheCodesAsStars) {
 }
 
 TEST_F(QX2950kFormTest, TheSecretsComeFromTheSettings) {
-    std::ofstream(App / "TOLVERN.INI", std::ios::binary)
+    std::ofstream(Model.App / "TOLVERN.INI", std::ios::binary)
         << "[QX-2950/k]\r\nDefaultUserCode=1234\r\nDefaultPIN=1111\r\nAccessCode=ABCD\r\n";
     const QStringList factory = QX2950kDefs::FactoryValues(ReadGsmSecrets());
     EXPECT_TRUE(factory.contains("edKbKod0=1234"));

@@ -33,11 +33,6 @@ protected:
         host_->Ok("CreateLibForm");
         return *host_;
     }
-    QStringList Saved(TDevLibHost& Host) {
-        std::filesystem::remove(App / "saved.txt");
-        EXPECT_EQ(Host.Value("SaveConfig " + File("saved.txt")), "1");
-        return Lines("saved.txt");
-    }
 };
 
 TEST_F(QX539_2k9LibraryTest, TheModuleExportsInterfaceSixAndDescribesTheQx539) {

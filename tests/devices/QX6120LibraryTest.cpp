@@ -1,12 +1,8 @@
 // The QX6120 library end to end: the built module in DevLibHost, the panel protocol library of
 // the run tree and the simulated panel with the QX6120's operation table as COM1.
-#include "LibraryFiles.h"
-#include "PanelSim.h"
+#include "PanelHostFixture.h"
 #include "devices/QX6120/QX6120Defs.h"
-#include "foundation/ConfigFiles.h"
 #include "tests/devlib/PanelWire.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,69 +16,19 @@
 
 namespace {
 
-using testsupport::Matching;
 using testsupport::TDevLibHost;
 
-class QX6120LibraryTest : public ::testing::Test {
+class QX6120LibraryTest : public TPanelHostFixture {
 protected:
-    QX6120LibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0x0C, 1, 2, 3);
-        Sim.SetOperations(QX6120Defs::CommOps.data(), QX6120Defs::CommOps.size());
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    QX6120LibraryTest() : TPanelHostFixture(0x0C, QX6120Defs::CommOps) {}
 
-    TDevLibHost& Start() {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("QX6120"), App.path());
-        EXPECT_EQ(host_->Value("Load"), "1 4");
-        host_->Ok("SetProtocolHandler");
-        host_->Ok("CreateLibForm");
-        host_->Ok("LoadConfig -");
-        return *host_;
-    }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const { return libraryfiles::ReadLines(File(Name)); }
-    // The requests as command byte and data (the access code and the sum left out); the
-    // record is cleared.
-    struct TRequest {
-        uint8_t Command;
-        std::string Data;
-    };
-    std::vector<TRequest> Requests() {
-        std::vector<TRequest> r;
-        for (const std::string& q : Sim.Requests())
-            r.push_back({static_cast<uint8_t>(q.at(5)), q.substr(6, q.size() - 7)});
-        Sim.ClearRecord();
-        return r;
-    }
-    // The commands in order, each run of one command as "<hex> x<count>" beyond one.
-    static std::string Runs(const std::vector<TRequest>& Requests) {
-        std::string out;
-        for (size_t i = 0; i < Requests.size();) {
-            size_t j = i;
-            while (j < Requests.size() && Requests[j].Command == Requests[i].Command)
-                ++j;
-            if (!out.empty()) out += ' ';
-            out += Hex(std::string(1, static_cast<char>(Requests[i].Command)));
-            if (j - i > 1) out += 'x' + std::to_string(j - i);
-            i = j;
-        }
-        return out;
-    }
+    TDevLibHost& Start() { return StartLibrary("QX6120", true); }
+
     static std::string DataOf(const std::vector<TRequest>& Requests, uint8_t Command) {
         for (const TRequest& r : Requests)
             if (r.Command == Command) return r.Data;
         return "<none>";
     }
-
-    testsupport::TempDir App;
-    sim::TPanelSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(QX6120LibraryTest, TheLibraryDescribesThePanelAndOffersItsSets) {
@@ -173,31 +119,14 @@ TEST_F(QX6120LibraryTest, AWholeReadIntoTheDefaultsGivesBackWhatWasSent) {
 
 TEST_F(QX6120LibraryTest, ARefusedCodeKeepsTheValuesAndMarksTheConfigurationModified) {
     TDevLibHost& host = Start();
-    host.Ok("Type edStacja1 +48333");
-    Sim.SetAccessCode("ABCD");
-    host.Ok("Modal Click rbAll;Click OK");
-    host.Ok("Modal Click OK");
-    const testsupport::TDevLibReply read = host.Run("GetAll");
-    EXPECT_EQ(read.Result, "ok 0");
-    EXPECT_TRUE(read.Events.contains(
-        QString::fromUtf8("box Błąd: Nie wszystkie dane zostały poprawnie odczytane z centralki.")))
-        << read.Events.join('\n').toStdString();
-    EXPECT_EQ(host.Text("edStacja1"), "+48333");
-    EXPECT_EQ(host.Value("GetDataChanged"), "1");
+    ExpectRefusedRead(host, "edStacja1", "+48333", "ABCD");
 }
 
 TEST_F(QX6120LibraryTest, SilenceDuringASendAsksForARepeat) {
     TDevLibHost& host = Start();
     // Every request after the version and the inputs goes unanswered.
     Sim.InjectFault(sim::TPanelFault::NoReply, -1, 2);
-    host.Ok("Modal Click OK");
-    host.Ok("Modal Click No");
-    const testsupport::TDevLibReply send = host.Run("SendAll");
-    EXPECT_EQ(send.Result, "ok 0");
-    EXPECT_TRUE(send.Events.contains(QString::fromUtf8(
-        "box Potwierdzenie: Nie wszystkie dane zostały poprawnie przesłane do centralki.\\r"
-        "Powtórzyć transmisję?")))
-        << send.Events.join('\n').toStdString();
+    ExpectRepeatAsked(host, "Click OK", "No", "ok 0");
 }
 
 // After the panel took a new access code, the next open reads the version with it: the
@@ -226,20 +155,9 @@ TEST_F(QX6120LibraryTest, AConfigurationFileOfTheHostOpensAgain) {
     TDevLibHost& host = Start();
     host.Ok("Type edStacja1 +48444");
     host.Ok("Focus edWeOpis1");
-    EXPECT_EQ(host.Value("SaveConfig " + File("saved.txt")), "1");
-    QStringList file = Lines("saved.txt");
-    file.prepend("Application=TolvernIII");
-    ASSERT_TRUE(SaveConfigFile(File("saved.CEN"), file));
-    QStringList reopened;
-    ASSERT_TRUE(LoadConfigLines(File("saved.CEN"), reopened, "TolvernIII"));
-    EXPECT_EQ(reopened.value(0), "Application=TolvernIII");
-    {
-        std::ofstream out(App / "reopened.txt", std::ios::binary);
-        for (const QString& line : reopened)
-            out << line.toStdString() << '\n';
-    }
+    const QString reopened = Reopened(Saved(host), "TolvernIII");
     host.Ok("LoadConfig -");
-    host.Ok("LoadConfig " + File("reopened.txt"));
+    host.Ok("LoadConfig " + reopened);
     EXPECT_EQ(host.Text("edStacja1"), "+48444");
     EXPECT_EQ(host.Value("GetDataChanged"), "0");
 }

@@ -31,12 +31,6 @@
 
 namespace {
 
-QString ValueIn(const QStringList& List, const QString& Name) {
-    for (const QString& line : List)
-        if (line.section(u'=', 0, 0) == Name) return line.section(u'=', 1);
-    return QStringLiteral("<none>");
-}
-
 const TDataRec* Row(const QString& Name) {
     for (const TDataRec& r : ATFTools::DataRecs)
         if (r.Name == Name) return &r;
@@ -64,13 +58,7 @@ TEST_F(QX6120Test, TheTablesHaveTheirSizesAndEveryNameOnce) {
     EXPECT_EQ(FactoryValues.value(0), "CACode=D4B8");
     EXPECT_EQ(ValueIn(FactoryValues, "edPIN"), "8462");
     EXPECT_EQ(ValueIn(DefaultValues, "edSBKodLong5"), "Napiecie AKU OK");
-    QSet<QString> names;
-    for (const TDataRec& r : ATFTools::DataRecs) {
-        EXPECT_FALSE(names.contains(r.Name)) << r.Name.toStdString();
-        names.insert(r.Name);
-        EXPECT_NE(ValueIn(FactoryValues, r.Name), "<none>") << r.Name.toStdString();
-        EXPECT_TRUE(Form->findChild<QWidget*>(r.Name)) << r.Name.toStdString();
-    }
+    ExpectMapNamesOnce(*Form);
     struct TCase {
         const char* Name;
         int Kind, Address, Pair, Sub;

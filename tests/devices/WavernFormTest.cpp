@@ -1,6 +1,7 @@
 // The Wavern editor's rules and its connection record, on the real form: each case does what
 // a user does and checks what the rules make of it.
 #include "devices/Wavern/WavernForm.h"
+#include "LibraryModel.h"
 #include "devlib/DevDefs.h"
 #include "devlib/DevLibrary.h"
 #include "foundation/ModTools.h"
@@ -49,18 +50,7 @@ int64_t Value(const QComboBox* Combo) {
 
 class WavernFormTest : public ::testing::Test {
 protected:
-    WavernFormTest() {
-        qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(App.path().string()));
-        StartDeviceLibrary();
-        DeviceDefinitions().BuildDeviceTables();
-        Form.reset(static_cast<TWavernForm*>(DeviceDefinitions().CreateEditor(nullptr)));
-        Form->LoadConfig(nullptr, 0);
-        Form->show();
-    }
-    ~WavernFormTest() override {
-        Form.reset();
-        EndDeviceLibrary();
-    }
+    WavernFormTest() : Form(Model.Editor<TWavernForm>()) { Form->show(); }
     // A typed key at a caret position, as the edit has the focus.
     static void KeyAt(QLineEdit* Edit, int Caret, Qt::Key Key, const QString& Text = {}) {
         Edit->setCursorPosition(Caret);
@@ -78,7 +68,7 @@ protected:
         return p;
     }
 
-    testsupport::TempDir App;
+    TLibraryModel Model;
     std::unique_ptr<TWavernForm> Form;
 };
 

@@ -1,9 +1,7 @@
 // The Wavern library end to end: the built module in DevLibHost, the AT protocol library of the
 // run tree with the simulated transmitter as COM1, and a network library recording the
 // connection records it is opened with.
-#include "AtSim.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
+#include "GsmHostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,49 +15,17 @@
 
 namespace {
 
-using testsupport::Matching;
 using testsupport::PacketList;
 using testsupport::TDevLibHost;
 
-class WavernLibraryTest : public ::testing::Test {
+class WavernLibraryTest : public TGsmHostFixture {
 protected:
-    WavernLibraryTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0x16, "010203");
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    WavernLibraryTest() : TGsmHostFixture(0x16, "010203") {}
 
     // Protocols: the folder the host binds protocol libraries from (empty: the run tree's).
     TDevLibHost& Start(const std::filesystem::path& Protocols = {}) {
-        host_ = std::make_unique<TDevLibHost>(testsupport::DeviceLibrary("Wavern"), App.path(),
-                                              Protocols);
-        EXPECT_EQ(host_->Value("Load"), "1 4");
-        host_->Ok("SetProtocolHandler");
-        host_->Ok("CreateLibForm");
-        host_->Ok("LoadConfig -");
-        return *host_;
+        return StartLibrary("Wavern", true, Protocols);
     }
-    QString File(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-    QStringList Lines(const std::string& Name) const { return testsupport::FileLines(App / Name); }
-    void Write(const std::string& Name, const QStringList& Lines) const {
-        std::ofstream out(App / Name, std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << '\n';
-    }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> r = Sim.Requests();
-        Sim.ClearRecord();
-        return r;
-    }
-
-    testsupport::TempDir App;
-    sim::TAtSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(WavernLibraryTest, TheLibraryDescribesTheDeviceAndOffersItsSets) {

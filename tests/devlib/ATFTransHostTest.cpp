@@ -1,8 +1,6 @@
 // The AT transmission window end to end: the AT probe libraries in DevLibHost, the AT protocol
 // library of the run tree, the simulated transmitter as COM1.
-#include "AtSim.h"
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
+#include "tests/devices/GsmHostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +13,11 @@
 
 namespace {
 
-using testsupport::LastStatus;
-using testsupport::Matching;
-
 using testsupport::TDevLibHost;
 
-class ATFTransHostTest : public ::testing::Test {
+class ATFTransHostTest : public TGsmHostFixture {
 protected:
-    ATFTransHostTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        WriteIni({"[Port]", "Port=1"});
-        Sim.SetVersion(0xFA, "010203");
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    ATFTransHostTest() : TGsmHostFixture(0xFA, "010203") {}
 
     TDevLibHost& Start(int Interface) {
         host_ = std::make_unique<TDevLibHost>(
@@ -40,29 +28,11 @@ protected:
         return *host_;
     }
 
-    void WriteIni(const QStringList& Lines) const {
-        std::ofstream out(App / "TOLVERN.INI", std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << "\r\n";
-    }
-    QString Ini() const {
-        QFile file(QString::fromStdString((App / "TOLVERN.INI").string()));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> r = Sim.Requests();
-        Sim.ClearRecord();
-        return r;
-    }
     // A whole send through the chooser.
     testsupport::TDevLibReply SendWhole(TDevLibHost& Host) {
         Host.Ok("Modal Click OK");
         return Host.Run("SendAll");
     }
-
-    testsupport::TempDir App;
-    sim::TAtSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(ATFTransHostTest, TheToolsDialogReadsTheVersionAndKeepsThePortSettings) {

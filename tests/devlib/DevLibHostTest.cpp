@@ -1,7 +1,6 @@
 // The framework end to end: the probe libraries loaded by path into DevLibHost, driven through
 // their exports as a host drives them, the editor used as a user would.
-#include "tests/support/DevLibHostFixture.h"
-#include "tests/support/TestPaths.h"
+#include "tests/devices/LibraryHostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,11 @@ using testsupport::TDevLibHost;
 
 const QString AtDescription = QString::fromUtf8("4 AT: Transmisja przerwana przez użytkownika");
 
-class DevLibHostTest : public ::testing::Test {
+class DevLibHostTest : public TLibraryHostFixture {
 protected:
-    DevLibHostTest() {
-        // The host's folder: TOLVERN.INI, the probe's log and "Protocols" (the run tree's).
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        WriteFile("TOLVERN.INI", {"[Port]", "Port=1"});
-    }
+    // The host's folder: TOLVERN.INI (its lines ended by "\n"), the probe's log and
+    // "Protocols" (the run tree's).
+    DevLibHostTest() { Write("TOLVERN.INI", {"[Port]", "Port=1"}); }
 
     // A host with Probe-4 or Probe-6 loaded; with a form unless told.
     TDevLibHost& Start(int Interface, bool WithForm = true,
@@ -38,24 +34,8 @@ protected:
         return *host_;
     }
 
-    QString Path(const std::string& Name) const {
-        return QString::fromStdString((App / Name).string());
-    }
-
-    void WriteFile(const std::string& Name, const QStringList& Lines) const {
-        std::ofstream out(App / Name, std::ios::binary);
-        for (const QString& line : Lines)
-            out << line.toStdString() << '\n';
-    }
-
-    // TOLVERN.INI as it stands, line ends and all.
-    QString Ini() const {
-        QFile file(Path("TOLVERN.INI"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
     QStringList ReadFile(const std::string& Name) const {
-        QFile file(Path(Name));
+        QFile file(File(Name));
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
@@ -63,7 +43,7 @@ protected:
     // The configuration a fresh SaveConfig gives.
     QStringList Saved(TDevLibHost& Host) {
         std::filesystem::remove(App / "saved.txt");
-        EXPECT_EQ(Host.Value("SaveConfig " + Path("saved.txt")), "1");
+        EXPECT_EQ(Host.Value("SaveConfig " + File("saved.txt")), "1");
         return ReadFile("saved.txt");
     }
 
@@ -73,9 +53,6 @@ protected:
             if (e.startsWith(Prefix)) found << e;
         return found;
     }
-
-    testsupport::TempDir App;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(DevLibHostTest, WithoutAFormTheExportsGiveTheirFailureValues) {
@@ -94,11 +71,11 @@ TEST_F(DevLibHostTest, WithoutAFormTheExportsGiveTheirFailureValues) {
             TDevLibHost& host = Start(interface, false);
             for (const QString& step : steps)
                 host.Ok(step);
-            WriteFile("list.txt", {"X=1"});
+            Write("list.txt", {"X=1"});
             host.Ok("SetDataChanged 1");
             host.Ok("LoadConfig -");
             EXPECT_EQ(host.Value("GetDataChanged"), "0");
-            EXPECT_EQ(host.Value("SaveConfig " + Path("list.txt")), "0");
+            EXPECT_EQ(host.Value("SaveConfig " + File("list.txt")), "0");
             EXPECT_EQ(ReadFile("list.txt"), QStringList{"X=1"});
             if (interface == 6) {
                 host.Ok("SetFlags 1");
@@ -201,7 +178,7 @@ TEST_F(DevLibHostTest, AChangedAccessCodeIsSentToTheHostsMainWindow) {
         EXPECT_EQ(host.Text("edKodDostepu"), c.Code);
     }
 
-    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1"});
+    Write("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Type edNowyKod AB12");
@@ -271,9 +248,9 @@ TEST_F(DevLibHostTest, BadValuesAreShownAndTheLoadStops) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lines.join(", ").toStdString());
         host.Ok("LoadConfig -");
-        WriteFile("bad.txt", c.Lines);
+        Write("bad.txt", c.Lines);
         if (!c.Box.isEmpty()) host.Ok("Modal Click OK");
-        const QStringList events = host.Ok("LoadConfig " + Path("bad.txt"));
+        const QStringList events = host.Ok("LoadConfig " + File("bad.txt"));
         EXPECT_EQ(Matching(events, "box"), c.Box.isEmpty() ? QStringList() : QStringList{c.Box});
         if (c.Text.isEmpty())
             EXPECT_FALSE(host.Checked(c.Control));
@@ -282,9 +259,9 @@ TEST_F(DevLibHostTest, BadValuesAreShownAndTheLoadStops) {
     }
     // The failed load released the update lock: a user's change counts again.
     host.Ok("LoadConfig -");
-    WriteFile("bad.txt", cases[0].Lines);
+    Write("bad.txt", cases[0].Lines);
     host.Ok("Modal Click OK");
-    host.Ok("LoadConfig " + Path("bad.txt"));
+    host.Ok("LoadConfig " + File("bad.txt"));
     host.Ok("Type edCount 7");
     EXPECT_EQ(host.Value("GetDataChanged"), "1");
 }
@@ -293,9 +270,9 @@ TEST_F(DevLibHostTest, AnEmptiedNameRefusesTheSaveWithOneBox) {
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Type edName");
-    WriteFile("list.txt", {"X=1"});
+    Write("list.txt", {"X=1"});
     host.Ok("Modal Click OK");
-    const testsupport::TDevLibReply save = host.Run("SaveConfig " + Path("list.txt"));
+    const testsupport::TDevLibReply save = host.Run("SaveConfig " + File("list.txt"));
     EXPECT_EQ(save.Result, "ok 0");
     EXPECT_EQ(Matching(save.Events, "box"),
               QStringList{QString::fromUtf8("box Błąd: Nazwa nie może być pusta")});
@@ -347,7 +324,7 @@ TEST_F(DevLibHostTest, TheFirstReadOffersTheUsedSetsWithNoneTicked) {
 }
 
 TEST_F(DevLibHostTest, AWholeReadReplacesTheEditorAndAPartialOneMerges) {
-    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
+    Write("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Click cbFlag");
@@ -412,7 +389,7 @@ TEST_F(DevLibHostTest, ASendOffersTheChangesOnlyWhenThereAreSome) {
 }
 
 TEST_F(DevLibHostTest, AFailedTransferIsToldAndAFailedSendRepeatedOnYes) {
-    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1", "ReadList=edName=Odczyt"});
+    Write("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1", "ReadList=edName=Odczyt"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Modal Tick Ustawienia;Tick Stacje bazowe;Click OK");
@@ -431,7 +408,7 @@ TEST_F(DevLibHostTest, AFailedTransferIsToldAndAFailedSendRepeatedOnYes) {
     };
     for (const Case c : {Case{"Yes", "ok 1", 2, "0"}, Case{"No", "ok 0", 1, "1"}}) {
         SCOPED_TRACE(c.Answer);
-        WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1"});
+        Write("TOLVERN.INI", {"[ProbeTransfer]", "Fail=1"});
         std::filesystem::remove(App / "ProbeTransfer.log");
         host.Ok("Type edCount 7");
         host.Ok("Modal Click OK");
@@ -447,7 +424,7 @@ TEST_F(DevLibHostTest, AFailedTransferIsToldAndAFailedSendRepeatedOnYes) {
 }
 
 TEST_F(DevLibHostTest, AReadThatCannotBeAppliedIsShownAndEndsTheTransfer) {
-    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edCount=abc"});
+    Write("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edCount=abc"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Modal Click rbAll;Click OK");
@@ -463,7 +440,7 @@ TEST_F(DevLibHostTest, AReadThatCannotBeAppliedIsShownAndEndsTheTransfer) {
 }
 
 TEST_F(DevLibHostTest, NothingHappensWithoutAChoice) {
-    WriteFile("TOLVERN.INI", {"[Probe-4]", "Set=2"});
+    Write("TOLVERN.INI", {"[Probe-4]", "Set=2"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     host.Ok("Type edCount 7");
@@ -504,13 +481,13 @@ TEST_F(DevLibHostTest, TheHostsProtocolIdReachesTheWindow) {
 }
 
 TEST_F(DevLibHostTest, ATransferKeepsItsFormWhileItRuns) {
-    WriteFile("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
+    Write("TOLVERN.INI", {"[ProbeTransfer]", "ReadList=edName=Odczyt"});
     TDevLibHost& host = Start(4);
     host.Ok("LoadConfig -");
     // The host's calls meanwhile do nothing and give their values without a form.
-    WriteFile("list.txt", {"edName=Plik"});
-    host.Ok("Modal Click rbAll;Later DestroyLibForm;Later LoadConfig " + Path("list.txt") +
-            ";Later SaveConfig " + Path("list.txt") + ";Later GetAll;Click OK");
+    Write("list.txt", {"edName=Plik"});
+    host.Ok("Modal Click rbAll;Later DestroyLibForm;Later LoadConfig " + File("list.txt") +
+            ";Later SaveConfig " + File("list.txt") + ";Later GetAll;Click OK");
     const testsupport::TDevLibReply read = host.Run("GetAll");
     EXPECT_EQ(read.Result, "ok 1");
     EXPECT_EQ(Matching(read.Events, "later"),

@@ -1,9 +1,9 @@
 // The panel transmission window end to end: the panel probe libraries in DevLibHost, the panel
 // protocol library of the run tree, the simulated panel as COM1.
-#include "PanelSim.h"
 #include "PanelWire.h"
 #include "devices/QX2950k/QX2950kDefs.h"
 #include "devices/QX6120/QX6120Defs.h"
+#include "tests/devices/PanelHostFixture.h"
 #include "tests/support/DevLibHostFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -22,17 +22,9 @@ using testsupport::Matching;
 
 using testsupport::TDevLibHost;
 
-class PanelTransHostTest : public ::testing::Test {
+class PanelTransHostTest : public TPanelHostFixture {
 protected:
-    PanelTransHostTest() {
-        std::filesystem::create_directory_symlink(testsupport::DistDir() / "Program" / "Protocols",
-                                                  App / "Protocols");
-        std::ofstream(App / "TOLVERN.INI", std::ios::binary) << "[Port]\r\nPort=1\r\n";
-        Sim.SetVersion(0xFC, 1, 2, 3);
-        Sim.SetOperations(QX2950kDefs::CommOps.data(), QX2950kDefs::CommOps.size());
-        Sim.LinkAs(App.path(), 1);
-        Sim.Start();
-    }
+    PanelTransHostTest() : TPanelHostFixture(0xFC, QX2950kDefs::CommOps) {}
 
     TDevLibHost& Start(const char* Library, bool Form = true) {
         host_ = std::make_unique<TDevLibHost>(testsupport::ProbeLibrary(Library), App.path());
@@ -45,16 +37,13 @@ protected:
         return *host_;
     }
     TDevLibHost& StartQ() {
-        Sim.SetVersion(0xFD, 1, 2, 3);
-        Sim.SetOperations(QX6120Defs::CommOps.data(), QX6120Defs::CommOps.size());
+        SetPanel(0xFD, QX6120Defs::CommOps);
         return Start("DevProbeQ");
     }
 
     // The command byte of each request; the record is cleared.
     std::vector<std::string> Commands() {
-        std::vector<std::string> c;
-        for (const std::string& q : Sim.Requests())
-            c.push_back(Hex(q.substr(5, 1)));
+        const std::vector<std::string> c = CommandsOf(Sim.Requests());
         Sim.ClearRecord();
         return c;
     }
@@ -63,10 +52,6 @@ protected:
         Host.Ok("Modal Click OK");
         return Host.Run(Command);
     }
-
-    testsupport::TempDir App;
-    sim::TPanelSim Sim;
-    std::unique_ptr<TDevLibHost> host_;
 };
 
 TEST_F(PanelTransHostTest, TheToolsDialogReadsTheVersion) {

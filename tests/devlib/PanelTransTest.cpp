@@ -111,9 +111,7 @@ public:
     }
     // The command byte of each request.
     std::vector<std::string> Commands() {
-        std::vector<std::string> c;
-        for (const std::string& q : Sim.Requests())
-            c.push_back(Hex(q.substr(5, 1)));
+        const std::vector<std::string> c = CommandsOf(Sim.Requests());
         Sim.ClearRecord();
         return c;
     }

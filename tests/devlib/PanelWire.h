@@ -18,6 +18,14 @@ inline std::string Hex(const std::string& Bytes) {
     return out;
 }
 
+// The command byte of each packet (length, code, command, ...) as hex.
+inline std::vector<std::string> CommandsOf(const std::vector<std::string>& Packets) {
+    std::vector<std::string> c;
+    for (const std::string& q : Packets)
+        c.push_back(Hex(q.substr(5, 1)));
+    return c;
+}
+
 // "9C 63 39" as {"9C", "63", "39"}.
 inline std::vector<std::string> Split(const char* Commands) {
     std::vector<std::string> c;

@@ -3,6 +3,7 @@
 // pseudo-terminal, the code change, the firmware check before programming, supervision and
 // files with the firmware controls' visibility.
 #include "CutLinks.h"
+#include "EditorFixture.h"
 #include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
@@ -33,10 +34,6 @@
 #include <memory>
 
 namespace {
-
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
 
 std::string Bytes(const std::vector<uint8_t>& Image, int Address, int Count) {
     return std::string(reinterpret_cast<const char*>(Image.data()) + Address,
@@ -78,29 +75,19 @@ TEST(QX273Defs, CountsTheFactoryImageAndTheMaps) {
     EXPECT_EQ(QX273Firmware("02020B"), "020B");
 }
 
-// The editor beside the simulated QX273 (access code D4B8, firmware Version) and a file
-// dialog that answers with DialogFile.
-class QX273Editor : public ::testing::Test {
+// The editor beside the simulated QX273 (firmware Version).
+class QX273Editor : public TEditorFixture<TFDevice> {
 protected:
-    QX273Editor() {
-        session.Device.SetAccessCode("D4B8");
+    QX273Editor() : TEditorFixture(TStandaloneModel::QX273) {
         InitQX273Defs();
         FoundationOptions.AddValueSetsValue = true; // as the program's start-up sets it
         MemoryMap.EventDescFunc = nullptr;
-        previousDialog =
-            SetConfigFileDialog([this](const TFileDialogRequest&) { return DialogFile; });
     }
     ~QX273Editor() override {
         form.reset();
-        SetConfigFileDialog(previousDialog);
         FoundationOptions = TFoundationOptions{};
     }
-    TFDevice& Form() {
-        form = std::make_unique<TFDevice>(QStringList{});
-        form->RunCommandLine();
-        QCoreApplication::processEvents();
-        return *form;
-    }
+    TFDevice& Form() { return Start(std::make_unique<TFDevice>(QStringList{})); }
     // Connected to a device of firmware Version, whose access code is at the map's address.
     void ConnectTo(const char* Version) {
         const RMemoryMap map = QX273MemoryMap(QX273MapOf(QX273Firmware(Version)));
@@ -113,9 +100,6 @@ protected:
         form->ConnectDirect(TRANSPORT_LOCAL, false);
         ASSERT_TRUE(form->Connected) << Version;
     }
-    QString Path(const char* Name) const {
-        return QString::fromStdString((session.Folder / Name).string());
-    }
     // The mandatory fields of the GPRS parameters filled, then to the last page.
     void Walk() {
         const std::pair<const char*, const char*> mandatory[] = {{"edPIN", "1234"},
@@ -127,29 +111,13 @@ protected:
         for (int i = 0; i < 10 && form->PageControl->currentWidget() != form->tsFinish; ++i)
             form->bbForwardClick();
     }
-    QLineEdit* Edit(const QString& Name) const { return qobject_cast<QLineEdit*>(form->Ctl(Name)); }
     bool Shown(const char* Name) const { return !form->Ctl(Name)->isHidden(); }
     bool MsisdnShown() const { return !form->Ctl("cbMSISDN")->parentWidget()->isHidden(); }
-    QStringList FileLines(const QString& File) const {
-        QStringList list;
-        LoadConfigFile(File, list);
-        return list;
-    }
-
-    TStandaloneSession session{TStandaloneModel::QX273};
-    std::unique_ptr<TFDevice> form;
-    QString DialogFile;
-    TFileDialogHook previousDialog;
 };
 
 TEST_F(QX273Editor, EveryRowHasItsControlAndNoIdentifierShows) {
     TFDevice& f = Form();
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     EXPECT_NE(f.Ctl("V6"), nullptr);
     EXPECT_TRUE(f.edConfigID->isHidden());
     EXPECT_FALSE(Shown("cbRoaming"));
@@ -307,10 +275,7 @@ TEST_F(QX273Editor, SupervisionAsksTheVersionOfALocalLink) {
     EXPECT_EQ(session.Device.Requests(), std::vector<std::string>{"07"});
     EXPECT_TRUE(f.Connected);
     session.Device.SetVersion(34, "010208");
-    session.Boxes.shown.clear();
-    f.TimerTimer();
-    EXPECT_FALSE(f.Connected);
-    EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+    ExpectLinkBrokenAtTick();
 }
 
 TEST_F(QX273Editor, FilesKeepTheFirmwareControlsAndRefuseOtherDevices) {
@@ -355,10 +320,7 @@ TEST_F(QX273Editor, FilesKeepTheFirmwareControlsAndRefuseOtherDevices) {
     for (const auto& r : refused) {
         QStringList other = lines;
         SetValueStr(other, r.Key, r.Value);
-        ASSERT_TRUE(SaveConfigFile(Path(r.Name), other));
-        session.Boxes.shown.clear();
-        EXPECT_FALSE(g.OpenConfig(Path(r.Name), 0)) << r.Name;
-        EXPECT_EQ(session.Boxes.Texts(), QStringList{r.Message}) << r.Name;
+        badfiles::ExpectRefusedFile(g, session.Boxes, Path(r.Name), other, r.Message);
     }
 }
 

@@ -1,5 +1,7 @@
 // The QX273 pages, rules, number lists, event texts and printout through the real form.
 #include "../dialogs/ModalScript.h"
+#include "EditorFixture.h"
+#include "PrintoutText.h"
 #include "StandaloneFixture.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/MAFTools.h"
@@ -38,14 +40,6 @@ using StandaloneNumbers::TLSBNum;
 
 namespace {
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
-QString Nm(const char* Family, int N) {
-    return QLatin1String(Family) + QString::number(N);
-}
-
 class QX273Pages : public ::testing::Test {
 public:
     QX273Pages() {
@@ -59,13 +53,7 @@ public:
         form->Radio("rgTrybKom")->SetItemIndex(Gprs ? 0 : 1);
         form->rgTrybKomClick();
     }
-    void Choose(const QString& Name, int Value) {
-        QComboBox* c = form->Combo(Name);
-        const int index = c->findData(QVariant::fromValue<qlonglong>(Value));
-        ASSERT_GE(index, 0) << Name.toStdString() << " " << Value;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void Choose(const QString& Name, int Value) { ChooseItem(form->Combo(Name), Value); }
     QString Path(const char* Name) const {
         return QString::fromStdString((session.Folder / Name).string());
     }
@@ -284,16 +272,6 @@ TEST(QX273EventText, LinesAndOutputs) {
     }
 }
 
-// The printout's text: a preview that is gone at once.
-class TNoPreview : public TPreview {
-public:
-    using TPreview::TPreview;
-    int exec() override {
-        delete this;
-        return 0;
-    }
-};
-
 TEST_F(QX273Pages, PrintoutFollowsTheMediumAndTheFirmware) {
     const struct {
         bool Gprs;
@@ -313,14 +291,8 @@ TEST_F(QX273Pages, PrintoutFollowsTheMediumAndTheFirmware) {
         SCOPED_TRACE(c.Gprs);
         form->NewConfiguration(0, form->tsMode);
         SetMedium(c.Gprs);
-        TPlinPrinter& printer = form->Report->PlinPrinter;
-        printer.PreviewClass = [](TPlinPrinter* P) { return new TNoPreview(P); };
-        form->PrintConfiguration();
-        const QString text = printer.Pages().join('\n');
-        for (const QString& t : c.Has)
-            EXPECT_TRUE(text.contains(t)) << t.toStdString();
-        for (const QString& t : c.HasNot)
-            EXPECT_FALSE(text.contains(t)) << t.toStdString();
+        const QString text = PrintoutText(*form);
+        ExpectPrintoutTexts(text, c.Has, c.HasNot);
         form->Modified = false;
     }
 }

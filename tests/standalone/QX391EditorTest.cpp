@@ -2,6 +2,7 @@
 // against the simulated transmitter on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
 #include "CutLinks.h"
+#include "EditorFixture.h"
 #include "StandaloneBadFiles.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
@@ -17,6 +18,7 @@
 #include "foundation/tvTools.h"
 #include "platform/RadioGroup.h"
 #include "platform/Tag.h"
+#include "standalone/common/ListNumbers.h"
 #include "standalone/qx391/QX391Defs.h"
 #include "standalone/qx391/QX391Form.h"
 
@@ -40,10 +42,6 @@
 
 namespace {
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
 TEST(EditorCommandLine, TheFirstDecidingParameterEndsTheWalk) {
     const struct {
         QStringList Params;
@@ -66,32 +64,16 @@ TEST(EditorCommandLine, TheFirstDecidingParameterEndsTheWalk) {
     }
 }
 
-// The editor beside the simulated QX391 (access code D4B8) and a file dialog that answers
-// with DialogFile.
-class QX391Editor : public ::testing::Test {
+// The editor beside the simulated QX391.
+class QX391Editor : public TEditorFixture<TFDevice> {
 protected:
-    QX391Editor() {
-        session.Device.SetAccessCode("D4B8");
+    QX391Editor() : TEditorFixture(TStandaloneModel::QX391) {
         InitQX391Defs();
         MemoryMap.EventDescFunc = nullptr;
-        previousDialog = SetConfigFileDialog([this](const TFileDialogRequest& R) {
-            DialogTitles << R.Title;
-            return DialogFile;
-        });
-    }
-    ~QX391Editor() override {
-        form.reset();
-        SetConfigFileDialog(previousDialog);
     }
 
     TFDevice& Form(const QStringList& Params = {}) {
-        form = std::make_unique<TFDevice>(Params);
-        form->RunCommandLine();
-        QCoreApplication::processEvents();
-        return *form;
-    }
-    QString Path(const char* Name) const {
-        return QString::fromStdString((session.Folder / Name).string());
+        return Start(std::make_unique<TFDevice>(Params));
     }
     // Forward through every page to tsFinish; the texts of txPanel on the way. On the mode
     // page a panel with CLIP/SMS is chosen and on the parameters page a PIN given, so that the
@@ -110,9 +92,6 @@ protected:
         }
         return titles;
     }
-    QLineEdit* Edit(const char* Name) const {
-        return qobject_cast<QLineEdit*>(form->Ctl(QLatin1String(Name)));
-    }
     void Change(const char* Name, const QString& Text) {
         Edit(Name)->setText(Text);
         form->OnControlChange(Edit(Name));
@@ -125,28 +104,12 @@ protected:
         EncodeImage(DataRecs, list, image.data());
         return std::string(reinterpret_cast<const char*>(image.data()), 0x3EAB);
     }
-    QStringList FileLines(const QString& File) const {
-        QStringList list;
-        LoadConfigFile(File, list);
-        return list;
-    }
-
-    TStandaloneSession session{TStandaloneModel::QX391};
-    std::unique_ptr<TFDevice> form;
-    QString DialogFile;
-    QStringList DialogTitles;
-    TFileDialogHook previousDialog;
 };
 
 TEST_F(QX391Editor, EveryRowButThePhoneBookHasItsControl) {
     TFDevice& f = Form();
     EXPECT_EQ(DataRecs.size(), 799u);
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     for (const auto& e : TFDevice::NumbersEdits())
         EXPECT_EQ(GetTag(f.Ctl(QLatin1String(e.Name))), e.Key | tfSelfHandled) << e.Name;
     EXPECT_EQ(Edit("edPIN")->text(), "    ");
@@ -230,11 +193,7 @@ TEST_F(QX391Editor, RefusedFilesKeepTheConfigurationAndTheName) {
          U("Błędny typ urządzenia")},
     };
     for (const auto& c : cases) {
-        QStringList lines = c.Lines;
-        ASSERT_TRUE(SaveConfigFile(Path(c.Name), lines));
-        session.Boxes.shown.clear();
-        EXPECT_FALSE(f.OpenConfig(Path(c.Name), 0)) << c.Name;
-        EXPECT_EQ(session.Boxes.Texts(), QStringList{c.Message}) << c.Name;
+        badfiles::ExpectRefusedFile(f, session.Boxes, Path(c.Name), c.Lines, c.Message);
         EXPECT_EQ(f.FileName, Path("keep.CEN"));
         EXPECT_EQ(Edit("edKonto")->text(), "777");
         EXPECT_FALSE(f.Modified);
@@ -252,16 +211,7 @@ TEST_F(QX391Editor, GetAllReadsTheWholeConfigurationThroughMemwire4) {
     session.Device.WriteMemory(0x123A, std::string("\x04") + "4321");
     session.Device.WriteMemory(0x3F0E, "+2026122610203040506");
     TFDevice& f = Form();
-    f.ConnectDirect(TRANSPORT_LOCAL, false);
-    ASSERT_TRUE(f.Connected);
-    session.Device.ClearRecord();
-    ASSERT_TRUE(f.GetAllAction());
-    const auto reads = session.RequestsOf("01");
-    ASSERT_EQ(reads.size(), 81u);
-    EXPECT_EQ(reads.front(), "01D4B80000C8");
-    EXPECT_EQ(reads.back(), "01D4B83E808E");
-    EXPECT_EQ(Edit("edKonto")->text(), "4321");
-    EXPECT_EQ(f.edConfigID->text(), "+2026122610203040506");
+    ExpectGetAll(81, "01D4B80000C8", "01D4B83E808E", "4321", "+2026122610203040506");
     EXPECT_EQ(f.FileName, QString());
     EXPECT_FALSE(f.ConfigValid);
 
@@ -313,22 +263,8 @@ TEST_F(QX391Editor, ARepetitionResumesAtTheFailedBlockAndAnUnencodableKeySendsNo
     TFDevice& f = Form();
     f.ConnectDirect(TRANSPORT_LOCAL, false);
     Walk();
-    session.Device.ClearRecord();
     // The fifth block (0x0320) fails.
-    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
-    session.Boxes.Answer(idYes);
-    EXPECT_TRUE(f.SendAll());
-    EXPECT_TRUE(session.Boxes.Texts().contains(
-        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
-    const auto requests = session.Device.Requests();
-    // After the failed block: "?", "07", no "09", the first Set at 0320.
-    size_t at = 0;
-    for (size_t i = 1; i < requests.size(); ++i)
-        if (requests[i].compare(0, 12, "00D4B83F0E3F") == 0) at = i;
-    ASSERT_GT(at, 0u);
-    EXPECT_EQ(requests[at + 1], "07");
-    EXPECT_EQ(requests[at + 2].substr(0, 10), "00D4B80320");
-    EXPECT_TRUE(session.RequestsOf("09").size() == 1u); // the clock only on the first attempt
+    ExpectSendResumesAtTheFailedBlock("00D4B83F0E3F", "00D4B80320");
 
     // A key that is no hex text: an error naming it, nothing written.
     Edit("edCipherKey")->setText("XYZ");
@@ -361,10 +297,7 @@ TEST_F(QX391Editor, SupervisionComparesTheIdentifierAndRefreshesTheStatus) {
     EXPECT_EQ(f.StatusPanels[4]->text(), U("Wyjścia: 0101"));
 
     session.Device.WriteMemory(0x3F0E, "+2026122699999999999");
-    session.Boxes.shown.clear();
-    f.TimerTimer();
-    EXPECT_FALSE(f.Connected);
-    EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+    ExpectLinkBrokenAtTick();
 }
 
 // A supervision tick while the after-connect step runs (its questions and reads let the
@@ -440,8 +373,8 @@ TEST_F(QX391Editor, APhoneKeyThatIsNoNumberFreesItsEntry) {
     EXPECT_EQ(f.PhoneBook[1].ListKey, 0);
     EXPECT_EQ(f.PhoneBook[2].Number, "1234567890123");
     EXPECT_EQ(f.PhoneBook[2].Name.size(), 19);
-    f.RefreshNumberList(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
-    f.RefreshNumberList(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
+    f.Lists().Refresh(Edit("edSBNumA1"), nullptr, nullptr, f.Button("bbWeA1"));
+    f.Lists().Refresh(Edit("edSBNumP1"), nullptr, nullptr, f.Button("bbWeP1"));
     EXPECT_EQ(Edit("edSBNumA1")->text(), "600100200");
     EXPECT_EQ(Edit("edSBNumP1")->text(), "1234567890123");
 }

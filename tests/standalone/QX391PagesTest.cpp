@@ -1,6 +1,8 @@
 // The QX391 pages, rules, number lists, event texts and printout through the real form
 // (offscreen, not shown: the rules read the controls' own flags).
 #include "../dialogs/ModalScript.h"
+#include "EditorFixture.h"
+#include "PrintoutText.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -44,14 +46,6 @@ using StandaloneNumbers::TLSBNum;
 
 namespace {
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
-QString Nm(const char* Family, int N) {
-    return QLatin1String(Family) + QString::number(N);
-}
-
 QStringList Texts(const QComboBox* Combo) {
     QStringList t;
     for (int i = 0; i < Combo->count(); ++i)
@@ -87,13 +81,7 @@ protected:
         form->bbForwardClick();
     }
     // Chooses Value in the combo as the user does.
-    void Choose(const QString& Name, int Value) {
-        QComboBox* c = form->Combo(Name);
-        const int index = c->findData(QVariant::fromValue<qlonglong>(Value));
-        ASSERT_GE(index, 0) << Name.toStdString() << " " << Value;
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    void Choose(const QString& Name, int Value) { ChooseItem(form->Combo(Name), Value); }
     QString SaveLines(const QString& Name) {
         const QString path = QString::fromStdString((session.Folder / Name.toStdString()).string());
         EXPECT_TRUE(form->SaveConfig(path, false, 0));
@@ -533,16 +521,6 @@ TEST_F(QX391Pages, SaveOpenSaveGivesTheSameFile) {
     }
 }
 
-// The printout's text: a preview that is gone at once (the printer touches it no more).
-class TNoPreview : public TPreview {
-public:
-    using TPreview::TPreview;
-    int exec() override {
-        delete this;
-        return 0;
-    }
-};
-
 TEST_F(QX391Pages, PrintoutFollowsThePages) {
     const struct {
         bool Gprs;
@@ -563,14 +541,8 @@ TEST_F(QX391Pages, PrintoutFollowsThePages) {
         form->NewConfiguration(0, form->tsMode);
         LeaveMode(false, c.Gprs);
         if (!c.Gprs) Choose("cmTestAction", 3);
-        TPlinPrinter& printer = form->Report->PlinPrinter;
-        printer.PreviewClass = [](TPlinPrinter* P) { return new TNoPreview(P); };
-        form->PrintConfiguration();
-        const QString text = printer.Pages().join('\n');
-        for (const QString& t : c.Has)
-            EXPECT_TRUE(text.contains(t)) << t.toStdString();
-        for (const QString& t : c.HasNot)
-            EXPECT_FALSE(text.contains(t)) << t.toStdString();
+        const QString text = PrintoutText(*form);
+        ExpectPrintoutTexts(text, c.Has, c.HasNot);
         EXPECT_EQ(ReportFontName, "Courier New");
         // An inactive input prints no reporting cells, the entry and exit times always print.
         EXPECT_TRUE(text.contains(U("Czas na wejście [s]")));

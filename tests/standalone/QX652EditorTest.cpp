@@ -2,6 +2,7 @@
 // files on disk, and Memwire4 against the simulated QX652 on a pseudo-terminal.
 #include "../dialogs/ModalScript.h"
 #include "QX65xFixture.h"
+#include "StandaloneBadFiles.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FileDialogs.h"
@@ -36,10 +37,6 @@
 #include <memory>
 
 namespace {
-
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
 
 // ---- definitions ----------------------------------------------------------------------------
 
@@ -120,12 +117,7 @@ protected:
 
 TEST_F(QX652Editor, EveryRowButThePhoneBookHasItsControl) {
     TFDevice& f = Form();
-    for (const TDataRec& r : DataRecs) {
-        if (r.Name.startsWith("cmSBOpis") || r.Name.startsWith("edStacja") ||
-            r.Name.startsWith("edSBNazwa"))
-            continue;
-        EXPECT_NE(f.Ctl(r.Name), nullptr) << r.Name.toStdString();
-    }
+    ExpectEveryRowHasItsControl();
     for (const auto& l : f.ReportLists())
         EXPECT_EQ(GetTag(f.Ctl(l.Numbers)), l.Bit | tfSelfHandled) << l.Numbers.toStdString();
     EXPECT_EQ(f.ReportLists().size(), 14);
@@ -281,11 +273,7 @@ TEST_F(QX652Editor, RefusedFilesKeepTheConfigurationAndTheName) {
          U("Błędny typ urządzenia")},
     };
     for (const auto& c : cases) {
-        QStringList lines = c.Lines;
-        ASSERT_TRUE(SaveConfigFile(Path(c.Name), lines));
-        session.Boxes.shown.clear();
-        EXPECT_FALSE(f.OpenConfig(Path(c.Name), 0)) << c.Name;
-        EXPECT_EQ(session.Boxes.Texts(), QStringList{c.Message}) << c.Name;
+        badfiles::ExpectRefusedFile(f, session.Boxes, Path(c.Name), c.Lines, c.Message);
         EXPECT_EQ(f.FileName, Path("keep.CEN"));
         EXPECT_EQ(Edit("edKonto")->text(), "777");
     }
@@ -295,16 +283,7 @@ TEST_F(QX652Editor, GetAllReadsSeventeenBlocks) {
     session.Device.WriteMemory(0x02BA, std::string("\x04") + "4321");
     session.Device.WriteMemory(0x0004, "+2026122610203040506");
     TFDevice& f = Form();
-    f.ConnectDirect(TRANSPORT_LOCAL, false);
-    ASSERT_TRUE(f.Connected);
-    session.Device.ClearRecord();
-    ASSERT_TRUE(f.GetAllAction());
-    const auto reads = session.RequestsOf("01");
-    ASSERT_EQ(reads.size(), 17u);
-    EXPECT_EQ(reads.front(), "01D4B80018C8");
-    EXPECT_EQ(reads.back(), "01D4B80C981D");
-    EXPECT_EQ(Edit("edKonto")->text(), "4321");
-    EXPECT_EQ(f.edConfigID->text(), "+2026122610203040506");
+    ExpectGetAll(17, "01D4B80018C8", "01D4B80C981D", "4321", "+2026122610203040506");
     EXPECT_FALSE(f.Modified);
     // After Get all: Connect off, Disconnect on.
     EXPECT_FALSE(f.acConnect->isEnabled());
@@ -320,21 +299,7 @@ TEST_F(QX652Editor, SendAllMarksTheDeviceWritesSixteenBlocksAndResumesAfterAFail
     EXPECT_EQ(session.Device.ReadMemory(0x0004, 20), f.edConfigID->text().toStdString());
 
     // The fifth block is answered with an error; Yes resumes there without the clock.
-    session.Device.ClearRecord();
-    session.AtProgress(4, [this] { session.Device.InjectFault(sim::TSimFault::OutOfRange); });
-    session.Boxes.shown.clear();
-    session.Boxes.Answer(idYes);
-    EXPECT_TRUE(f.SendAll());
-    EXPECT_TRUE(session.Boxes.Texts().contains(
-        U("Nie wszystkie dane zostały poprawnie przesłane do centralki.\rPowtórzyć transmisję?")));
-    const auto again = session.Device.Requests();
-    size_t at = 0;
-    for (size_t i = 1; i < again.size(); ++i)
-        if (again[i].compare(0, 12, "00D4B800043F") == 0) at = i;
-    ASSERT_GT(at, 0u);
-    EXPECT_EQ(again[at + 1], "07");
-    EXPECT_EQ(again[at + 2].substr(0, 10), "00D4B80338");
-    EXPECT_EQ(session.RequestsOf("09").size(), 1u);
+    ExpectSendResumesAtTheFailedBlock("00D4B800043F", "00D4B80338");
 
     // A key that is no hex text stops the send before the "?", naming it.
     Edit("edCipherKey")->setText("XYZ");
@@ -376,10 +341,7 @@ TEST_F(QX652Editor, SupervisionOfALocalLinkFillsTheSevenPanels) {
     TransmitForm->hide();
 
     session.Device.WriteMemory(0x0004, "+2026122699999999999");
-    session.Boxes.shown.clear();
-    f.TimerTimer();
-    EXPECT_FALSE(f.Connected);
-    EXPECT_EQ(session.Boxes.Texts(), QStringList{U("Połączenie z urządzeniem zostało zerwane.")});
+    ExpectLinkBrokenAtTick();
 }
 
 TEST_F(QX652Editor, SunOnTheCommandLineShowsTheExtendedReportAndF1OpensTheHelp) {

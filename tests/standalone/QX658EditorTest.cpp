@@ -3,6 +3,7 @@
 // library.
 #include "../dialogs/ModalScript.h"
 #include "QX65xFixture.h"
+#include "StandaloneBadFiles.h"
 #include "foundation/ConnWizard.h"
 #include "foundation/Folders.h"
 #include "foundation/IniFile.h"
@@ -22,10 +23,6 @@
 #include <sstream>
 
 namespace {
-
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
 
 std::vector<uint8_t> EncodedImage(const TDataRecs& Recs, const QStringList& List, int* End) {
     std::vector<uint8_t> image(ImageSize, 0);
@@ -133,10 +130,7 @@ TEST_F(QX658Editor, FilesKeepValidatedAndRefuseOtherDevices) {
     for (const auto& c : cases) {
         QStringList other = lines;
         SetValueStr(other, QString(c.Header).section('=', 0, 0), QString(c.Header).section('=', 1));
-        ASSERT_TRUE(SaveConfigFile(Path(c.Name), other));
-        session.Boxes.shown.clear();
-        EXPECT_FALSE(g.OpenConfig(Path(c.Name), 0)) << c.Name;
-        EXPECT_EQ(session.Boxes.Texts(), QStringList{c.Message}) << c.Name;
+        badfiles::ExpectRefusedFile(g, session.Boxes, Path(c.Name), other, c.Message);
         EXPECT_EQ(g.FileName, Path("v.CEN"));
         EXPECT_EQ(g.windowTitle(), caption);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The QX652 and QX658 editors' tests: the real form offscreen beside the simulated
 // transmitter on a pseudo-terminal, files in the session's folder.
+#include "EditorFixture.h"
 #include "StandaloneFixture.h"
 #include "foundation/CommonTools.h"
 #include "foundation/ConfigFiles.h"
@@ -29,12 +30,11 @@ inline std::string Bytes(const std::vector<uint8_t>& Image, int Address, int Cou
                        static_cast<size_t>(Count));
 }
 
-// The QX652 or QX658 editor beside its simulated transmitter (access code D4B8), the
-// program's foundation options and a file dialog that answers with DialogFile.
-class QX65xEditor : public ::testing::Test {
+// The QX652 or QX658 editor beside its simulated transmitter and the program's foundation
+// options.
+class QX65xEditor : public TEditorFixture<TFDevice> {
 protected:
-    explicit QX65xEditor(TStandaloneModel Model) : Model(Model), session(Model) {
-        session.Device.SetAccessCode("D4B8");
+    explicit QX65xEditor(TStandaloneModel Model) : TEditorFixture(Model), Model(Model) {
         const bool qx658 = Model == TStandaloneModel::QX658;
         if (qx658)
             InitQX658Defs();
@@ -45,24 +45,15 @@ protected:
         FoundationOptions.EditValuesRaw = qx658;
         FoundationOptions.CursorScreenOnly = qx658;
         MemoryMap.EventDescFunc = nullptr;
-        previousDialog =
-            SetConfigFileDialog([this](const TFileDialogRequest&) { return DialogFile; });
     }
     ~QX65xEditor() override {
         form.reset();
-        SetConfigFileDialog(previousDialog);
         FoundationOptions = TFoundationOptions{};
     }
 
     TFDevice& Form(const QStringList& Params = {}) {
-        form = std::make_unique<TFDevice>(
-            Params, Model == TStandaloneModel::QX658 ? QX658Switches() : TQX65xSwitches{});
-        form->RunCommandLine();
-        QCoreApplication::processEvents();
-        return *form;
-    }
-    QString Path(const char* Name) const {
-        return QString::fromStdString((session.Folder / Name).string());
+        return Start(std::make_unique<TFDevice>(
+            Params, Model == TStandaloneModel::QX658 ? QX658Switches() : TQX65xSwitches{}));
     }
     // The factory configuration made complete for the page checks: the mandatory fields of
     // "Parametry" and a number for every report that asks for one.
@@ -85,14 +76,8 @@ protected:
         EXPECT_EQ(form->PageControl->currentWidget(), form->tsFinish)
             << session.Boxes.Texts().join("|").toStdString();
     }
-    QLineEdit* Edit(const QString& Name) const { return qobject_cast<QLineEdit*>(form->Ctl(Name)); }
     QCheckBox* Box(const char* Name) const {
         return qobject_cast<QCheckBox*>(form->Ctl(QLatin1String(Name)));
-    }
-    QStringList FileLines(const QString& File) const {
-        QStringList list;
-        LoadConfigFile(File, list);
-        return list;
     }
     // A valid file with the given lines over the factory values.
     QString WriteFile(const char* Name, const QStringList& Lines) {
@@ -140,8 +125,4 @@ protected:
     }
 
     const TStandaloneModel Model;
-    TStandaloneSession session;
-    std::unique_ptr<TFDevice> form;
-    QString DialogFile;
-    TFileDialogHook previousDialog;
 };

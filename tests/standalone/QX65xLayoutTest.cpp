@@ -18,10 +18,6 @@
 
 namespace {
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
 class QX65xLayout : public QX65xEditor {
 protected:
     explicit QX65xLayout(TStandaloneModel Model = TStandaloneModel::QX652) : QX65xEditor(Model) {}

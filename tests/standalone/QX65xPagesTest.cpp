@@ -1,5 +1,6 @@
 // The QX652 and QX658 pages through the real form: the rules that tie the controls together,
 // the page checks, the event texts and the printout.
+#include "PrintoutText.h"
 #include "QX65xFixture.h"
 #include "foundation/ModToolsReport.h"
 #include "foundation/PlinPrn.h"
@@ -20,20 +21,6 @@
 
 namespace {
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
-// The printout's text: a preview that is gone at once.
-class TNoPreview : public TPreview {
-public:
-    using TPreview::TPreview;
-    int exec() override {
-        delete this;
-        return 0;
-    }
-};
-
 class QX65xPages : public QX65xEditor {
 protected:
     explicit QX65xPages(TStandaloneModel Model = TStandaloneModel::QX652) : QX65xEditor(Model) {}
@@ -49,12 +36,7 @@ protected:
         form->rgTrybKomClick();
     }
     TSpinEdit* Spin(const char* Name) const { return form->Spin(QLatin1String(Name)); }
-    QString Print() {
-        TPlinPrinter& printer = form->Report->PlinPrinter;
-        printer.PreviewClass = [](TPlinPrinter* P) { return new TNoPreview(P); };
-        form->PrintConfiguration();
-        return printer.Pages().join('\n');
-    }
+    QString Print() { return PrintoutText(*form); }
 };
 
 class QX658Pages : public QX65xPages {

@@ -17,6 +17,16 @@ inline QStringList StandaloneFileLines(const QString& File) {
     return list;
 }
 
+// A file of Lines that Form refuses: the open fails with Message as its only box.
+template <class TForm>
+void ExpectRefusedFile(TForm& Form, ScriptedMessages& Boxes, const QString& File, QStringList Lines,
+                       const QString& Message) {
+    ASSERT_TRUE(SaveConfigFile(File, Lines));
+    Boxes.shown.clear();
+    EXPECT_FALSE(Form.OpenConfig(File, 0)) << File.toStdString();
+    EXPECT_EQ(Boxes.Texts(), QStringList{Message}) << File.toStdString();
+}
+
 // OtherDevice: a device code whose files the program refuses.
 template <class TForm>
 void RunStandaloneBadFiles(TForm& Form, TStandaloneSession& Session, int OtherDevice) {

@@ -17,6 +17,14 @@
 #include <string>
 #include <vector>
 
+// A text from UTF-8 source; a numbered control's name.
+inline QString U(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+inline QString Nm(const char* Family, int N) {
+    return QLatin1String(Family) + QString::number(N);
+}
+
 // Counts the window messages it receives.
 class TMessageReceiver : public QObject {
 public:

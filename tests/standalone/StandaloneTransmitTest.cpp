@@ -24,10 +24,6 @@ namespace {
 
 using sim::TSimFault;
 
-QString U(const char* Utf8) {
-    return QString::fromUtf8(Utf8);
-}
-
 // The event records of a transmitter, newest first: code 3, second byte the index.
 std::vector<std::string> Events(int Count) {
     std::vector<std::string> out;

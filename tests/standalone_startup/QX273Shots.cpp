@@ -17,17 +17,13 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
-#include <cstdio>
-#include <filesystem>
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "QX273Shots OUTFOLDER\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    std::filesystem::create_directories(out.toStdString());
+    const std::optional<QString> folder = ShotsFolder(argc, argv, "QX273Shots");
+    if (!folder) return 2;
+    const QString& out = *folder;
     testsupport::TempDir dir;
     InitStandaloneProgram(TStandaloneModel::QX273, QString::fromStdString(dir.path().string()));
     InitQX273Defs();

@@ -17,8 +17,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
-#include <cstdio>
-#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -77,12 +76,9 @@ void Walk(TFDevice& Editor, bool Gprs, const QString& Folder, const QString& Nam
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "QX65xShots OUTFOLDER\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    std::filesystem::create_directories(out.toStdString());
+    const std::optional<QString> folder = ShotsFolder(argc, argv, "QX65xShots");
+    if (!folder) return 2;
+    const QString& out = *folder;
     testsupport::TempDir dir;
     const QString root = QString::fromStdString(dir.path().string());
     // The folder has no protocol library: its warning is answered.

@@ -26,8 +26,7 @@
 #include <QTableView>
 #include <QThread>
 
-#include <cstdio>
-#include <filesystem>
+#include <optional>
 
 using namespace StandaloneNumbers;
 
@@ -44,12 +43,9 @@ void ShootShown(QWidget* Window, const QString& Folder, const QString& Name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "StandaloneShots OUTFOLDER\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    std::filesystem::create_directories(out.toStdString());
+    const std::optional<QString> folder = ShotsFolder(argc, argv, "StandaloneShots");
+    if (!folder) return 2;
+    const QString& out = *folder;
     testsupport::TempDir dir;
     const QString root = QString::fromStdString(dir.path().string());
 

@@ -39,15 +39,8 @@ void BuildDeviceTables() {
     TransmissionSets = {{1, QStringLiteral("Ustawienia")}, {2, QStringLiteral("Stacje bazowe")}};
     CommOps.assign(std::begin(Ops), std::end(Ops));
     SpecialOps = {6, 5, 7, 8, 9};
-    FactoryValues = QStringList{QStringLiteral("cbFlag=1"),
-                                QStringLiteral("edName=Probe"),
-                                QStringLiteral("cmMode=20"),
-                                QStringLiteral("edCount=5"),
-                                QStringLiteral("edIP=-1062731775"),
-                                Six ? QStringLiteral("rgKind=50") : QStringLiteral("rgKind=1"),
-                                QStringLiteral("meTime=12:30"),
-                                QStringLiteral("CACode=D4B8")};
-    DefaultValues = QStringList{QStringLiteral("edName=Probe")};
+    FactoryValues = ProbeFactoryValues(Six);
+    DefaultValues = ProbeDefaultValues();
 }
 
 // The editor's gate: characters 3 and 4 of the version not below "06".

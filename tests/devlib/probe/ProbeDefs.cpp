@@ -33,15 +33,8 @@ void BuildDeviceTables() {
                         {4, QString::fromUtf8("Nieużywany")}};
     CommOps.assign(std::begin(Ops), std::end(Ops));
     SpecialOps.fill(-1);
-    FactoryValues = QStringList{QStringLiteral("cbFlag=1"),
-                                QStringLiteral("edName=Probe"),
-                                QStringLiteral("cmMode=20"),
-                                QStringLiteral("edCount=5"),
-                                QStringLiteral("edIP=-1062731775"),
-                                Six ? QStringLiteral("rgKind=50") : QStringLiteral("rgKind=1"),
-                                QStringLiteral("meTime=12:30"),
-                                QStringLiteral("CACode=D4B8")};
-    DefaultValues = QStringList{QStringLiteral("edName=Probe")};
+    FactoryValues = ProbeFactoryValues(Six);
+    DefaultValues = ProbeDefaultValues();
 }
 
 TMDIChild* CreateEditor(QWidget* Parent) {

@@ -28,6 +28,21 @@
 
 #include <memory>
 
+QStringList ProbeFactoryValues(bool Six) {
+    return {QStringLiteral("cbFlag=1"),
+            QStringLiteral("edName=Probe"),
+            QStringLiteral("cmMode=20"),
+            QStringLiteral("edCount=5"),
+            QStringLiteral("edIP=-1062731775"),
+            Six ? QStringLiteral("rgKind=50") : QStringLiteral("rgKind=1"),
+            QStringLiteral("meTime=12:30"),
+            QStringLiteral("CACode=D4B8")};
+}
+
+QStringList ProbeDefaultValues() {
+    return {QStringLiteral("edName=Probe")};
+}
+
 TFDevice::TFDevice(QWidget* Parent) : TMDIChild(Parent) {
     setObjectName(QStringLiteral("FDevice"));
     PageControl = Named(new QWidget(this), "PageControl");

@@ -3,6 +3,8 @@
 // change button. Interface by PROBE_INTERFACE (4 or 6).
 #include "devlib/Childwin.h"
 
+#include <QStringList>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -11,6 +13,10 @@ class TIPAddressEdit;
 class TMaskEdit;
 class TRadioGroup;
 class TSpinEdit;
+
+// The editor's factory values (rgKind 50 with Six, 1 without) and its field defaults.
+QStringList ProbeFactoryValues(bool Six);
+QStringList ProbeDefaultValues();
 
 class TFDevice : public TMDIChild {
     Q_OBJECT

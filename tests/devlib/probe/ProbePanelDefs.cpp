@@ -35,6 +35,7 @@ TDataRec Row(const char* Name, uint8_t Kind, uint16_t Address, uint16_t P1, uint
 
 void BuildDeviceTables() {
     using namespace ATFTools;
+    PanelTrans::SetPanelTables(Trans::Device());
     DataRecs = {Row("cbFlag", dkBit, 0, 0, 0, 1, NoSub),
                 Row("cmMode", dkChoiceByte, 1, 0, 0, 1, NoSub),
                 Row("rgKind", dkByte, 2, 0, 0, 1, NoSub),
@@ -49,18 +50,8 @@ void BuildDeviceTables() {
         DataRecs.push_back({QStringLiteral("fPair%1").arg(p), dkByte, 0, 0, 0,
                             static_cast<uint16_t>(p), indexed ? uint16_t(0) : NoSub, MaskOf(p)});
     }
-    // The editor binds its packets through the group table.
-    DataGroups.clear();
-    for (const PTolv::TDataOpPair& pair : Defs::DataOpPairs)
-        DataGroups.push_back({pair.WriteOp, pair.ReadOp, pair.BlockLength});
-    TransmissionSets = Defs::TransmissionSets();
-    CommOps.clear();
-    SpecialOps.fill(-1);
-    FactoryValues = QStringList{QStringLiteral("cbFlag=1"),         QStringLiteral("edName=Probe"),
-                                QStringLiteral("cmMode=20"),        QStringLiteral("edCount=5"),
-                                QStringLiteral("edIP=-1062731775"), QStringLiteral("rgKind=1"),
-                                QStringLiteral("meTime=12:30"),     QStringLiteral("CACode=D4B8")};
-    DefaultValues = QStringList{QStringLiteral("edName=Probe")};
+    FactoryValues = ProbeFactoryValues(false);
+    DefaultValues = ProbeDefaultValues();
 }
 
 TMDIChild* CreateEditor(QWidget* Parent) {
