@@ -1,6 +1,8 @@
 #include "FormParts.h"
 
+#include "devlib/StationRows.h"
 #include "foundation/ModTools.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
@@ -100,6 +102,7 @@ void StationList(QGroupBox* Box, int Count, const QString& Inner,
         grid->addWidget(List.Events.back(), n, 2);
         grid->addWidget(List.Delete.back(), n, 3);
     }
+    ShareStationEventItems(List.Events);
     // The visible rows stay at the top of the list.
     grid->setRowStretch(Count + 1, 1);
     auto* buttons = new QHBoxLayout;
@@ -254,7 +257,7 @@ void HexCodeEdit(QLineEdit* Edit) {
     new TOvertypeGate(Edit, QStringLiteral("0123456789ABCDEFabcdef"), true);
     SetOnExit(Edit, [](QWidget* Sender) {
         auto* e = static_cast<QLineEdit*>(Sender);
-        if (e->maxLength() > 0) e->setText(e->text().rightJustified(e->maxLength(), u'0'));
+        if (e->maxLength() > 0) SetEditText(e, e->text().rightJustified(e->maxLength(), u'0'));
     });
 }
 

@@ -113,7 +113,7 @@ struct TStationList {
 // The receiver telephone list of Box: under the headings "LP", "Numer (+48...)", "Zdarzenie"
 // and "Usuń", Count rows (laSB n, edStacja n, cmSBOpis n and the delete box DeleteName(n)) at
 // the top of the scrolled panel sbStacje (named Inner), then the buttons bbAdd "Dodaj" and
-// bbDelete "Usuń zaznaczone".
+// bbDelete "Usuń zaznaczone". The event boxes share one item list.
 void StationList(QGroupBox* Box, int Count, const QString& Inner,
                  const std::function<QString(int Row)>& DeleteName, const TStationList& List);
 

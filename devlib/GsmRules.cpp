@@ -267,11 +267,7 @@ void TGsmEditor::BuildStationEvents(bool All) {
         items.append(
             {FormatAt(QStringLiteral("@ (@)"), {InputEventName(i + 1, true), text}), 0x60 + i});
     }
-    for (QComboBox* c : cmSBOpis) {
-        const int code = SelectedCode(c);
-        AssignItems(c, items);
-        c->setCurrentIndex(IndexOfObjectOr(c, code, 0));
-    }
+    AssignStationEvents(cmSBOpis, items);
     UpdateSmsFields();
 }
 
@@ -297,7 +293,8 @@ void TGsmEditor::UpdateSmsFields() {
         const int kind = InputKind(i);
         const bool kindBlocks = !variant_.SmsTextFromEventName && (kind == 4 || IsArmingKind(kind));
         const bool g = !cmWeRG.isEmpty() && cmWeRG[i]->currentIndex() > 0 && !kindBlocks;
-        if (variant_.SmsTextFromEventName) {
+        // A load keeps the texts it gives (an enabled field takes no text while updating).
+        if (variant_.SmsTextFromEventName && !IsUpdating()) {
             const QString a = ToSmsText(InputEventName(i + 1, false));
             const QString p = ToSmsText(InputEventName(i + 1, true));
             SetSmsFieldEnabled(alarm[i] || g, edSBLongWeA[i], &a, always, disabled);

@@ -37,6 +37,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -244,27 +246,19 @@ void TLibEditor::LoadDescription(const QStringList& Lines) {
         edOpis->setPlainText(shown.mid(0, MaxDescriptionLines).join(u'\n'));
 }
 
-TLibEditor::THeld TLibEditor::Held() {
-    THeld held;
-    SaveControls(this, held.Controls);
-    held.Description = edOpis ? edOpis->toPlainText() : QString();
-    held.AccessCode = GetAccessCode();
-    return held;
-}
-
 void TLibEditor::LoadConfig(const QStringList* List, int32_t) {
     {
         const TUpdateLock lock(this);
-        // A list refused midway (a value of no number) leaves the editor as it was.
-        const THeld before = List ? Held() : THeld{};
-        try {
-            LoadContents(List);
-        } catch (...) {
-            LoadContents(&before.Controls);
-            if (edOpis) edOpis->setPlainText(before.Description);
-            if (edKodDostepu) edKodDostepu->setText(before.AccessCode);
-            throw;
+        // A list with a value of no number where a number is read is refused before anything
+        // changes, with the error its load would raise: the editor stays as it was.
+        // One index of the list's names serves the check and every walk of the load.
+        std::optional<TListNameIndex> names;
+        if (List) {
+            names.emplace(*List);
+            CheckControlNumbers(this, *List);
+            if (edOpis) GetValueInt(*List, sInfoCount, 0);
         }
+        LoadContents(List);
         ClearChangedPackets();
         ResetDataChanged(false);
     }
@@ -363,6 +357,8 @@ void TLibEditor::SetSmsFieldEnabled(bool Enabled, QLineEdit* Edit, const QString
         return;
     }
     if (!Always && Edit->isEnabled()) return;
+    // While updating no text is given: no default looked up.
+    if (IsUpdating()) return Edit->setEnabled(true);
     const QString fallback =
         GetFieldDefaultText(Edit->objectName(), QString(Edit->maxLength(), u'0'));
     SetEditEnabled(true, Edit, Text ? *Text : fallback);

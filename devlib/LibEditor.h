@@ -104,12 +104,5 @@ private:
     // The description's lines into the memo emptied by the defaults.
     void LoadDescription(const QStringList& Lines);
 
-    struct THeld {
-        QStringList Controls;
-        QString Description;
-        QString AccessCode;
-    };
-    THeld Held();
-
     int debugCheckIndex_ = 0;
 };

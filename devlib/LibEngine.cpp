@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 void SetLibraryEngineOptions(uint32_t Interface) {
     FoundationOptions.Int32ListValues = true;
@@ -59,38 +60,88 @@ void SetIndexedItems(const QString& Text) {
 
 namespace {
 
-bool IsItem(const QComboBox* Combo, int Index, const TObjectString& Item) {
-    return ComboObject(Combo, Index) == Item.Object && Combo->itemText(Index) == Item.Text;
+// One step of turning a combo's items into a list: keep the next item, insert a new one
+// before it, or remove a run of items.
+struct TItemStep {
+    enum { Keep, Insert, Remove } Kind;
+    int Item;  // Insert: the index in the list
+    int Count; // Remove: how many
+};
+
+bool SameItem(const TObjectString& A, const TObjectString& B) {
+    return A.Object == B.Object && A.Text == B.Text;
 }
 
-int FindItem(const QComboBox* Combo, int From, const TObjectString& Item) {
-    for (int i = From; i < Combo->count(); ++i)
-        if (IsItem(Combo, i, Item)) return i;
-    return -1;
+// The steps from Current to Items: an item of the list is kept where it stands next, or later
+// (the items before it removed), or else inserted.
+QList<TItemStep> ItemSteps(const TObjectStrings& Current, const TObjectStrings& Items) {
+    QList<TItemStep> steps;
+    qsizetype at = 0;
+    for (int i = 0; i < Items.size(); ++i) {
+        if (at == Current.size()) {
+            steps.append({TItemStep::Insert, i, 0});
+            continue;
+        }
+        if (SameItem(Current[at], Items[i])) {
+            steps.append({TItemStep::Keep, i, 0});
+            ++at;
+            continue;
+        }
+        qsizetype found = at + 1;
+        while (found < Current.size() && !SameItem(Current[found], Items[i]))
+            ++found;
+        if (found == Current.size()) {
+            steps.append({TItemStep::Insert, i, 0});
+            continue;
+        }
+        steps.append({TItemStep::Remove, 0, static_cast<int>(found - at)});
+        steps.append({TItemStep::Keep, i, 0});
+        at = found + 1;
+    }
+    if (at < Current.size())
+        steps.append({TItemStep::Remove, 0, static_cast<int>(Current.size() - at)});
+    return steps;
+}
+
+TObjectStrings ComboItems(const QComboBox* Combo) {
+    TObjectStrings items;
+    items.reserve(Combo->count());
+    for (int i = 0; i < Combo->count(); ++i)
+        items.append({Combo->itemText(i), ComboObject(Combo, i)});
+    return items;
 }
 
 } // namespace
 
 void AssignItems(QComboBox* Combo, const TObjectStrings& Items) {
     const QSignalBlocker block(Combo);
-    // The forms assign their lists again on every load and change: only what differs changes.
-    // The items before at are those of the list.
+    // The forms assign their lists again on every load and change: only what differs changes,
+    // a run of new items in one insertion and a run of old ones in one removal.
+    auto* model = qobject_cast<QStandardItemModel*>(Combo->model());
+    const QList<TItemStep> steps = ItemSteps(ComboItems(Combo), Items);
     int at = 0;
-    for (const TObjectString& item : Items) {
-        if (at < Combo->count() && !IsItem(Combo, at, item)) {
-            const int found = FindItem(Combo, at + 1, item);
-            if (found < 0)
-                Combo->insertItem(at, item.Text, QVariant::fromValue<qlonglong>(item.Object));
-            else
-                for (int i = at; i < found; ++i)
-                    Combo->removeItem(at);
-        } else if (at == Combo->count()) {
-            AddComboItem(Combo, item.Text, item.Object);
+    for (qsizetype s = 0; s < steps.size(); ++s) {
+        const TItemStep& step = steps[s];
+        if (step.Kind == TItemStep::Keep) {
+            ++at;
+        } else if (step.Kind == TItemStep::Remove) {
+            Combo->model()->removeRows(at, step.Count, Combo->rootModelIndex());
+        } else if (!model || Combo->rootModelIndex().isValid()) {
+            const TObjectString& item = Items[step.Item];
+            Combo->insertItem(at++, item.Text, QVariant::fromValue<qlonglong>(item.Object));
+        } else {
+            QList<QStandardItem*> run;
+            for (; s < steps.size() && steps[s].Kind == TItemStep::Insert; ++s) {
+                const TObjectString& item = Items[steps[s].Item];
+                auto* row = new QStandardItem(item.Text);
+                row->setData(QVariant::fromValue<qlonglong>(item.Object), Qt::UserRole);
+                run.append(row);
+            }
+            --s;
+            model->invisibleRootItem()->insertRows(at, run);
+            at += static_cast<int>(run.size());
         }
-        ++at;
     }
-    while (Combo->count() > at)
-        Combo->removeItem(at);
     Combo->setCurrentIndex(Items.isEmpty() ? -1 : 0);
 }
 

@@ -1,11 +1,17 @@
 #include "StationRows.h"
 
+#include "devlib/LibEngine.h"
+#include "foundation/ModTools.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QSignalBlocker>
+
 #include <algorithm>
+#include <vector>
 
 int UsedStationRows(const TStationRows& Rows) {
     for (auto n = Rows.Numbers.size(); n >= 1; --n)
@@ -50,4 +56,26 @@ int DeleteCheckedStationRows(const TStationRows& Rows, int Count,
         Rows.Delete[i]->setChecked(false);
     }
     return count;
+}
+
+void ShareStationEventItems(const QList<QComboBox*>& Events) {
+    for (qsizetype i = 1; i < Events.size(); ++i)
+        Events[i]->setModel(Events[0]->model());
+}
+
+void AssignStationEvents(const QList<QComboBox*>& Events, const TObjectStrings& Items) {
+    std::vector<int64_t> codes;
+    std::vector<QSignalBlocker> blockers;
+    codes.reserve(static_cast<size_t>(Events.size()));
+    blockers.reserve(static_cast<size_t>(Events.size()));
+    for (QComboBox* box : Events) {
+        int64_t code = 0;
+        codes.push_back(GetComboObject(box, code) ? code : 0);
+        blockers.emplace_back(box);
+    }
+    if (Events.isEmpty()) return;
+    AssignItems(Events[0], Items);
+    blockers.clear();
+    for (qsizetype i = 0; i < Events.size(); ++i)
+        Events[i]->setCurrentIndex(IndexOfObjectOr(Events[i], codes[static_cast<size_t>(i)], 0));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The receiver telephone rows of the GSM and panel editors: label, delete box, number and
 // event box per row, of which the first ones are shown.
+#include "foundation/ObjectStrings.h"
+
 #include <QList>
 
 #include <functional>
@@ -28,3 +30,10 @@ int ShowStationRows(const TStationRows& Rows, int Count);
 // later row first, 0-based). The new count.
 int DeleteCheckedStationRows(const TStationRows& Rows, int Count,
                              const std::function<void(int Row)>& Changed);
+
+// The event boxes of the rows share one item list (the first box's), built at the form's
+// construction: a list assigned once serves every row.
+void ShareStationEventItems(const QList<QComboBox*>& Events);
+// Items into the shared list of the event boxes, silently; each box keeps its event where the
+// list still holds it, or else takes the first item.
+void AssignStationEvents(const QList<QComboBox*>& Events, const TObjectStrings& Items);

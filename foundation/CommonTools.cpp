@@ -71,6 +71,11 @@ size_t qHash(TListNameIndex::TName Name, size_t Seed) {
 
 TListNameIndex::TListNameIndex(const QStringList& List)
     : list_(List), data_(List.constData()), size_(List.size()), outer_(innermostIndex) {
+    // A walk within a walk of the same list uses the index it has.
+    if (const TListNameIndex* living = For(List)) {
+        table_ = living;
+        return;
+    }
     first_.reserve(size_);
     for (qsizetype i = 0; i < size_; ++i) {
         const QString& line = List[i];
@@ -83,7 +88,7 @@ TListNameIndex::TListNameIndex(const QStringList& List)
 }
 
 TListNameIndex::~TListNameIndex() {
-    innermostIndex = outer_;
+    if (table_ == this) innermostIndex = outer_;
 }
 
 const TListNameIndex* TListNameIndex::For(const QStringList& List) {

@@ -15,7 +15,7 @@ int IndexOfName(const QStringList& List, const QString& Name);
 // while it lives, IndexOfName, and with it every GetValue* reader, answers for that list from
 // an index of its names built once. The list must not change while the index lives (a change
 // of its length or storage is noticed, and the list is searched line by line again). Indexes
-// live on the GUI thread only.
+// live on the GUI thread only; an index made while one of the same list lives adds nothing.
 class TListNameIndex {
 public:
     explicit TListNameIndex(const QStringList& List);
@@ -25,7 +25,7 @@ public:
 
     // The index of the innermost living index covering List unchanged, or nullptr.
     static const TListNameIndex* For(const QStringList& List);
-    int IndexOf(QStringView Name) const { return first_.value(TName{Name}, -1); }
+    int IndexOf(QStringView Name) const { return table_->first_.value(TName{Name}, -1); }
 
     // A name of the list as a key: equal without regard to letter case.
     struct TName {
@@ -33,7 +33,7 @@ public:
         // Names equal without regard to case have as many code units.
         friend bool operator==(TName A, TName B) {
             return A.Text.size() == B.Text.size() &&
-                   A.Text.compare(B.Text, Qt::CaseInsensitive) == 0;
+                   (A.Text == B.Text || A.Text.compare(B.Text, Qt::CaseInsensitive) == 0);
         }
         friend size_t qHash(TName Name, size_t Seed);
     };
@@ -44,6 +44,7 @@ private:
     qsizetype size_;
     QHash<TName, int> first_; // views into the list's lines: the first line of each name
     TListNameIndex* outer_;
+    const TListNameIndex* table_ = this; // another index of the list, made earlier, or this one
 };
 // The name part of a line (before the first "="); empty for a line without "=".
 QString NameOfLine(const QString& Line);

@@ -7,9 +7,11 @@
 #include "platform/CalcEdit.h"
 #include "platform/Components.h"
 #include "platform/Convert.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/MaskEdit.h"
+#include "platform/ObjectTable.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 #include "platform/StaticText.h"
@@ -62,14 +64,51 @@ TControlKind KindOf(const QWidget* w) {
     return TControlKind::None;
 }
 
+struct TDataControl {
+    QWidget* Widget;
+    TControlKind Kind;
+    QString Name;
+    int32_t Tag = 0; // as a walk finds it
+};
+
+// Every data control of a form with its kind and name, found again only after the form's
+// components changed: the walks of a load and a save take them from here.
+struct TDataControlSet {
+    uint64_t Stamp = 0;
+    bool TextAndCalc = false;
+    QList<TDataControl> Controls;
+};
+
+TObjectTable<TDataControlSet>& DataControlSets() {
+    static TObjectTable<TDataControlSet> sets;
+    return sets;
+}
+
+const QList<TDataControl>& AllDataControls(QWidget* form) {
+    const uint64_t stamp = FormComponentsStamp(form);
+    const bool textAndCalc = !FoundationOptions.NoTextOrCalcControls;
+    const TDataControlSet* set = DataControlSets().Find(form);
+    if (!set || set->Stamp != stamp || set->TextAndCalc != textAndCalc) {
+        TDataControlSet fresh{stamp, textAndCalc, {}};
+        for (QWidget* w : FormComponents(form))
+            if (const TControlKind kind = KindOf(w); kind != TControlKind::None)
+                fresh.Controls.append({w, kind, w->objectName()});
+        DataControlSets().Set(form, std::move(fresh));
+        set = DataControlSets().Find(form);
+    }
+    return set->Controls;
+}
+
 // The data controls of a walk: in component order, without self-handled ones and, with a
 // Parent, only those inside it.
-QList<QWidget*> DataControls(QWidget* form, QWidget* parent) {
-    QList<QWidget*> controls;
-    for (QWidget* w : FormComponents(form)) {
-        if (GetTag(w) & tfSelfHandled) continue;
-        if (parent && !IsInside(w, parent)) continue;
-        if (KindOf(w) != TControlKind::None) controls.append(w);
+QList<TDataControl> DataControls(QWidget* form, QWidget* parent) {
+    QList<TDataControl> controls;
+    for (const TDataControl& c : AllDataControls(form)) {
+        const int32_t tag = GetTag(c.Widget);
+        if (tag & tfSelfHandled) continue;
+        if (parent && !IsInside(c.Widget, parent)) continue;
+        controls.append(c);
+        controls.back().Tag = tag;
     }
     return controls;
 }
@@ -106,13 +145,14 @@ bool IsFormBoundary(const QWidget* Widget) {
 
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     const TListNameIndex names(List);
-    for (QWidget* w : DataControls(Form, Parent)) {
-        const QString name = w->objectName();
-        const bool byObject = GetTag(w) & tfItemObject;
-        switch (KindOf(w)) {
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        QWidget* const w = c.Widget;
+        const QString& name = c.Name;
+        const bool byObject = c.Tag & tfItemObject;
+        switch (c.Kind) {
         case TControlKind::CheckBox: {
             auto* box = static_cast<QCheckBox*>(w);
-            const int32_t tag = GetTag(w);
+            const int32_t tag = c.Tag;
             if (tag & tfTagValue) {
                 const int64_t v = GetValueInt(List, name, tag & tfAddressMask);
                 SetTag(w, static_cast<int32_t>((static_cast<uint32_t>(tag) & 0xFF000000u) |
@@ -125,7 +165,8 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
         case TControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(w);
             const QString v = GetValueStr(List, name, edit->text());
-            edit->setText(FoundationOptions.EditValuesRaw ? v : ControlCharsToSpaces(v));
+            const QString text = FoundationOptions.EditValuesRaw ? v : ControlCharsToSpaces(v);
+            SetEditText(edit, text);
             CallOnExit(w);
             break;
         }
@@ -180,15 +221,44 @@ void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent) {
     }
 }
 
+void CheckControlNumbers(QWidget* Form, const QStringList& List, QWidget* Parent) {
+    const TListNameIndex names(List);
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        switch (c.Kind) {
+        case TControlKind::CheckBox:
+            if (c.Tag & tfTagValue)
+                GetValueInt(List, c.Name, 0);
+            else
+                GetValueBool(List, c.Name, false);
+            break;
+        case TControlKind::ComboBox:
+        case TControlKind::SpinEdit:
+        case TControlKind::IPAddressEdit:
+        case TControlKind::RadioGroup:
+            GetValueInt(List, c.Name, 0);
+            break;
+        case TControlKind::CalcEdit:
+            GetValueFloat(List, c.Name, 0);
+            break;
+        case TControlKind::Edit:
+        case TControlKind::StaticText:
+        case TControlKind::MaskEdit:
+        case TControlKind::None:
+            break;
+        }
+    }
+}
+
 void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent, bool Append) {
     if (!Append) List.clear();
-    for (QWidget* w : DataControls(Form, Parent)) {
-        const QString name = w->objectName();
-        const bool byObject = GetTag(w) & tfItemObject;
-        switch (KindOf(w)) {
+    for (const TDataControl& c : DataControls(Form, Parent)) {
+        QWidget* const w = c.Widget;
+        const QString& name = c.Name;
+        const bool byObject = c.Tag & tfItemObject;
+        switch (c.Kind) {
         case TControlKind::CheckBox:
-            if (GetTag(w) & tfTagValue)
-                AddValueInt(List, name, GetTag(w) & tfAddressMask);
+            if (c.Tag & tfTagValue)
+                AddValueInt(List, name, c.Tag & tfAddressMask);
             else
                 AddValueBool(List, name, static_cast<QCheckBox*>(w)->isChecked());
             break;

@@ -24,6 +24,9 @@ constexpr int32_t tfAddressMask = 0x00FFFFFF;
 // Applies List to the data controls of Form (only those inside Parent when given).
 // A value that is no number raises EConvertError; the controls before it stay loaded.
 void LoadControls(QWidget* Form, const QStringList& List, QWidget* Parent = nullptr);
+// Raises the EConvertError that LoadControls would raise for List, before any control changes;
+// returns when every value it would read as a number is one.
+void CheckControlNumbers(QWidget* Form, const QStringList& List, QWidget* Parent = nullptr);
 // Writes the data controls of Form (or of those inside Parent) to List, cleared first
 // unless Append.
 void SaveControls(QWidget* Form, QStringList& List, QWidget* Parent = nullptr, bool Append = false);

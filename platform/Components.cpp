@@ -49,6 +49,11 @@ public:
         return position_.value(Component, -1);
     }
 
+    uint64_t Stamp() {
+        if (dirty_) Rebuild();
+        return stamp_;
+    }
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         switch (Event->type()) {
@@ -101,10 +106,17 @@ private:
         Watch(const_cast<QWidget*>(form_));
         Collect(form_);
         dirty_ = false;
+        stamp_ = ++LastStamp();
+    }
+
+    static uint64_t& LastStamp() {
+        static uint64_t last = 0;
+        return last;
     }
 
     const QWidget* form_;
     bool dirty_ = true;
+    uint64_t stamp_ = 0;
     QList<QWidget*> components_;
     QHash<QString, QWidget*> byName_; // case-folded name: the first component with it
     QHash<const QWidget*, int> position_;
@@ -129,6 +141,10 @@ TComponentIndex& IndexOfForm(const QWidget* Form) {
 
 QList<QWidget*> FormComponents(const QWidget* Form) {
     return Form ? IndexOfForm(Form).Components() : QList<QWidget*>();
+}
+
+uint64_t FormComponentsStamp(const QWidget* Form) {
+    return Form ? IndexOfForm(Form).Stamp() : 0;
 }
 
 int ComponentIndex(const QWidget* Component) {

@@ -5,9 +5,13 @@
 #include <QList>
 #include <QWidget>
 
+#include <cstdint>
 #include <utility>
 
 QList<QWidget*> FormComponents(const QWidget* Form);
+// A number that changes whenever the form's components change (added, removed, reordered or
+// renamed): what is derived from them stays valid while it stays.
+uint64_t FormComponentsStamp(const QWidget* Form);
 // Position of Component among FormComponents of its window (-1 when it is none of them).
 int ComponentIndex(const QWidget* Component);
 // The component named Name (letter case ignored), or nullptr.

@@ -258,11 +258,7 @@ void TQX2950kForm::BuildStationEvents(bool All) {
         items.append({FormatAt(QStringLiteral("@ (@)"), {QStringLiteral("p/ ") + name, text}),
                       InputReturnCode + i});
     }
-    for (QComboBox* c : cmSBOpis) {
-        const int code = SelectedCode(c);
-        AssignItems(c, items);
-        c->setCurrentIndex(IndexOfObjectOr(c, code, 0));
-    }
+    AssignStationEvents(cmSBOpis, items);
     UpdateSmsFields();
 }
 

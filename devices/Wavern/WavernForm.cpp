@@ -20,6 +20,7 @@
 #include "foundation/ModTools.h"
 #include "foundation/PageBuilder.h"
 #include "foundation/PlinPrn.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 #include "platform/IPAddressEdit.h"
 #include "platform/RadioGroup.h"
@@ -415,7 +416,7 @@ void TWavernForm::ConnectHandlers() {
     });
     SetOnExit(edCipherKey, [](QWidget* Sender) {
         auto* e = static_cast<QLineEdit*>(Sender);
-        e->setText(e->text().rightJustified(32, u'0'));
+        SetEditText(e, e->text().rightJustified(32, u'0'));
     });
     new TKeyHandler(edKodDostepu, [](QLineEdit*, QKeyEvent*) {});
     new TKeyHandler(edMAC, [](QLineEdit*, QKeyEvent*) {});

@@ -3,6 +3,7 @@
 #include "StandaloneFrame.h"
 #include "foundation/FocusColour.h"
 #include "foundation/KeyGate.h"
+#include "platform/EditText.h"
 #include "platform/ExitHandler.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ void ConnectEditorKeyFilters(TStandaloneFrame& Form, const TEditorKeyFilters& Fi
     });
     SetOnExit(key, [](QWidget* Sender) {
         auto* edit = static_cast<QLineEdit*>(Sender);
-        if (edit->text().size() < 32) edit->setText(edit->text().rightJustified(32, u'0'));
+        if (edit->text().size() < 32) SetEditText(edit, edit->text().rightJustified(32, u'0'));
     });
     for (QLineEdit* number : Filters.PhoneNumbers)
         new TKeyGate(number, [](const QLineEdit* Edit, QChar Key) {

@@ -65,6 +65,43 @@ TEST_F(LibEngine, SharedItemListKeepsTheOriginalIndex) {
     EXPECT_TRUE(IndexedItems().isEmpty());
 }
 
+// A list given again over whatever items a combo holds: the combo ends with exactly the
+// list's items, the first one chosen, and says nothing of the change.
+TEST_F(LibEngine, AssignedItemsReplaceWhatTheComboHeld) {
+    const auto items = [](const char* Texts) {
+        TObjectStrings list;
+        for (const char* t = Texts; *t; ++t)
+            list.append({QString(QChar(*t)), *t == 'x' ? 99 : *t - 'a'});
+        return list;
+    };
+    const struct {
+        const char* held;
+        const char* given;
+    } cases[] = {
+        {"", "abc"},       {"abc", ""},          {"abc", "abc"},   {"abcdef", "ace"},
+        {"ace", "abcdef"}, {"abcdef", "fedcba"}, {"abc", "xabcx"}, {"aabb", "ab"},
+        {"ab", "aabb"},    {"abc", "bca"},       {"abcd", "xbxd"}, {"abcdefgh", "ah"},
+    };
+    for (const auto& c : cases) {
+        QComboBox combo;
+        for (const TObjectString& item : items(c.held))
+            AddComboItem(&combo, item.Text, item.Object);
+        // An item of the same text with another object is another item.
+        if (*c.held) combo.setItemData(0, QVariant::fromValue<qlonglong>(42));
+        int changes = 0;
+        QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++changes; });
+        const TObjectStrings given = items(c.given);
+        AssignItems(&combo, given);
+        ASSERT_EQ(combo.count(), given.size()) << c.held << " -> " << c.given;
+        for (int i = 0; i < combo.count(); ++i) {
+            EXPECT_EQ(combo.itemText(i), given[i].Text) << c.held << " -> " << c.given;
+            EXPECT_EQ(ComboObject(&combo, i), given[i].Object) << c.held << " -> " << c.given;
+        }
+        EXPECT_EQ(combo.currentIndex(), given.isEmpty() ? -1 : 0);
+        EXPECT_EQ(changes, 0);
+    }
+}
+
 TEST_F(LibEngine, OverwriteKeysAlwaysUpperCase) {
     QLineEdit edit("0000");
     edit.setMaxLength(4);

@@ -36,6 +36,13 @@ TEST(ConfigList, IndexedReadsAnswerAsTheSearch) {
             EXPECT_EQ(TListNameIndex::For(other), &inner);
         }
         EXPECT_EQ(TListNameIndex::For(other), nullptr);
+        {
+            // A walk within the walk of the same list takes the index it has.
+            const TListNameIndex again(list);
+            EXPECT_EQ(TListNameIndex::For(list), &index);
+            EXPECT_EQ(again.IndexOf(u"ENAME"), 2);
+        }
+        EXPECT_EQ(TListNameIndex::For(list), &index);
         list.prepend("ENAME=added");
         EXPECT_EQ(TListNameIndex::For(list), nullptr);
         EXPECT_EQ(GetValueStr(list, "ename", "d"), "added");

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,19 @@ void EndHost() {
     delete g_app;
 }
 
+// The saved lists shown to load back unchanged, by hash, in a table made once (a run that
+// allocates and keeps would be taken for a leak). A list may take another's place, which only
+// means that it is loaded again when it comes back.
+std::vector<size_t> g_shown(size_t{1} << 20);
+
+bool ShownBefore(const QStringList& Saved) {
+    const size_t hash = qHash(Saved) | 1;
+    size_t& slot = g_shown[(hash >> 1) & (g_shown.size() - 1)];
+    if (slot == hash) return true;
+    slot = hash;
+    return false;
+}
+
 // What the library saves: false when it refuses.
 bool Saved(QStringList& List) {
     List.clear();
@@ -79,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Hosts::LoadDevConfig(&list);
     QStringList first;
     if (!Saved(first)) return 0;
+    // Many inputs save as one saved before (the lines no control reads make no difference):
+    // such a list has been shown to load back unchanged already.
+    if (ShownBefore(first)) {
+        QCoreApplication::processEvents();
+        return 0;
+    }
     Hosts::LoadDevConfig(&first);
     QStringList second;
     if (!Saved(second)) fuzz::Fail("a saved configuration is refused");

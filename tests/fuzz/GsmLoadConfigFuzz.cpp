@@ -90,8 +90,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QApplication* app = new QApplication(*argc, *argv);
     static QMainWindow* window = new QMainWindow;
     auto* screen = new QMdiArea(window);
+    // The window stays hidden: a message box shown over a shown window tells every control of
+    // the three editors that it is blocked, and again that it is free.
     window->setCentralWidget(screen);
-    window->show();
     // A message box (a value that is no number) is answered at once.
     auto* closer = new QTimer(app);
     QObject::connect(closer, &QTimer::timeout, [] {
