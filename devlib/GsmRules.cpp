@@ -53,9 +53,11 @@ bool TGsmEditor::IsArmingInput(int Input) const {
 }
 
 void TGsmEditor::RefreshDependentControls() {
-    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     if (rgTrybKom) rgTrybKomClick();
     BuildStationEvents(false);
+    // Counted once the events are those the settings offer: a row whose event went and whose
+    // number is blank is no row in use (and would not be one when the saved list loads again).
+    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     cmRodzPowChange();
     for (int i = 0; i < cmWeRo.size(); ++i)
         UpdateInputRow(i);

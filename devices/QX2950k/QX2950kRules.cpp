@@ -53,8 +53,10 @@ int FactoryIndex(const QString& Name) {
 } // namespace
 
 void TQX2950kForm::RefreshDependentControls() {
-    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     BuildStationEvents(false);
+    // Counted once the events are those the settings offer (a row whose event went and whose
+    // number is blank is no row in use).
+    SetStationCount(UsedStationRows({laSB, cbDelete, edStacja, cmSBOpis}));
     ApplyTestRule();
     for (int i = 0; i < InputCount; ++i)
         UpdateInputRow(i);

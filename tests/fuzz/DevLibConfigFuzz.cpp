@@ -43,11 +43,12 @@ QStringList Lines(const uint8_t* Data, size_t Size) {
 QApplication* g_app = nullptr;
 QMdiArea* g_screen = nullptr;
 
-// The library unloaded and the application ended before the leak check at exit.
+// The library unloaded before the leak check at exit. The application stays: Qt's statics made
+// after this handler was set (the input device list, once a long run has needed it) are gone by
+// the time it runs.
 void EndHost() {
     Hosts::CloseDevLibrary();
     delete g_screen;
-    delete g_app;
 }
 
 // The saved lists shown to load back unchanged, by hash, in a table made once (a run that
