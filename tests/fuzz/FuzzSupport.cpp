@@ -53,3 +53,9 @@ void Fail(const std::string& What) {
 }
 
 } // namespace fuzz
+
+// The font library keeps what it allocates while the first texts are laid out, until the
+// application that asked ends (the library hosts keep theirs to the end of the process).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

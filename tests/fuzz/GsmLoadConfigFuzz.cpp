@@ -77,11 +77,6 @@ TLibrary Bind(const char* File, QMdiArea* Screen) {
 
 } // namespace
 
-// The font library keeps what it allocates while the first texts are laid out.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TOLVERN_APP_DIR", QByteArray::fromStdString(fuzz::Folder().string()));
