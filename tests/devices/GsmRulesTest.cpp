@@ -45,20 +45,8 @@ TEST_F(GsmRulesTest, ALoadMarksNothingAndShowsOneStationRow) {
     EXPECT_FALSE(Form->bbAdd->isEnabled());
 }
 
-// An event the settings no longer offer goes on a load (input 1's alarm without a reaction); a
-// row left with a blank number is then no row in use, and the saved list loads back the same.
 TEST_F(GsmRulesTest, ARowWhoseEventTheSettingsDropIsNoRowInUse) {
-    const QStringList list = {QStringLiteral("edStacja2=   "), QStringLiteral("cmSBOpis2=64"),
-                              QStringLiteral("cmWeRR1=0")};
-    Form->LoadConfig(&list, 0);
-    EXPECT_EQ(Form->StationCount, 1);
-    EXPECT_EQ(Form->edStacja[1]->text(), "");
-    QStringList saved;
-    ASSERT_TRUE(Form->SaveConfig(saved, 0));
-    Form->LoadConfig(&saved, 0);
-    QStringList again;
-    ASSERT_TRUE(Form->SaveConfig(again, 0));
-    EXPECT_EQ(again, saved);
+    ExpectARowWhoseEventGoesIsNoRowInUse(*Form);
 }
 
 TEST_F(GsmRulesTest, DeletingMarkedRowsClosesUpTheOthersInOrder) {
