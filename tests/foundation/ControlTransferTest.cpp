@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A form with one data control of every kind, a self-handled edit, a caption label and a
@@ -245,6 +247,35 @@ TEST(ControlTransfer, BadValueStopsTheLoadAndIsShown) {
     EXPECT_EQ(form.seCount->Value(), 9);
     EXPECT_EQ(boxes.Texts(), QStringList({"'x' is not a valid integer value"}));
     EXPECT_EQ(boxes.shown[0].Kind, TMsgKind::Error);
+}
+
+// The check before a load refuses exactly what the load would, with its message, and changes
+// no control: every kind given a value of no number, a number and a text.
+TEST(ControlTransfer, TheNumberCheckRefusesWhatTheLoadWouldAndChangesNothing) {
+    PolishLocale polish;
+    const auto errorOf = [](const std::function<void()>& Run) {
+        try {
+            Run();
+        } catch (const EConvertError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    for (const QString& line : kStored) {
+        const QString name = line.section(u'=', 0, 0);
+        for (const char* value : {"x", "12abc", "7", "1.5"}) {
+            const QStringList list = {name + u'=' + QString::fromLatin1(value)};
+            TestForm form;
+            QStringList before;
+            SaveControls(&form, before);
+            const QString checked = errorOf([&] { CheckControlNumbers(&form, list); });
+            QStringList after;
+            SaveControls(&form, after);
+            EXPECT_EQ(after, before) << list[0].toStdString();
+            EXPECT_EQ(checked, errorOf([&] { LoadControls(&form, list); }))
+                << list[0].toStdString();
+        }
+    }
 }
 
 TEST(ControlTransfer, AbortIsSilent) {

@@ -40,7 +40,6 @@ QStringList Lines(const uint8_t* Data, size_t Size) {
     return list;
 }
 
-QApplication* g_app = nullptr;
 QMdiArea* g_screen = nullptr;
 
 // The library unloaded before the leak check at exit. The application stays: Qt's statics made
@@ -77,7 +76,8 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString folder = QString::fromStdString(fuzz::Folder().string());
     setenv("TOLVERN_APP_DIR", fuzz::Folder().c_str(), 1);
-    g_app = new QApplication(*Argc, *Argv);
+    // Kept to the end of the process (see EndHost).
+    new QApplication(*Argc, *Argv);
     Hosts::SelectHost(DEVLIB_INTERFACE == 4 ? Hosts::Tolvern3 : Hosts::Tolvern2009);
     InitHostFolders(folder);
     g_screen = new QMdiArea;
